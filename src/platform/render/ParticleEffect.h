@@ -147,7 +147,9 @@ public:
 
 private:
     void Step(float dt);
-    void Emit(int count);
+    // Births count particles that came into being spread over the last `span` seconds, the oldest
+    // `oldest` seconds ago, so that a long step places them as short steps would.
+    void Emit(int count, float oldest = 0.0f, float span = 0.0f);
     float Next();  // 0-1
     float Range(const FloatRange& r) { return r.min + (r.max - r.min) * Next(); }
 

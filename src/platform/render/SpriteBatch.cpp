@@ -40,15 +40,15 @@ glm::vec2 UvAt(const Sprite& sprite, const Rect& rect, glm::vec2 p) {
     return {sprite.uv.x + (sprite.uv.z - sprite.uv.x) * f.x, sprite.uv.y + (sprite.uv.w - sprite.uv.y) * f.y};
 }
 
-// The point where a ray from the centre at an angle (radians, 0 = right, counter-clockwise) leaves the rect.
+// The point where a ray from the centre leaves the rect. The angle (radians, 0 = right, counter-
+// clockwise) is measured as if the rect were square, so corners always lie on the diagonals and a
+// fill of one half looks like a half whatever the picture's shape.
 glm::vec2 EdgePoint(const Rect& rect, float angle) {
     const glm::vec2 c = (rect.min + rect.max) * 0.5f;
     const glm::vec2 h = rect.Size() * 0.5f;
     const glm::vec2 d{std::cos(angle), std::sin(angle)};
-    float t = 1e30f;
-    if (std::fabs(d.x) > 1e-7f) t = std::min(t, h.x / std::fabs(d.x));
-    if (std::fabs(d.y) > 1e-7f) t = std::min(t, h.y / std::fabs(d.y));
-    return c + d * t;
+    const float t = 1.0f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return c + d * t * h;
 }
 
 }  // namespace
@@ -196,8 +196,7 @@ void SpriteBatch::DrawFilled(const Sprite& sprite, const Rect& rect, const FillS
     std::vector<glm::vec2> edge;
     edge.push_back(EdgePoint(rect, start));
     // Corners lie at the angles of the rect's diagonals; step through those the sweep passes.
-    const glm::vec2 h = rect.Size() * 0.5f;
-    const float diag = std::atan2(h.y, h.x);
+    const float diag = 0.5f * kHalfPi;
     const float cornerAngles[4] = {diag, 2.0f * kHalfPi - diag, 2.0f * kHalfPi + diag, 4.0f * kHalfPi - diag};
     std::vector<float> passed;
     for (int turn = -2; turn <= 2; ++turn) {
