@@ -41,7 +41,14 @@ level() {
 
 render_tune() {
     local tune=$1 wav=$2
-    abc2midi "$tune" -o "$work.mid" -silent >/dev/null || { echo "render-sound: abc2midi failed on $tune" >&2; exit 1; }
+    local report
+    # The converter reports faults in the tune but still exits with success, so its report is read.
+    report=$(abc2midi "$tune" -o "$work.mid" 2>&1) || { echo "render-sound: abc2midi failed on $tune" >&2; exit 1; }
+    if grep -q '^Error' <<< "$report"; then
+        echo "render-sound: $tune:" >&2
+        grep '^Error' <<< "$report" >&2
+        exit 1
+    fi
     [[ -s $work.mid ]] || { echo "render-sound: $tune gave no MIDI" >&2; exit 1; }
     fluidsynth -ni -q -F "$wav" -T wav -O float -r $rate -g 0.5 "$soundfont" "$work.mid" >/dev/null
 }
