@@ -1,5 +1,7 @@
 #include "platform/render/text/Font.h"
 
+#include "platform/core/Log.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -31,7 +33,7 @@ uint32_t NextFontId() {
     return next++;
 }
 
-} // namespace
+}  // namespace
 
 struct Font::Impl {
     std::shared_ptr<FT_LibraryRec_> library;
@@ -74,19 +76,19 @@ std::shared_ptr<Font> Font::Load(std::string name, const std::filesystem::path& 
 }
 
 Font::Font(std::string name, std::unique_ptr<Impl> impl)
-    : name_(std::move(name)), id_(NextFontId()), impl_(std::move(impl)) {
-    const FT_Face face = impl_->face;
-    const float upem = impl_->unitsPerEm;
-    ascender_ = static_cast<float>(face->ascender) / upem;
-    descender_ = static_cast<float>(face->descender) / upem;
-    lineHeight_ = static_cast<float>(face->height) / upem;
-    if (lineHeight_ <= 0.f)
-        lineHeight_ = ascender_ - descender_;
+    : _name(std::move(name)), _id(NextFontId()), _impl(std::move(impl)) {
+    const FT_Face face = _impl->face;
+    const float upem = _impl->unitsPerEm;
+    _ascender = static_cast<float>(face->ascender) / upem;
+    _descender = static_cast<float>(face->descender) / upem;
+    _lineHeight = static_cast<float>(face->height) / upem;
+    if (_lineHeight <= 0.f)
+        _lineHeight = _ascender - _descender;
 }
 
 Font::~Font() = default;
 
-uint32_t Font::GlyphIndex(char32_t c) const { return FT_Get_Char_Index(impl_->face, c); }
+uint32_t Font::GlyphIndex(char32_t c) const { return FT_Get_Char_Index(_impl->face, c); }
 
 std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t start, size_t length,
                                            bool kerning) const {
@@ -104,13 +106,13 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t star
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     const hb_feature_t noKerning{HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(impl_->shaper, buffer, kerning ? nullptr : &noKerning, kerning ? 0U : 1U);
+    hb_shape(_impl->shaper, buffer, kerning ? nullptr : &noKerning, kerning ? 0U : 1U);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     out.reserve(count);
-    const float upem = impl_->unitsPerEm;
+    const float upem = _impl->unitsPerEm;
     for (unsigned i = 0; i < count; ++i) {
         out.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / upem,
                        static_cast<float>(positions[i].x_offset) / upem,
@@ -122,19 +124,21 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t star
 
 Font::SdfImage Font::RenderSdf(uint32_t glyph, int pixelSize, int spread) const {
     SdfImage image;
-    FT_Library library = impl_->library.get();
-    if (impl_->spread != spread) {
+    FT_Library library = _impl->library.get();
+    if (_impl->spread != spread) {
         // The spread is a property of FreeType's two distance-field renderers, the one working from
         // outlines and the one working from bitmaps.
         FT_Property_Set(library, "sdf", "spread", &spread);
         FT_Property_Set(library, "bsdf", "spread", &spread);
-        impl_->spread = spread;
+        _impl->spread = spread;
     }
-    const FT_Face face = impl_->face;
+    const FT_Face face = _impl->face;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
         return image;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        Log::Warning("font '{}': glyph {} could not be loaded", _name, glyph);
         return image;
+    }
     FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0)
         return image;
@@ -142,8 +146,10 @@ Font::SdfImage Font::RenderSdf(uint32_t glyph, int pixelSize, int spread) const 
         // The outline renderer gives up on some self-intersecting outlines; going through a coverage
         // bitmap always works, at a little less precision.
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-            FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+            FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+            Log::Warning("font '{}': glyph {} could not be rendered", _name, glyph);
             return image;
+        }
     }
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
@@ -162,4 +168,4 @@ Font::SdfImage Font::RenderSdf(uint32_t glyph, int pixelSize, int spread) const 
     return image;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -42,17 +42,17 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return _name; }
     // Unique within the process; keys the atlas.
-    uint32_t Id() const { return id_; }
+    uint32_t Id() const { return _id; }
 
     // 0 (the missing-glyph box) when the font lacks the character.
     uint32_t GlyphIndex(char32_t c) const;
     bool HasChar(char32_t c) const { return GlyphIndex(c) != 0; }
 
-    float Ascender() const { return ascender_; }
-    float Descender() const { return descender_; } // below the baseline, so negative
-    float LineHeight() const { return lineHeight_; }
+    float Ascender() const { return _ascender; }
+    float Descender() const { return _descender; } // below the baseline, so negative
+    float LineHeight() const { return _lineHeight; }
 
     // Shapes text[start, start + length) left to right, with the rest of `text` as context. Without
     // `kerning` the font's pair adjustments are not applied.
@@ -65,12 +65,12 @@ private:
     struct Impl;
     Font(std::string name, std::unique_ptr<Impl> impl);
 
-    std::string name_;
-    uint32_t id_ = 0;
-    std::unique_ptr<Impl> impl_;
-    float ascender_ = 0.f;
-    float descender_ = 0.f;
-    float lineHeight_ = 0.f;
+    std::string _name;
+    uint32_t _id = 0;
+    std::unique_ptr<Impl> _impl;
+    float _ascender = 0.f;
+    float _descender = 0.f;
+    float _lineHeight = 0.f;
 };
 
-} // namespace platform
+}  // namespace platform

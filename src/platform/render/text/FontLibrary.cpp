@@ -7,11 +7,11 @@ namespace platform {
 
 std::shared_ptr<const Font> FontLibrary::Load(const std::string& name, const std::filesystem::path& path) {
     std::shared_ptr<const Font> font = Font::Load(name, path);
-    const auto same = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f->Name() == name; });
-    if (same != fonts_.end())
+    const auto same = std::find_if(_fonts.begin(), _fonts.end(), [&](const auto& f) { return f->Name() == name; });
+    if (same != _fonts.end())
         *same = font;
     else
-        fonts_.push_back(font);
+        _fonts.push_back(font);
     return font;
 }
 
@@ -29,8 +29,8 @@ void FontLibrary::LoadFolder(const std::filesystem::path& folder) {
 }
 
 std::shared_ptr<const Font> FontLibrary::Find(std::string_view name) const {
-    const auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f->Name() == name; });
-    return found != fonts_.end() ? *found : nullptr;
+    const auto found = std::find_if(_fonts.begin(), _fonts.end(), [&](const auto& f) { return f->Name() == name; });
+    return found != _fonts.end() ? *found : nullptr;
 }
 
 std::shared_ptr<const Font> FontLibrary::Get(std::string_view name) const {
@@ -41,17 +41,17 @@ std::shared_ptr<const Font> FontLibrary::Get(std::string_view name) const {
 }
 
 void FontLibrary::AddFallback(std::shared_ptr<const Font> font) {
-    if (font && std::find(fallbacks_.begin(), fallbacks_.end(), font) == fallbacks_.end())
-        fallbacks_.push_back(std::move(font));
+    if (font && std::find(_fallbacks.begin(), _fallbacks.end(), font) == _fallbacks.end())
+        _fallbacks.push_back(std::move(font));
 }
 
 const Font& FontLibrary::FontFor(const Font& primary, char32_t c) const {
     if (primary.HasChar(c))
         return primary;
-    for (const auto& fallback : fallbacks_)
+    for (const auto& fallback : _fallbacks)
         if (fallback->HasChar(c))
             return *fallback;
     return primary;
 }
 
-} // namespace platform
+}  // namespace platform

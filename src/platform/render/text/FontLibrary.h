@@ -27,14 +27,14 @@ public:
 
     // Fallbacks are tried in the order they were added.
     void AddFallback(std::shared_ptr<const Font> font);
-    const std::vector<std::shared_ptr<const Font>>& Fallbacks() const { return fallbacks_; }
+    const std::vector<std::shared_ptr<const Font>>& Fallbacks() const { return _fallbacks; }
 
     // The first of `primary` and the fallbacks that has the character; `primary` when none has it.
     const Font& FontFor(const Font& primary, char32_t c) const;
 
 private:
-    std::vector<std::shared_ptr<const Font>> fonts_;
-    std::vector<std::shared_ptr<const Font>> fallbacks_;
+    std::vector<std::shared_ptr<const Font>> _fonts;
+    std::vector<std::shared_ptr<const Font>> _fallbacks;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -47,13 +47,13 @@ public:
     GlyphAtlas() : GlyphAtlas(Settings{}) {}
     explicit GlyphAtlas(Settings settings);
 
-    const Settings& GetSettings() const { return settings_; }
+    const Settings& GetSettings() const { return _settings; }
 
     // Renders the glyph into the atlas the first time it is asked for.
     const AtlasGlyph& Get(const Font& font, uint32_t glyph);
     bool Contains(const Font& font, uint32_t glyph) const;
 
-    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int PageCount() const { return static_cast<int>(_pages.size()); }
     // pageSize × pageSize bytes, rows from the top.
     std::span<const uint8_t> PagePixels(int page) const;
     // Linear sample of a page at texture coordinates, 0 to 1; what the shader's texture read gives.
@@ -62,12 +62,12 @@ public:
     // The part of a page changed since the last call, and clears it. Nothing when it is clean.
     std::optional<DirtyRect> TakeDirty(int page);
     // Grows by one with every glyph added; the renderer can compare it to skip looking for dirty pages.
-    uint64_t Revision() const { return revision_; }
+    uint64_t Revision() const { return _revision; }
 
     // The field value at the glyph's edge, 0 to 1.
     static constexpr float kEdgeValue = 128.f / 255.f;
     // How much the field value changes per pixel of the atlas.
-    float ValuePerPixel() const { return 128.f / 255.f / static_cast<float>(settings_.spread); }
+    float ValuePerPixel() const { return 128.f / 255.f / static_cast<float>(_settings.spread); }
 
 private:
     struct Shelf {
@@ -85,10 +85,10 @@ private:
     std::pair<int, glm::ivec2> Place(int width, int height);
     static void AddDirty(Page& page, DirtyRect rect);
 
-    Settings settings_;
-    std::vector<Page> pages_;
-    std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
-    uint64_t revision_ = 0;
+    Settings _settings;
+    std::vector<Page> _pages;
+    std::unordered_map<uint64_t, AtlasGlyph> _glyphs;
+    uint64_t _revision = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -130,33 +130,33 @@ std::optional<RichTextSprite> ParseSprite(Text attributes) {
 
 class Parser {
 public:
-    explicit Parser(RichText& out) : out_(out) {}
+    explicit Parser(RichText& out) : _out(out) {}
 
     // Applies the tag whose text lies between the brackets; false when it is no tag we know.
     bool Apply(Text tag) {
         if (tag == U"/color") {
-            if (!colorStack_.empty())
-                colorStack_.pop_back();
+            if (!_colorStack.empty())
+                _colorStack.pop_back();
             return true;
         }
         if (tag == U"/size") {
-            if (!sizeStack_.empty())
-                sizeStack_.pop_back();
+            if (!_sizeStack.empty())
+                _sizeStack.pop_back();
             return true;
         }
         if (StartsWith(tag, "color=")) {
             const auto color = ParseColor(tag.substr(6));
             if (!color)
                 return false;
-            colorStack_.push_back(static_cast<int>(out_.colors.size()));
-            out_.colors.push_back(*color);
+            _colorStack.push_back(static_cast<int>(_out.colors.size()));
+            _out.colors.push_back(*color);
             return true;
         }
         if (StartsWith(tag, "size=")) {
             const auto scale = ParsePercent(tag.substr(5));
             if (!scale)
                 return false;
-            sizeStack_.push_back(*scale);
+            _sizeStack.push_back(*scale);
             return true;
         }
         if (StartsWith(tag, "sprite ")) {
@@ -164,10 +164,10 @@ public:
             if (!sprite)
                 return false;
             RichText::CharStyle style = Current();
-            style.sprite = static_cast<int>(out_.sprites.size());
-            out_.sprites.push_back(std::move(*sprite));
-            out_.chars.push_back(RichText::kSpriteChar);
-            out_.styles.push_back(style);
+            style.sprite = static_cast<int>(_out.sprites.size());
+            _out.sprites.push_back(std::move(*sprite));
+            _out.chars.push_back(RichText::kSpriteChar);
+            _out.styles.push_back(style);
             return true;
         }
         return false;
@@ -178,26 +178,26 @@ public:
             c = U' ';
         if (c == RichText::kSpriteChar || (c < 0x20 && c != U'\n') || c == 0x7F)
             return;
-        out_.chars.push_back(c);
-        out_.styles.push_back(Current());
+        _out.chars.push_back(c);
+        _out.styles.push_back(Current());
     }
 
 private:
     RichText::CharStyle Current() const {
         RichText::CharStyle style;
-        if (!colorStack_.empty())
-            style.color = colorStack_.back();
-        if (!sizeStack_.empty())
-            style.scale = sizeStack_.back();
+        if (!_colorStack.empty())
+            style.color = _colorStack.back();
+        if (!_sizeStack.empty())
+            style.scale = _sizeStack.back();
         return style;
     }
 
-    RichText& out_;
-    std::vector<int> colorStack_;
-    std::vector<float> sizeStack_;
+    RichText& _out;
+    std::vector<int> _colorStack;
+    std::vector<float> _sizeStack;
 };
 
-} // namespace
+}  // namespace
 
 RichText RichText::Parse(std::string_view utf8, bool tags) {
     const std::u32string input = DecodeUtf8(utf8);
@@ -223,4 +223,4 @@ RichText RichText::Parse(std::string_view utf8, bool tags) {
     return out;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -40,4 +40,4 @@ public:
     std::vector<RichTextSprite> sprites;
 };
 
-} // namespace platform
+}  // namespace platform

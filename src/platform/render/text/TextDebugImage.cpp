@@ -24,22 +24,22 @@ struct Bounds {
 class Canvas {
 public:
     Canvas(int width, int height, glm::vec4 background)
-        : width_(width), height_(height),
-          pixels_(static_cast<size_t>(width) * static_cast<size_t>(height),
+        : _width(width), _height(height),
+          _pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
                   glm::vec4(glm::vec3(background) * background.a, background.a)) {}
 
     void Blend(int x, int y, glm::vec4 color, float coverage) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0.f)
+        if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0.f)
             return;
         const float alpha = color.a * coverage;
-        glm::vec4& p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+        glm::vec4& p = _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
         p = glm::vec4(glm::vec3(color) * alpha, alpha) + p * (1.f - alpha);
     }
 
     RgbaImage ToImage() const {
-        RgbaImage image{width_, height_, {}};
-        image.pixels.reserve(pixels_.size() * 4);
-        for (const glm::vec4& p : pixels_) {
+        RgbaImage image{_width, _height, {}};
+        image.pixels.reserve(_pixels.size() * 4);
+        for (const glm::vec4& p : _pixels) {
             const glm::vec3 straight = p.a > 0.f ? glm::vec3(p) / p.a : glm::vec3(0.f);
             const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
             image.pixels.push_back(byte(straight.r));
@@ -51,12 +51,12 @@ public:
     }
 
 private:
-    int width_;
-    int height_;
-    std::vector<glm::vec4> pixels_;
+    int _width;
+    int _height;
+    std::vector<glm::vec4> _pixels;
 };
 
-} // namespace
+}  // namespace
 
 glm::vec4 RgbaImage::At(int x, int y) const {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
@@ -133,4 +133,4 @@ RgbaImage TextDebugImage::Render(const TextLayoutResult& layout, const GlyphAtla
     return canvas.ToImage();
 }
 
-} // namespace platform
+}  // namespace platform

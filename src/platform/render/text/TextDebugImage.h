@@ -35,4 +35,4 @@ public:
     static float OutlineCoverage(float value, float outlineEdge, float valuePerPixel);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,7 +17,7 @@ bool IsHyphen(char32_t c) { return c == U'-' || c == 0x2010 || c == 0x2013 || c 
 
 bool HasLimit(float side) { return side > 0.f && std::isfinite(side); }
 
-} // namespace
+}  // namespace
 
 // One line: its glyphs, its characters, and the width and largest size tag of what it holds.
 struct TextLayout::Break {
@@ -29,7 +29,7 @@ struct TextLayout::Break {
 };
 
 bool TextLayout::IsUpToDate(std::string_view text, const TextStyle& style, glm::vec2 rect) const {
-    return laidOut_ && rect == rect_ && style == style_ && text == text_;
+    return _laidOut && rect == _rect && style == _style && text == _text;
 }
 
 bool TextLayout::Update(std::string_view text, const TextStyle& style, glm::vec2 rect, const FontLibrary& fonts,
@@ -39,24 +39,24 @@ bool TextLayout::Update(std::string_view text, const TextStyle& style, glm::vec2
     if (!style.font)
         throw std::invalid_argument("text style has no font");
     // A new width, size or colour reuses the glyphs; only new text or a new font shapes again.
-    const bool reshape = !laidOut_ || text != text_ || style.font != style_.font || style.richText != style_.richText ||
-                         style.kerning != style_.kerning;
+    const bool reshape = !_laidOut || text != _text || style.font != _style.font || style.richText != _style.richText ||
+                         style.kerning != _style.kerning;
     if (reshape)
-        shaped_ = TextShaper::Shape(text, style.font, fonts, style.richText, style.kerning);
-    text_ = text;
-    style_ = style;
-    rect_ = rect;
-    laidOut_ = true;
+        _shaped = TextShaper::Shape(text, style.font, fonts, style.richText, style.kerning);
+    _text = text;
+    _style = style;
+    _rect = rect;
+    _laidOut = true;
     const float size = style.autoSize ? ChooseSize(style, rect) : std::max(style.size, 0.f);
     Build(style, size, rect, atlas);
-    ++revision_;
+    ++_revision;
     return true;
 }
 
 std::vector<TextLayout::Break> TextLayout::BreakLines(float size, float width, bool wrap) const {
-    const std::u32string& chars = shaped_.rich.chars;
-    const auto& glyphs = shaped_.glyphs;
-    const auto& styles = shaped_.rich.styles;
+    const std::u32string& chars = _shaped.rich.chars;
+    const auto& glyphs = _shaped.glyphs;
+    const auto& styles = _shaped.rich.styles;
     std::vector<Break> lines;
     const bool limited = wrap && HasLimit(width);
 
@@ -132,7 +132,7 @@ std::vector<TextLayout::Break> TextLayout::BreakLines(float size, float width, b
 }
 
 bool TextLayout::Fits(const std::vector<Break>& lines, float size, glm::vec2 rect) const {
-    const Font& font = *shaped_.fonts.front();
+    const Font& font = *_shaped.fonts.front();
     if (HasLimit(rect.x))
         for (const Break& line : lines)
             if (line.width > rect.x + kSlack)
@@ -141,7 +141,7 @@ bool TextLayout::Fits(const std::vector<Break>& lines, float size, glm::vec2 rec
         return true;
     float height = font.Ascender() * lines.front().scale * size - font.Descender() * lines.back().scale * size;
     for (size_t i = 1; i < lines.size(); ++i)
-        height += style_.lineSpacing * font.LineHeight() * std::max(lines[i - 1].scale, lines[i].scale) * size;
+        height += _style.lineSpacing * font.LineHeight() * std::max(lines[i - 1].scale, lines[i].scale) * size;
     return height <= rect.y + kSlack;
 }
 
@@ -167,25 +167,25 @@ float TextLayout::ChooseSize(const TextStyle& style, glm::vec2 rect) const {
 }
 
 void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, GlyphAtlas& atlas) {
-    result_ = TextLayoutResult{};
-    result_.fontSize = size;
+    _result = TextLayoutResult{};
+    _result.fontSize = size;
     const std::vector<Break> lines = BreakLines(size, rect.x, style.wrap);
-    result_.fits = Fits(lines, size, rect);
-    const Font& primary = *shaped_.fonts.front();
+    _result.fits = Fits(lines, size, rect);
+    const Font& primary = *_shaped.fonts.front();
 
     // Baselines, from the first line's ascender down.
-    result_.lines.resize(lines.size());
+    _result.lines.resize(lines.size());
     float baseline = -primary.Ascender() * lines.front().scale * size;
     float widest = 0.f;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             baseline -= style.lineSpacing * primary.LineHeight() * std::max(lines[i - 1].scale, lines[i].scale) * size;
-        result_.lines[i].baseline = baseline;
-        result_.lines[i].width = lines[i].width;
+        _result.lines[i].baseline = baseline;
+        _result.lines[i].width = lines[i].width;
         widest = std::max(widest, lines[i].width);
     }
     const float height = -baseline - primary.Descender() * lines.back().scale * size;
-    result_.size = {widest, height};
+    _result.size = {widest, height};
 
     const float alignWidth = HasLimit(rect.x) ? rect.x : widest;
     const float horizontal = style.align == TextAlign::Left ? 0.f : (style.align == TextAlign::Center ? 0.5f : 1.f);
@@ -197,7 +197,7 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
             top = -(rect.y - height);
     }
 
-    const auto& rich = shaped_.rich;
+    const auto& rich = _shaped.rich;
     const auto colorOf = [&](uint32_t cluster) {
         const int index = rich.styles[cluster].color;
         return index >= 0 ? rich.colors[static_cast<size_t>(index)] : style.color;
@@ -206,21 +206,21 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
     const float maxOutlinePixels = static_cast<float>(atlas.GetSettings().spread) - 1.f;
 
     for (size_t i = 0; i < lines.size(); ++i) {
-        TextLine& line = result_.lines[i];
+        TextLine& line = _result.lines[i];
         line.left = (alignWidth - line.width) * horizontal;
         line.baseline += top;
         float pen = line.left;
         for (size_t g = lines[i].glyphBegin; g < lines[i].glyphEnd; ++g) {
-            const ShapedText::Glyph& glyph = shaped_.glyphs[g];
+            const ShapedText::Glyph& glyph = _shaped.glyphs[g];
             const float glyphSize = glyph.scale * size;
             if (glyph.font == ShapedText::kSpriteFont) {
                 const float side = TextShaper::kSpriteSize * glyphSize;
                 const float middle = line.baseline + (primary.Ascender() + primary.Descender()) / 2.f * glyphSize;
                 const RichTextSprite& sprite = rich.sprites[glyph.glyph];
-                result_.sprites.push_back({sprite.name, {pen, middle - side / 2.f}, {pen + side, middle + side / 2.f},
+                _result.sprites.push_back({sprite.name, {pen, middle - side / 2.f}, {pen + side, middle + side / 2.f},
                                            sprite.tint ? colorOf(glyph.cluster) : glm::vec4(1.f)});
             } else if (glyphSize > 0.f) {
-                const AtlasGlyph& image = atlas.Get(*shaped_.fonts[glyph.font], glyph.glyph);
+                const AtlasGlyph& image = atlas.Get(*_shaped.fonts[glyph.font], glyph.glyph);
                 if (image.page >= 0) {
                     GlyphQuad quad;
                     quad.page = image.page;
@@ -236,7 +236,7 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
                     const float outlinePixels =
                         std::clamp(std::max(style.outlineWidth, 0.f) / glyphSize * em, 0.f, maxOutlinePixels);
                     quad.outlineEdge = GlyphAtlas::kEdgeValue - outlinePixels * atlas.ValuePerPixel();
-                    result_.glyphs.push_back(quad);
+                    _result.glyphs.push_back(quad);
                 }
             }
             pen += glyph.advance * size;
@@ -244,4 +244,4 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -75,9 +75,9 @@ public:
     bool Update(std::string_view text, const TextStyle& style, glm::vec2 rect, const FontLibrary& fonts,
                 GlyphAtlas& atlas);
 
-    const TextLayoutResult& Result() const { return result_; }
+    const TextLayoutResult& Result() const { return _result; }
     // Grows each time the layout is worked out anew, so the renderer knows to rebuild its vertices.
-    uint64_t Revision() const { return revision_; }
+    uint64_t Revision() const { return _revision; }
 
 private:
     struct Break;
@@ -86,13 +86,13 @@ private:
     float ChooseSize(const TextStyle& style, glm::vec2 rect) const;
     void Build(const TextStyle& style, float size, glm::vec2 rect, GlyphAtlas& atlas);
 
-    bool laidOut_ = false;
-    std::string text_;
-    TextStyle style_;
-    glm::vec2 rect_{0.f};
-    ShapedText shaped_;
-    TextLayoutResult result_;
-    uint64_t revision_ = 0;
+    bool _laidOut = false;
+    std::string _text;
+    TextStyle _style;
+    glm::vec2 _rect{0.f};
+    ShapedText _shaped;
+    TextLayoutResult _result;
+    uint64_t _revision = 0;
 };
 
-} // namespace platform
+}  // namespace platform

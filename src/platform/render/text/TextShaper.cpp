@@ -1,7 +1,10 @@
 #include "platform/render/text/TextShaper.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace platform {
 
@@ -18,10 +21,10 @@ bool FollowsPrevious(char32_t c) {
 class RunBuilder {
 public:
     RunBuilder(ShapedText& out, const FontLibrary& library, bool kerning)
-        : out_(out), library_(library), kerning_(kerning) {}
+        : _out(out), _library(library), _kerning(kerning) {}
 
     void Build() {
-        const std::u32string& chars = out_.rich.chars;
+        const std::u32string& chars = _out.rich.chars;
         std::vector<uint16_t> fontOf(chars.size(), 0);
         for (size_t i = 0; i < chars.size(); ++i) {
             const char32_t c = chars[i];
@@ -37,7 +40,7 @@ public:
             const bool special = !end && (chars[i] == U'\n' || chars[i] == RichText::kSpriteChar);
             const bool changes = !end && !special && i > runStart &&
                                  (fontOf[i] != fontOf[runStart] ||
-                                  out_.rich.styles[i].scale != out_.rich.styles[runStart].scale);
+                                  _out.rich.styles[i].scale != _out.rich.styles[runStart].scale);
             if (end || special || changes) {
                 ShapeRun(runStart, i, fontOf[runStart]);
                 runStart = i;
@@ -52,14 +55,16 @@ public:
 
 private:
     uint16_t FontIndex(char32_t c) {
-        const Font& chosen = library_.FontFor(*out_.fonts.front(), c);
-        for (size_t f = 0; f < out_.fonts.size(); ++f)
-            if (out_.fonts[f].get() == &chosen)
+        const Font& chosen = _library.FontFor(*_out.fonts.front(), c);
+        if (&chosen == _out.fonts.front().get() && !chosen.HasChar(c))
+            WarnMissing(chosen, c);
+        for (size_t f = 0; f < _out.fonts.size(); ++f)
+            if (_out.fonts[f].get() == &chosen)
                 return static_cast<uint16_t>(f);
-        for (const auto& fallback : library_.Fallbacks()) {
+        for (const auto& fallback : _library.Fallbacks()) {
             if (fallback.get() == &chosen) {
-                out_.fonts.push_back(fallback);
-                return static_cast<uint16_t>(out_.fonts.size() - 1);
+                _out.fonts.push_back(fallback);
+                return static_cast<uint16_t>(_out.fonts.size() - 1);
             }
         }
         return 0;
@@ -68,26 +73,34 @@ private:
     void ShapeRun(size_t start, size_t end, uint16_t font) {
         if (end <= start)
             return;
-        const float scale = out_.rich.styles[start].scale;
-        const auto shaped = out_.fonts[font]->Shape(out_.rich.chars, start, end - start, kerning_);
+        const float scale = _out.rich.styles[start].scale;
+        const auto shaped = _out.fonts[font]->Shape(_out.rich.chars, start, end - start, _kerning);
         for (const auto& g : shaped)
-            out_.glyphs.push_back({g.glyph, g.cluster, font, g.advance * scale, g.offsetX * scale, g.offsetY * scale,
+            _out.glyphs.push_back({g.glyph, g.cluster, font, g.advance * scale, g.offsetX * scale, g.offsetY * scale,
                                    scale});
     }
 
     void AddSprite(size_t at) {
-        const RichText::CharStyle& style = out_.rich.styles[at];
+        const RichText::CharStyle& style = _out.rich.styles[at];
         const float scale = style.scale;
-        out_.glyphs.push_back({static_cast<uint32_t>(style.sprite), static_cast<uint32_t>(at), ShapedText::kSpriteFont,
+        _out.glyphs.push_back({static_cast<uint32_t>(style.sprite), static_cast<uint32_t>(at), ShapedText::kSpriteFont,
                                TextShaper::kSpriteSize * scale, 0.f, 0.f, scale});
     }
 
-    ShapedText& out_;
-    const FontLibrary& library_;
-    bool kerning_;
+    // Once a character, so that a text redrawn every frame does not flood the log.
+    static void WarnMissing(const Font& font, char32_t c) {
+        static std::unordered_set<char32_t> warned;
+        if (warned.insert(c).second)
+            Log::Warning("no font has character U+{:04X}; '{}' shows a box for it", static_cast<uint32_t>(c),
+                         font.Name());
+    }
+
+    ShapedText& _out;
+    const FontLibrary& _library;
+    bool _kerning;
 };
 
-} // namespace
+}  // namespace
 
 ShapedText TextShaper::Shape(std::string_view text, const std::shared_ptr<const Font>& font, const FontLibrary& fonts,
                              bool richText, bool kerning) {
@@ -100,4 +113,4 @@ ShapedText TextShaper::Shape(std::string_view text, const std::shared_ptr<const 
     return out;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -41,4 +41,4 @@ public:
                             bool richText, bool kerning);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -38,4 +38,4 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -48,7 +48,7 @@ char32_t DecodeOne(std::string_view bytes, size_t& pos) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::u32string DecodeUtf8(std::string_view bytes) {
     std::u32string out;
@@ -84,4 +84,4 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
-} // namespace platform
+}  // namespace platform

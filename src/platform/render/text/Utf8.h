@@ -15,4 +15,4 @@ std::u32string DecodeUtf8(std::string_view bytes);
 // Encodes code points as UTF-8; a value that is no Unicode scalar becomes U+FFFD.
 std::string EncodeUtf8(std::u32string_view text);
 
-} // namespace platform
+}  // namespace platform

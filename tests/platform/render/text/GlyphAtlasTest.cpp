@@ -80,5 +80,5 @@ TEST(GlyphAtlasTest, RejectsSettingsThatCannotHoldAGlyph) {
     EXPECT_THROW(GlyphAtlas(GlyphAtlas::Settings{64, 64, 8}), std::invalid_argument);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

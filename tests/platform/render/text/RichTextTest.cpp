@@ -112,5 +112,5 @@ TEST(Utf8Test, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(EncodeUtf8(U"Жё▲\U0001F525"), "\xD0\x96\xD1\x91\xE2\x96\xB2\xF0\x9F\x94\xA5");
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

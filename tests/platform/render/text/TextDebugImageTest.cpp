@@ -101,5 +101,5 @@ TEST(TextDebugImageTest, OutlinedParagraphWithColourTagAndCyrillicIsCrispAtEvery
     }
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

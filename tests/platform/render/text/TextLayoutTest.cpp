@@ -269,5 +269,5 @@ TEST_F(TextLayoutTest, MissingFontsAreErrors) {
     EXPECT_THROW(layout.Update("x", TextStyle{}, {0.f, 0.f}, fonts, atlas), std::invalid_argument);
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

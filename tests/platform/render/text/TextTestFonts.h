@@ -20,4 +20,4 @@ inline FontLibrary GameFonts() {
     return fonts;
 }
 
-} // namespace platform::test
+}  // namespace platform::test
