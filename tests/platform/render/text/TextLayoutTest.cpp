@@ -1,6 +1,7 @@
 #include "platform/render/text/TextLayout.h"
 
 #include "TextTestFonts.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,7 @@ TEST_F(TextLayoutTest, CyrillicShapesInManropeAndTrianglesComeFromTheFallback) {
     const ShapedText boxes = TextShaper::Shape("▲", only, alone, true, true);
     ASSERT_EQ(boxes.glyphs.size(), 1U);
     EXPECT_EQ(boxes.glyphs[0].glyph, 0U);
+    EXPECT_TRUE(testing_support::Logged("U+25B2"));
 }
 
 TEST_F(TextLayoutTest, InvalidUtf8IsShownAsReplacementCharacters) {
