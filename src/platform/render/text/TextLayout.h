@@ -23,7 +23,10 @@ namespace platform {
 
 // One glyph to draw: a rectangle textured from an atlas page. The page holds distance-field values; the
 // glyph's fill ends where the value falls to GlyphAtlas::kEdgeValue and its outline where it falls to
-// `outlineEdge` (equal to kEdgeValue when there is no outline).
+// `outlineEdge` (equal to kEdgeValue when there is no outline). With v the linearly filtered value and
+// w its change across one screen pixel (the length of its screen derivatives), a pixel's coverage is
+// clamp((v - edge) / w + 0.5, 0, 1) for each edge; TextDebugImage does the same arithmetic on the CPU.
+// Drawing a text's outlines before its fills keeps thick outlines off the neighbouring letters.
 struct GlyphQuad {
     int page = 0;
     glm::vec2 min{0.f}; // bottom-left corner

@@ -3,6 +3,7 @@
 #include "TextTestFonts.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,10 +69,13 @@ TEST(TextDebugImageTest, OutlinedParagraphWithColourTagAndCyrillicIsCrispAtEvery
     struct Case {
         const char* font;
         float size;
+        float pixelsPerUnit;
     };
-    // Body text at its smallest and at three times that, and a ribbon title much larger still.
-    for (const auto [font, size] : {Case{"Manrope-ExtraBold", 32.f}, Case{"Manrope-ExtraBold", 96.f},
-                                    Case{"Vollkorn-Black", 200.f}}) {
+    // Body text at its smallest, also as the half-size default window shows it, at three times that, and a
+    // ribbon title much larger still.
+    for (const auto [font, size, pixelsPerUnit] :
+         {Case{"Manrope-ExtraBold", 32.f, 1.f}, Case{"Manrope-ExtraBold", 32.f, 0.5f},
+          Case{"Manrope-ExtraBold", 96.f, 1.f}, Case{"Vollkorn-Black", 200.f, 1.f}}) {
         TextStyle style;
         style.font = fonts.Get(font);
         style.size = size;
@@ -82,21 +86,25 @@ TEST(TextDebugImageTest, OutlinedParagraphWithColourTagAndCyrillicIsCrispAtEvery
         const glm::vec2 rect(size * 20.f, 0.f);
         TextLayout layout;
         layout.Update(size > 100.f ? "Ember Vale: Кузница" : text, style, rect, fonts, atlas);
-        const RgbaImage image = TextDebugImage::Render(layout.Result(), atlas, rect, 1.f, background);
-        SavePreview(image, std::string(font) + "-" + std::to_string(static_cast<int>(size)));
+        const RgbaImage image = TextDebugImage::Render(layout.Result(), atlas, rect, pixelsPerUnit, background);
+        SavePreview(image, fmt::format("{}-{}-{}px", font, size, size * pixelsPerUnit));
 
         const Counts counts = Count(image, background, cream, gold, ink);
-        EXPECT_GT(counts.fill, 0) << size;
+        SCOPED_TRACE(fmt::format("{} at {} units, {} pixels a unit", font, size, pixelsPerUnit));
+        EXPECT_GT(counts.fill, 0);
         if (size < 100.f) {
-            EXPECT_GT(counts.accent, 0) << size;
+            EXPECT_GT(counts.accent, 0);
         }
-        EXPECT_GT(counts.outline, 0) << size;
+        EXPECT_GT(counts.outline, 0);
         // Crisp: the blended rim of each shape is about a pixel wide, so it stays well below the solid ink,
         // and shrinks relative to it as the text grows.
         const int solid = counts.fill + counts.accent + counts.outline;
-        EXPECT_LT(counts.edge, solid) << size;
-        if (size > 64.f) {
-            EXPECT_LT(counts.edge * 4, solid) << size;
+        const float onScreen = size * pixelsPerUnit;
+        if (onScreen >= 32.f) {
+            EXPECT_LT(counts.edge, solid);
+        }
+        if (onScreen > 64.f) {
+            EXPECT_LT(counts.edge * 4, solid);
         }
     }
 }
