@@ -72,7 +72,7 @@ void DataDirectory::Open(const fs::path& path) {
 void DataDirectory::Close() {
     auto& state = State();
     if (state.lockFd >= 0) {
-        ::flock(state.lockFd, LOCK_UN);
+        // Closing, not unlocking: a forked child holds the same lock, and must not release it.
         ::close(state.lockFd);
         state.lockFd = -1;
     }
