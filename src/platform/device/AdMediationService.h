@@ -3,6 +3,8 @@
 // user id, then one object per ad unit for rewarded adverts, interstitials and banners. Every callback
 // arrives on the main thread, from the service's Poll, never inside the call that caused it.
 
+#include "platform/core/Event.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,8 +95,10 @@ public:
 
     virtual void LaunchTestSuite() = 0;
 
-    // Delivers the callbacks that are due; the frame loop calls it once a frame.
+    // Delivers the callbacks that are due.
     virtual void Poll() = 0;
+    // Polls in the input phase of every frame while the subscription is held; the service must outlive it.
+    [[nodiscard]] Subscription PollEveryFrame();
 };
 
 }  // namespace platform

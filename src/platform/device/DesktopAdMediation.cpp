@@ -1,8 +1,15 @@
 #include "platform/device/DesktopAdMediation.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/FrameLoop.h"
+
 #include <deque>
 
 namespace platform {
+
+Subscription AdMediationService::PollEveryFrame() {
+    return FrameLoop::AddHook(FramePhase::Input, [this] { Poll(); });
+}
 
 struct DesktopAdMediation::Shared {
     std::deque<std::function<void()>> due;
@@ -237,7 +244,10 @@ std::unique_ptr<BannerAd> DesktopAdMediation::CreateBanner(const std::string&, A
     return std::make_unique<DesktopBannerAd>(_shared);
 }
 
-void DesktopAdMediation::LaunchTestSuite() { _shared->testSuiteLaunched = true; }
+void DesktopAdMediation::LaunchTestSuite() {
+    Log::Info("[ads] the desktop mediation service has no test suite to show");
+    _shared->testSuiteLaunched = true;
+}
 
 void DesktopAdMediation::Poll() {
     // Steps queued while these run wait for the next poll; each leaves the queue before it runs.

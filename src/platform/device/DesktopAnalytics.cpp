@@ -1,15 +1,13 @@
 #include "platform/device/DesktopAnalytics.h"
 
-#include <chrono>
+#include "platform/core/Environment.h"
 
 namespace platform {
 namespace {
 
 using nlohmann::json;
 
-double NowSeconds() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double NowSeconds() { return Environment::WallClockUnixSeconds(); }
 
 json ToJson(const AttributionService::Parameters& parameters) {
     json object = json::object();

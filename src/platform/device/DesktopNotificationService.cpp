@@ -1,5 +1,7 @@
 #include "platform/device/DesktopNotificationService.h"
 
+#include "platform/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -104,6 +106,7 @@ void DesktopNotificationService::Load() {
     // A file that does not read as ours is treated as empty; the next change writes a sound one.
     json document = json::parse(in, nullptr, false);
     if (!document.is_object()) {
+        Log::Warning("[notifications] {} is not a schedule; starting with none", _path.string());
         return;
     }
     try {
@@ -123,7 +126,8 @@ void DesktopNotificationService::Load() {
                 std::chrono::seconds(entry.at("fireTime").get<std::int64_t>()));
             _pending.push_back(std::move(notification));
         }
-    } catch (const json::exception&) {
+    } catch (const json::exception& error) {
+        Log::Warning("[notifications] {} is damaged ({}); starting with none", _path.string(), error.what());
         _permission = NotificationPermission::NotDetermined;
         _channel.reset();
         _pending.clear();

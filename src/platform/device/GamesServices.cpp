@@ -1,5 +1,7 @@
 #include "platform/device/GamesServices.h"
 
+#include "platform/core/Log.h"
+
 namespace platform {
 
 void DesktopGamesServices::Authenticate(AuthenticateAnswer answer) {
@@ -16,6 +18,6 @@ void DesktopGamesServices::Authenticate(AuthenticateAnswer answer) {
     }
 }
 
-void DesktopGamesServices::ShowLeaderboard() {}
+void DesktopGamesServices::ShowLeaderboard() { Log::Info("[device] games services have no leaderboard on this device"); }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/device/SystemBridge.h"
 
-#include <SDL.h>
+#include "platform/core/Log.h"
 
-#include <cstdio>
+#include <SDL.h>
 
 namespace platform {
 
@@ -10,7 +10,7 @@ bool DesktopSystemBridge::SetClipboardText(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0) {
         return true;
     }
-    std::fprintf(stderr, "clipboard unavailable; text not copied: %s\n", text.c_str());
+    Log::Info("[device] no clipboard while no window is up; not copied: {}", text);
     return false;
 }
 
@@ -18,7 +18,7 @@ bool DesktopSystemBridge::OpenUrl(const std::string& url) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_OpenURL(url.c_str()) == 0) {
         return true;
     }
-    std::fprintf(stderr, "no program to open links; not opened: %s\n", url.c_str());
+    Log::Info("[device] links cannot be opened while no window is up; not opened: {}", url);
     return false;
 }
 

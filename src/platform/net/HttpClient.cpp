@@ -1,5 +1,8 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/FrameLoop.h"
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
@@ -138,6 +141,7 @@ struct HttpClient::Impl {
     }
 
     void Fail(Completion completion, std::string error) {
+        Log::Error("[http] {}", error);
         HttpResponse response;
         response.result = HttpResult::ConnectionError;
         response.error = std::move(error);
@@ -344,7 +348,11 @@ bool HttpClient::Abort(TransferId id) {
     auto transfer = std::move(found->second);
     _impl->active.erase(found);
     curl_multi_remove_handle(_impl->multi, transfer->easy);
-    _impl->Fail(std::move(transfer->completion), "transfer aborted");
+    // Aborting is the caller's decision, not a fault, so it is not logged as one.
+    HttpResponse response;
+    response.result = HttpResult::ConnectionError;
+    response.error = "transfer aborted";
+    _impl->Finish(std::move(transfer->completion), std::move(response));
     return true;
 }
 
@@ -366,6 +374,10 @@ void HttpClient::WaitAndPoll(std::chrono::milliseconds atMost) {
         curl_multi_poll(_impl->multi, nullptr, 0, static_cast<int>(atMost.count()), nullptr);
     }
     Poll();
+}
+
+Subscription HttpClient::PollEveryFrame() {
+    return FrameLoop::AddHook(FramePhase::Input, [this] { Poll(); });
 }
 
 std::size_t HttpClient::InFlight() const { return _impl->active.size(); }

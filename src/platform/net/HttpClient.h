@@ -6,6 +6,7 @@
 // https always verifies the server's certificate and name. Plain http goes only to loopback hosts (the
 // stand-in backend on this machine); any other http address is refused without being contacted.
 
+#include "platform/core/Event.h"
 #include "platform/net/HttpRequest.h"
 
 #include <cstdint>
@@ -39,6 +40,10 @@ public:
     // Waits at most the given time for network activity, then polls. For tools and tests that have no
     // frame loop; the game only calls Poll.
     void WaitAndPoll(std::chrono::milliseconds atMost);
+
+    // Polls this client in the input phase of every frame while the subscription is held; the client
+    // must outlive it.
+    [[nodiscard]] Subscription PollEveryFrame();
 
     std::size_t InFlight() const;
 

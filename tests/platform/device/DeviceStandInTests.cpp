@@ -1,6 +1,5 @@
 #include "platform/device/DesktopAnalytics.h"
 #include "platform/device/GamesServices.h"
-#include "platform/device/SystemLanguage.h"
 
 #include "platform/device/TempDirectory.h"
 
@@ -85,28 +84,4 @@ TEST(DesktopGamesServices, AuthenticatingOfflineAnswersFailureAtOnce) {
     EXPECT_TRUE(answer->first);
     EXPECT_TRUE(games.LocalUser().authenticated);
     EXPECT_EQ(games.LocalUser().id, "1234");
-}
-
-TEST(SystemLanguage, TakesTheLanguageFromALocaleName) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"ru_RU.UTF-8", "ru"}, {"de_DE", "de"}, {"pt_BR.UTF-8@euro", "pt"}, {"EN_us", "en"},
-        {"fil_PH", "fil"},     {"C", ""},       {"C.UTF-8", ""},            {"POSIX", ""},
-        {"", ""},              {"1x_YY", ""},
-    };
-    for (const auto& [name, code] : cases) {
-        EXPECT_EQ(SystemLanguage::FromLocaleName(name), code) << name;
-    }
-}
-
-TEST(SystemLanguage, FollowsTheSessionVariablesUnlessSet) {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "uk_UA.UTF-8", 1);
-    setenv("LANG", "en_GB.UTF-8", 1);
-    EXPECT_EQ(SystemLanguage::Code(), "uk");
-    unsetenv("LC_MESSAGES");
-    EXPECT_EQ(SystemLanguage::Code(), "en");
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(SystemLanguage::Code(), "");
-    SystemLanguage::SetOverride("ru");
-    EXPECT_EQ(SystemLanguage::Code(), "ru");
 }

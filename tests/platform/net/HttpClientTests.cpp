@@ -2,6 +2,7 @@
 #include "platform/net/NetworkReachability.h"
 
 #include "platform/net/LoopbackServer.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -173,6 +174,7 @@ TEST_F(HttpClientTest, AnswerPastTheSizeLimitIsADataProcessingError) {
 }
 
 TEST_F(HttpClientTest, CompletionsRunOnlyFromAPollAndNeverInsideIt) {
+    testing_support::ExpectLoggedError("loopback");
     int calls = 0;
     std::optional<HttpResponse> second;
     HttpRequest refused;
@@ -191,6 +193,7 @@ TEST_F(HttpClientTest, CompletionsRunOnlyFromAPollAndNeverInsideIt) {
 }
 
 TEST_F(HttpClientTest, ACompletionThatThrowsLosesNoOtherCompletion) {
+    testing_support::ExpectLoggedError("loopback");
     HttpRequest refused;
     refused.url = "http://192.0.2.1/";
     bool secondCalled = false;
@@ -213,6 +216,7 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsTransfersInFlight) {
 }
 
 TEST_F(HttpClientTest, PlainHttpToAnotherHostIsRefusedWithoutContactingIt) {
+    testing_support::ExpectLoggedError("refused http://198.51.100.7:8080/hello");
     HttpRequest request;
     request.url = "http://198.51.100.7:8080/hello";
     HttpResponse response = PostAndWait(client, request);
@@ -221,6 +225,7 @@ TEST_F(HttpClientTest, PlainHttpToAnotherHostIsRefusedWithoutContactingIt) {
 }
 
 TEST_F(HttpClientTest, HeadersThatCouldSplitTheRequestAreRefused) {
+    testing_support::ExpectLoggedError("is not a valid HTTP header");
     HttpRequest request = Request("/echo");
     request.headers = {{"x-hollowgate-sign", "abc\r\nX-Injected: 1"}};
     HttpResponse response = PostAndWait(client, request);
@@ -316,4 +321,27 @@ TEST(NetworkReachability, TheOverrideReplacesTheSystemAnswer) {
     EXPECT_TRUE(NetworkReachability::IsReachable());
     NetworkReachability::SetOverride(std::nullopt);
     NetworkReachability::IsReachable();  // the system's answer, whatever this machine has
+}
+
+class HttpClientFrameTest : public testing_support::EngineTest {};
+
+TEST_F(HttpClientFrameTest, TheFrameLoopDeliversCompletionsWhenAsked) {
+    LoopbackServer server;
+    server.Routes().Post("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("hi", "text/plain");
+    });
+    server.Start();
+    HttpClient client;
+    auto polling = client.PollEveryFrame();
+    std::optional<HttpResponse> answer;
+    HttpRequest request;
+    request.url = server.Url("/hello");
+    client.Post(request, [&](const HttpResponse& response) { answer = response; });
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!answer && Clock::now() < deadline) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(ToText(answer->body), "hi");
 }
