@@ -55,7 +55,9 @@ void Call(const Callback& callback, Args&&... args) {
 class DesktopFullScreenAd final : public FullScreenAd {
 public:
     DesktopFullScreenAd(std::shared_ptr<Shared> shared, std::string adUnitId, bool rewarded)
-        : _shared(std::move(shared)), _adUnitId(std::move(adUnitId)), _rewarded(rewarded),
+        : _shared(std::move(shared)),
+          _adUnitId(std::move(adUnitId)),
+          _rewarded(rewarded),
           _state(std::make_shared<AdState>()) {}
 
     void SetCallbacks(Callbacks callbacks) override { _state->callbacks = std::move(callbacks); }
@@ -70,7 +72,8 @@ public:
             }
             state->loading = false;
             if (!shared->initialized) {
-                Call(state->callbacks.loadFailed, AdError{NotInitializedCode, "the mediation service is not initialised"});
+                Call(state->callbacks.loadFailed,
+                     AdError{NotInitializedCode, "the mediation service is not initialised"});
             } else if (shared->loadFailure) {
                 Call(state->callbacks.loadFailed, *shared->loadFailure);
             } else {
@@ -165,7 +168,8 @@ public:
                 return;
             }
             if (!shared->initialized) {
-                Call(state->callbacks.loadFailed, AdError{NotInitializedCode, "the mediation service is not initialised"});
+                Call(state->callbacks.loadFailed,
+                     AdError{NotInitializedCode, "the mediation service is not initialised"});
             } else if (shared->loadFailure) {
                 Call(state->callbacks.loadFailed, *shared->loadFailure);
             } else {
@@ -230,7 +234,9 @@ void DesktopAdMediation::Initialize(const std::string& appKey, const std::string
     });
 }
 
-std::string DesktopAdMediation::ConfiguredAppKey() const { return _configuredAppKey; }
+std::string DesktopAdMediation::ConfiguredAppKey() const {
+    return _configuredAppKey;
+}
 
 std::unique_ptr<FullScreenAd> DesktopAdMediation::CreateRewarded(const std::string& adUnitId) {
     return std::make_unique<DesktopFullScreenAd>(_shared, adUnitId, true);
@@ -259,17 +265,29 @@ void DesktopAdMediation::Poll() {
     }
 }
 
-void DesktopAdMediation::SetPresenter(Presenter presenter) { _shared->presenter = std::move(presenter); }
-void DesktopAdMediation::FailInitialization(std::optional<AdError> error) { _shared->initFailure = std::move(error); }
-void DesktopAdMediation::FailLoads(std::optional<AdError> error) { _shared->loadFailure = std::move(error); }
-void DesktopAdMediation::FailShows(std::optional<AdError> error) { _shared->showFailure = std::move(error); }
+void DesktopAdMediation::SetPresenter(Presenter presenter) {
+    _shared->presenter = std::move(presenter);
+}
+void DesktopAdMediation::FailInitialization(std::optional<AdError> error) {
+    _shared->initFailure = std::move(error);
+}
+void DesktopAdMediation::FailLoads(std::optional<AdError> error) {
+    _shared->loadFailure = std::move(error);
+}
+void DesktopAdMediation::FailShows(std::optional<AdError> error) {
+    _shared->showFailure = std::move(error);
+}
 
 std::optional<std::string> DesktopAdMediation::Metadata(const std::string& key) const {
     auto found = _shared->metadata.find(key);
     return found == _shared->metadata.end() ? std::nullopt : std::optional(found->second);
 }
 
-const std::string& DesktopAdMediation::UserId() const { return _shared->userId; }
-bool DesktopAdMediation::TestSuiteLaunched() const { return _shared->testSuiteLaunched; }
+const std::string& DesktopAdMediation::UserId() const {
+    return _shared->userId;
+}
+bool DesktopAdMediation::TestSuiteLaunched() const {
+    return _shared->testSuiteLaunched;
+}
 
 }  // namespace platform

@@ -7,7 +7,9 @@ namespace {
 
 using nlohmann::json;
 
-double NowSeconds() { return Environment::WallClockUnixSeconds(); }
+double NowSeconds() {
+    return Environment::WallClockUnixSeconds();
+}
 
 json ToJson(const AttributionService::Parameters& parameters) {
     json object = json::object();
@@ -75,8 +77,12 @@ void DesktopAnalyticsService::ReportExternalAttribution(const std::string& attri
     Write({{"kind", "attribution"}, {"record", attribution.is_discarded() ? json(attributionJson) : attribution}});
 }
 
-void DesktopAnalyticsService::PauseSession() { Write({{"kind", "pause"}}); }
-void DesktopAnalyticsService::ResumeSession() { Write({{"kind", "resume"}}); }
+void DesktopAnalyticsService::PauseSession() {
+    Write({{"kind", "pause"}});
+}
+void DesktopAnalyticsService::ResumeSession() {
+    Write({{"kind", "resume"}});
+}
 
 DesktopAttributionService::DesktopAttributionService(const std::filesystem::path& dataDirectory)
     : _file(dataDirectory / "attribution.jsonl", MaxFileBytes) {}
@@ -115,8 +121,12 @@ void DesktopAttributionService::TrackAdRevenue(const AttributionAdRevenue& reven
            {"callbackParameters", ToJson(_globalParameters)}});
 }
 
-std::string DesktopAttributionService::AdvertiserId() const { return {}; }
+std::string DesktopAttributionService::AdvertiserId() const {
+    return {};
+}
 
-std::string DesktopAttributionService::AttributionJson() const { return R"({"network":"Organic"})"; }
+std::string DesktopAttributionService::AttributionJson() const {
+    return R"({"network":"Organic"})";
+}
 
 }  // namespace platform

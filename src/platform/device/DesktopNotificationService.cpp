@@ -61,7 +61,9 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
     Save();
 }
 
-NotificationPermission DesktopNotificationService::Permission() const { return _permission; }
+NotificationPermission DesktopNotificationService::Permission() const {
+    return _permission;
+}
 
 NotificationPermission DesktopNotificationService::RequestPermission() {
     if (_permission == NotificationPermission::NotDetermined) {
@@ -96,7 +98,9 @@ void DesktopNotificationService::CancelAll() {
     Save();
 }
 
-std::vector<ScheduledNotification> DesktopNotificationService::Pending() const { return _pending; }
+std::vector<ScheduledNotification> DesktopNotificationService::Pending() const {
+    return _pending;
+}
 
 void DesktopNotificationService::Load() {
     std::ifstream in(_path, std::ios::binary);
@@ -122,8 +126,8 @@ void DesktopNotificationService::Load() {
             notification.channelId = entry.value("channel", "");
             notification.title = entry.value("title", "");
             notification.body = entry.value("body", "");
-            notification.fireTime = std::chrono::system_clock::time_point(
-                std::chrono::seconds(entry.at("fireTime").get<std::int64_t>()));
+            notification.fireTime =
+                std::chrono::system_clock::time_point(std::chrono::seconds(entry.at("fireTime").get<std::int64_t>()));
             _pending.push_back(std::move(notification));
         }
     } catch (const json::exception& error) {
@@ -145,14 +149,14 @@ void DesktopNotificationService::Save() const {
     }
     json pending = json::array();
     for (const auto& notification : _pending) {
-        pending.push_back({{"id", notification.id},
-                           {"channel", notification.channelId},
-                           {"title", notification.title},
-                           {"body", notification.body},
-                           {"fireTime", std::chrono::duration_cast<std::chrono::seconds>(
-                                            notification.fireTime.time_since_epoch())
-                                            .count()},
-                           {"fireTimeLocal", LocalText(notification.fireTime)}});
+        pending.push_back(
+            {{"id", notification.id},
+             {"channel", notification.channelId},
+             {"title", notification.title},
+             {"body", notification.body},
+             {"fireTime",
+              std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime.time_since_epoch()).count()},
+             {"fireTimeLocal", LocalText(notification.fireTime)}});
     }
     document["pending"] = std::move(pending);
 

@@ -18,6 +18,8 @@ void DesktopGamesServices::Authenticate(AuthenticateAnswer answer) {
     }
 }
 
-void DesktopGamesServices::ShowLeaderboard() { Log::Info("[device] games services have no leaderboard on this device"); }
+void DesktopGamesServices::ShowLeaderboard() {
+    Log::Info("[device] games services have no leaderboard on this device");
+}
 
 }  // namespace platform

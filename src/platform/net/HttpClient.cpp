@@ -101,7 +101,8 @@ CheckedUrl CheckUrl(std::string_view url) {
 
 bool IsHeaderToken(std::string_view name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
     });
 }
 
@@ -157,7 +158,8 @@ struct HttpClient::Impl {
             return 0;
         }
         try {
-            body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + length);
+            body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data),
+                        reinterpret_cast<std::uint8_t*>(data) + length);
         } catch (...) {
             return 0;
         }
@@ -323,7 +325,8 @@ HttpClient::TransferId HttpClient::Post(HttpRequest request, Completion completi
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
     if (transfer->request.timeout) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, transfer->request.timeout->count())));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::max<std::int64_t>(1, transfer->request.timeout->count())));
     }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -380,6 +383,8 @@ Subscription HttpClient::PollEveryFrame() {
     return FrameLoop::AddHook(FramePhase::Input, [this] { Poll(); });
 }
 
-std::size_t HttpClient::InFlight() const { return _impl->active.size(); }
+std::size_t HttpClient::InFlight() const {
+    return _impl->active.size();
+}
 
 }  // namespace platform

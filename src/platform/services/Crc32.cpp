@@ -6,7 +6,9 @@
 
 namespace platform {
 
-std::uint32_t Crc32::Compute(ByteView bytes) { return Update(0, bytes); }
+std::uint32_t Crc32::Compute(ByteView bytes) {
+    return Update(0, bytes);
+}
 
 std::uint32_t Crc32::Update(std::uint32_t crc, ByteView bytes) {
     uLong value = crc;

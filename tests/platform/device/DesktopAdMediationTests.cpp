@@ -32,8 +32,9 @@ using Events = std::vector<std::string>;
 class DesktopAdMediationTest : public ::testing::Test {
 protected:
     void Initialise() {
-        service.Initialize("app-key", "profile-1", [this](const AdMediationConfiguration&) { initialised = true; },
-                           [](const AdError&) {});
+        service.Initialize(
+            "app-key", "profile-1", [this](const AdMediationConfiguration&) { initialised = true; },
+            [](const AdError&) {});
         service.Poll();
         ASSERT_TRUE(initialised);
     }
@@ -95,8 +96,9 @@ TEST_F(DesktopAdMediationTest, EachStageCanBeToldToFail) {
     AdError failInit{42, "no fill"};
     service.FailInitialization(failInit);
     std::optional<AdError> initError;
-    service.Initialize("app-key", "profile-1", [](const AdMediationConfiguration&) {},
-                       [&](const AdError& error) { initError = error; });
+    service.Initialize(
+        "app-key", "profile-1", [](const AdMediationConfiguration&) {},
+        [&](const AdError& error) { initError = error; });
     service.Poll();
     ASSERT_TRUE(initError.has_value());
     EXPECT_EQ(initError->ToString(), "42: 'no fill'");
@@ -173,7 +175,8 @@ TEST_F(DesktopAdMediationTest, ADestroyedAdvertHearsNothingMore) {
 
     auto banner = service.CreateBanner("banner-unit", AdBannerSize::Banner, AdBannerPosition::BottomCenter);
     std::vector<std::string> bannerEvents;
-    banner->SetCallbacks({[&] { bannerEvents.push_back("loaded"); }, [&](const AdError&) { bannerEvents.push_back("failed"); },
+    banner->SetCallbacks({[&] { bannerEvents.push_back("loaded"); },
+                          [&](const AdError&) { bannerEvents.push_back("failed"); },
                           [&] { bannerEvents.push_back("displayed"); }});
     banner->Load();
     service.Poll();

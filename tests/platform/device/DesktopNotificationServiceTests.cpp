@@ -27,8 +27,10 @@ TEST(DesktopNotificationService, PendingRemindersSurviveARestartAndCanBeReadInTh
         DesktopNotificationService service(data.Path());
         service.RegisterChannel(Channel);
         EXPECT_EQ(service.RequestPermission(), NotificationPermission::Allowed);
-        service.Schedule({NotificationService::IdFromText("kDay1Notification"), "", "", "Come back!", At(1'900'000'000)});
-        service.Schedule({NotificationService::IdFromText("kDay3Notification"), "", "", "Heroes wait", At(1'900'172'800)});
+        service.Schedule(
+            {NotificationService::IdFromText("kDay1Notification"), "", "", "Come back!", At(1'900'000'000)});
+        service.Schedule(
+            {NotificationService::IdFromText("kDay3Notification"), "", "", "Heroes wait", At(1'900'172'800)});
     }
     DesktopNotificationService reopened(data.Path());
     EXPECT_EQ(reopened.Permission(), NotificationPermission::Allowed);

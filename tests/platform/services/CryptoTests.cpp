@@ -87,8 +87,7 @@ TEST(HmacMd5, MatchesRfc2202Vectors) {
     const Case cases[] = {
         {Bytes(16, 0x0b), "Hi There", "9294727a3638bb1c13f48ef8158bfc9d"},
         {ToBytes("Jefe"), "what do ya want for nothing?", "750c783e6ab0b503eaa86e310a5db738"},
-        {Bytes(80, 0xaa), "Test Using Larger Than Block-Size Key - Hash Key First",
-         "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
+        {Bytes(80, 0xaa), "Test Using Larger Than Block-Size Key - Hash Key First", "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
         {Bytes{}, "", "74e6f7298a9c2d168935f58c001bad88"},
     };
     for (const auto& c : cases) {
@@ -108,8 +107,13 @@ TEST(HmacMd5, PiecesHashLikeTheJoinedBytesAndFinishStartsOver) {
 
 TEST(Base64, MatchesRfc4648Vectors) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
@@ -131,8 +135,8 @@ TEST(Base64, RoundTripsEveryByteValue) {
 }
 
 TEST(Base64, RefusesAnythingButCanonicalText) {
-    for (std::string_view bad : {"Zg", "Zg=", "Zm9vY", "Z===", "====", "Zh==", "Zm9=", "Zm=v", "=Zm9",
-                                 "Zm9vYg==Zm9v", "Zm9v\n", " Zm9v", "Zm-v", "Zm_v", "Zm9v\xC3\xA9\xC3\xA9"}) {
+    for (std::string_view bad : {"Zg", "Zg=", "Zm9vY", "Z===", "====", "Zh==", "Zm9=", "Zm=v", "=Zm9", "Zm9vYg==Zm9v",
+                                 "Zm9v\n", " Zm9v", "Zm-v", "Zm_v", "Zm9v\xC3\xA9\xC3\xA9"}) {
         EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
     }
 }
