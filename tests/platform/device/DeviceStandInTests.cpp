@@ -1,4 +1,5 @@
 #include "platform/device/DesktopAnalytics.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/GamesServices.h"
 
 #include "platform/device/TempDirectory.h"
@@ -84,4 +85,20 @@ TEST(DesktopGamesServices, AuthenticatingOfflineAnswersFailureAtOnce) {
     EXPECT_TRUE(answer->first);
     EXPECT_TRUE(games.LocalUser().authenticated);
     EXPECT_EQ(games.LocalUser().id, "1234");
+}
+
+TEST(DeviceServices, AServiceNeverInstalledIsAnErrorAndATestCanReplaceOne) {
+    DeviceServices::Clear();
+    EXPECT_THROW(DeviceServices::Notifications(), std::logic_error);
+    TempDirectory data;
+    DeviceServices::InstallDesktop(data.Path());
+    DeviceServices::Notifications().Schedule({1, "", "", "hello", {}});
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "notifications.json"));
+
+    auto games = std::make_unique<DesktopGamesServices>();
+    games->SetSignedInUser({true, "42", "Tester"});
+    DeviceServices::Set(std::move(games));
+    DeviceServices::Games().Authenticate({});
+    EXPECT_EQ(DeviceServices::Games().LocalUser().id, "42");
+    DeviceServices::Clear();
 }
