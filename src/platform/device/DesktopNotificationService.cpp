@@ -1,6 +1,7 @@
 #include "platform/device/DesktopNotificationService.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -160,19 +161,13 @@ void DesktopNotificationService::Save() const {
     }
     document["pending"] = std::move(pending);
 
-    // Written beside the file and moved over it, so a reader never sees half a schedule.
-    std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
-    auto temporary = _path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out) {
-            return;
-        }
+    try {
+        std::error_code ignored;
+        std::filesystem::create_directories(_path.parent_path(), ignored);
+        DataDirectory::WriteFileDurably(_path, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    } catch (const DataDirectoryError& error) {
+        Log::Warning("[notifications] the schedule was not saved: {}", error.what());
     }
-    std::filesystem::rename(temporary, _path, error);
 }
 
 }  // namespace platform
