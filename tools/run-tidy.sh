@@ -25,18 +25,29 @@ compiled_sources() {
         sed "s#^$root/##" | grep -E '^(src|tools|tests)/' | sort -u
 }
 
-changed_sources() {
+changed_files() {
     local base
     base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
     {
-        if [[ -n $base ]]; then git diff --name-only "$base"; fi
-        git ls-files --others --exclude-standard
+        if [[ -n $base ]]; then git diff --name-only "$base" 2>/dev/null; fi
+        git ls-files --others --exclude-standard 2>/dev/null
     } | sort -u
+}
+
+# A changed header is checked through the sources that include it.
+changed_sources() {
+    local changed file
+    changed=$(changed_files)
+    printf '%s\n' "$changed"
+    for file in $(grep -E '^(src|tests|tools)/.*\.(h|hpp|inl)$' <<<"$changed" || true); do
+        [[ -f $file ]] || continue
+        compiled_sources | xargs -r grep -lF -e "\"${file#src/}\"" -e "\"$(basename "$file")\"" || true
+    done
 }
 
 case $scope in
     all) mapfile -t files < <(compiled_sources) ;;
-    changed) mapfile -t files < <(comm -12 <(compiled_sources) <(changed_sources)) ;;
+    changed) mapfile -t files < <(comm -12 <(compiled_sources) <(changed_sources | sort -u)) ;;
     off) exit 0 ;;
     *)
         echo "tidy: unknown scope '$scope' (all, changed or off)" >&2
