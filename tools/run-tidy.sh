@@ -60,10 +60,18 @@ if [[ ${#files[@]} -eq 0 ]]; then
     exit 0
 fi
 echo "tidy: checking ${#files[@]} sources"
-# clang-tidy's progress and tallies go to stderr; only its findings are worth reading.
-noise='^([0-9]+ warnings?( and [0-9]+ errors?)? generated\.|[0-9]+ warnings? treated as errors|\[[0-9]+/[0-9]+\] Processing file .*)$'
-if ! printf '%s\0' "${files[@]}" |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy-19 -p "$tidy_db" --quiet --use-color=false 2> >(grep -vE "$noise" >&2); then
+# Each batch prints its findings in one piece, without clang-tidy's progress and tallies, so that
+# batches running side by side do not interleave.
+tidy_batch() {
+    local out rc=0
+    out=$(clang-tidy-19 -p "$tidy_db" --quiet --use-color=false "$@" 2>&1) || rc=$?
+    [[ -z $out ]] || grep -vE '^([0-9]+ warnings?( and [0-9]+ errors?)? generated\.|[0-9]+ warnings? treated as errors|\[[0-9]+/[0-9]+\] Processing file .*)$' <<<"$out" || true
+    return $rc
+}
+export -f tidy_batch
+export tidy_db
+
+if ! printf '%s\0' "${files[@]}" | xargs -0 -n 4 -P "$(nproc)" bash -c 'tidy_batch "$@"' _; then
     echo "tidy: clang-tidy found the problems above" >&2
     exit 1
 fi
