@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers apart: the platform includes nothing of Hollowgate or the game, Hollowgate
 # nothing of the game, and the headers of SDL, GL, EGL, curl, OpenSSL, FreeType and HarfBuzz
-# appear only in the platform's .cpp files and in tools.
+# appear only in the platform's .cpp files (its tests included) and in tools.
 #   check_layers.sh [ROOT]     checks the tree at ROOT (default: this repository)
 #   check_layers.sh --self-test  checks that each rule catches what it should, and nothing else
 set -euo pipefail
@@ -31,7 +31,7 @@ check_tree() {
         sources_under src/hollowgate | report "hollowgate includes the game" "$upper_layer_of_hollowgate"
         {
             sources_under src | grep -zvE '^src/platform/.*\.(cpp|cc)$' || true
-            sources_under tests
+            sources_under tests | grep -zvE '^tests/(platform/.*\.(cpp|cc)|tools/.*)$' || true
         } | report "system library header outside platform .cpp files" "$system_library"
     )
     if [[ -n $found ]]; then
@@ -67,6 +67,10 @@ self_test() {
         "src/game/app/A.cpp|#include <hb-ft.h>|fail"
         "src/game/app/A.cpp|#include <GL/gl.h>|fail"
         "tests/game/A.cpp|#include <SDL.h>|fail"
+        "tests/hollowgate/A.cpp|#include <curl/curl.h>|fail"
+        "tests/platform/render/A.h|#include <SDL.h>|fail"
+        "tests/platform/render/A.cpp|#include <SDL_image.h>|pass"
+        "tests/tools/A.cpp|#include <SDL.h>|pass"
         "tools/playtest/A.cpp|#include <SDL.h>|pass"
         "src/game/app/A.cpp|#include <fmt/format.h>|pass"
     )
