@@ -89,7 +89,8 @@ std::shared_ptr<ParticleEffect> SparkBurst() {
     s.look = ParticleLook::Stretched;
     s.stretch = 0.06f;
     s.startColour = ParseHexColour("#FFD27A");
-    s.colourOverLife.keys = {{0.0f, {1.0f, 1.0f, 0.9f, 1.0f}}, {0.5f, {1.0f, 0.7f, 0.3f, 1.0f}}, {1.0f, {1.0f, 0.3f, 0.1f, 0.0f}}};
+    s.colourOverLife.keys = {
+        {0.0f, {1.0f, 1.0f, 0.9f, 1.0f}}, {0.5f, {1.0f, 0.7f, 0.3f, 1.0f}}, {1.0f, {1.0f, 0.3f, 0.1f, 0.0f}}};
     s.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.3f}};
     return std::make_shared<ParticleEffect>("SparkBurst", s);
 }
@@ -258,7 +259,8 @@ int main(int argc, char** argv) {
     const auto boardPosition = cameraObject.GetTransform().LocalPosition();
     camera.orthographicSize = 2.1f;
     cameraObject.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(35.0f, 0.0f, 0.0f))));
-    cameraObject.GetTransform().SetLocalPosition(row + glm::vec3(0, 0.75f, -0.65f) - cameraObject.GetTransform().Forward() * 20.0f);
+    cameraObject.GetTransform().SetLocalPosition(row + glm::vec3(0, 0.75f, -0.65f) -
+                                                 cameraObject.GetTransform().Forward() * 20.0f);
     FrameLoop::RunFrame(1.0 / 60.0);
     Save(out, "figure_looks.png");
     for (auto& f : lineup) Object::Destroy(f.object);

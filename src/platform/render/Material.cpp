@@ -56,7 +56,8 @@ Material::Material(std::shared_ptr<Shader> shader, std::string name) : name_(std
     renderQueue_ = shader_->DefaultRenderQueue();
 }
 
-Material::Material(const std::string& shaderName, std::string name) : Material(Shader::Find(shaderName), std::move(name)) {}
+Material::Material(const std::string& shaderName, std::string name)
+    : Material(Shader::Find(shaderName), std::move(name)) {}
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (!shader) throw std::invalid_argument("Material " + name_ + " needs a shader");

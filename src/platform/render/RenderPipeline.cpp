@@ -13,7 +13,6 @@
 #include "platform/scene/GameObject.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -166,7 +165,8 @@ void EnsureSpriteBuffers() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
 }
 
 void DrawSpriteItem(const DrawItem& item, const View& view, FrameStatistics& stats) {
@@ -220,7 +220,8 @@ void ExecuteView(const DrawList& list, const View& view) {
     glFrontFace(GL_CW);
     for (const auto& item : list.Items()) {
         if (item.mesh && item.material) DrawMeshItem(item, list, view, stats);
-        else if (item.sprites) DrawSpriteItem(item, view, stats);
+        else if (item.sprites)
+            DrawSpriteItem(item, view, stats);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -53,7 +53,10 @@ void BindAttributes(GLuint program, VertexLayout layout) {
 
 Shader::Shader(std::string name, VertexLayout layout, std::vector<ShaderPass> passes,
                std::vector<ShaderProperty> properties, int renderQueue)
-    : name_(std::move(name)), layout_(layout), passes_(std::move(passes)), properties_(std::move(properties)),
+    : name_(std::move(name)),
+      layout_(layout),
+      passes_(std::move(passes)),
+      properties_(std::move(properties)),
       renderQueue_(renderQueue) {
     for (auto& property : properties_) property.id = Material::PropertyToID(property.name);
     for (std::size_t i = 0; i < passes_.size(); ++i) compiled_.push_back(std::make_unique<Compiled>());

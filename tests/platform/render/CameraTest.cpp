@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
@@ -50,7 +51,8 @@ TEST_F(CameraRays, WorldAndScreenPointsRoundTrip) {
         Camera& camera = BoardCamera({0.0f, 0.0f, 0.0f}, 40.0f);
         camera.orthographic = orthographic;
         camera.viewport = {0.25f, 0.1f, 0.5f, 0.8f};
-        for (const glm::vec3 world : {glm::vec3(1.0f, 0.0f, 2.0f), glm::vec3(-2.0f, 0.0f, -1.5f), glm::vec3(0.5f, 0.0f, 0.0f)}) {
+        for (const glm::vec3 world :
+             {glm::vec3(1.0f, 0.0f, 2.0f), glm::vec3(-2.0f, 0.0f, -1.5f), glm::vec3(0.5f, 0.0f, 0.0f)}) {
             const glm::vec3 screen = camera.WorldToScreenPoint(world);
             const auto ground = camera.ScreenPointToGround(glm::vec2(screen));
             ASSERT_TRUE(ground.has_value());

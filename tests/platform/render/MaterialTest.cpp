@@ -43,7 +43,8 @@ TEST(Material, CopiesAreIndependentAndBlendingFollowsTheProperties) {
     EXPECT_TRUE(ghost.IsKeywordEnabled("_ALPHABLEND_ON"));
     EXPECT_FALSE(base.IsKeywordEnabled("_ALPHABLEND_ON"));
     EXPECT_EQ(base.SrcBlend(), BlendFactor::One);
-    EXPECT_EQ(ghost.GetTexture(Material::PropertyToID("_MainTex")), base.GetTexture(Material::PropertyToID("_MainTex")));
+    EXPECT_EQ(ghost.GetTexture(Material::PropertyToID("_MainTex")),
+              base.GetTexture(Material::PropertyToID("_MainTex")));
     // A blend value outside the factors falls back instead of becoming an unknown factor.
     ghost.SetFloat(Material::PropertyToID("_SrcBlend"), 1e9f);
     EXPECT_EQ(ghost.SrcBlend(), BlendFactor::One);

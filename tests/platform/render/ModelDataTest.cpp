@@ -1,6 +1,7 @@
+#include "platform/render/ModelData.h"
+
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Model.h"
-#include "platform/render/ModelData.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
 #include <unistd.h>
 
 using namespace platform;
@@ -56,11 +58,17 @@ TEST(ModelData, PrimitiveShapesHaveTheirTriangleCountsAndBounds) {
         // Pole rows lose one triangle of each quad: 12 * 8 * 2 - 2 * 12.
         {R"({"shape": "sphere", "bone": "root", "size": [1, 2, 1], "segments": 12, "rings": 8})", 168, {1, 2, 1}},
         // Side, and two caps fanned from the axis.
-        {R"({"shape": "cylinder", "bone": "root", "radiusTop": 0.5, "radiusBottom": 0.5, "height": 2, "segments": 10})", 40, {1, 2, 0.9511f}},
+        {R"({"shape": "cylinder", "bone": "root", "radiusTop": 0.5, "radiusBottom": 0.5, "height": 2, "segments": 10})",
+         40,
+         {1, 2, 0.9511f}},
         {R"({"shape": "cone", "bone": "root", "radiusBottom": 0.5, "height": 1, "segments": 10})", 20, {1, 1, 0.9511f}},
-        {R"({"shape": "capsule", "bone": "root", "radius": 0.25, "height": 1, "segments": 8, "rings": 4})", 64, {0.5, 1, 0.5}},
+        {R"({"shape": "capsule", "bone": "root", "radius": 0.25, "height": 1, "segments": 8, "rings": 4})",
+         64,
+         {0.5, 1, 0.5}},
         // A square outline extruded: four walls and two caps of two triangles.
-        {R"({"shape": "extrude", "bone": "root", "outline": [[0, 0], [1, 0], [1, 1], [0, 1]], "depth": 0.5})", 12, {1, 1, 0.5}},
+        {R"({"shape": "extrude", "bone": "root", "outline": [[0, 0], [1, 0], [1, 1], [0, 1]], "depth": 0.5})",
+         12,
+         {1, 1, 0.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);
@@ -75,11 +83,13 @@ TEST(ModelData, PrimitiveShapesHaveTheirTriangleCountsAndBounds) {
 
 TEST(ModelData, FacesPointOutwards) {
     // For a closed shape around its centre, every triangle's winding normal points away from it.
-    for (const char* part : {R"({"shape": "box", "bone": "root", "size": [1, 1, 1], "radius": 0.3, "segments": 2})",
-                             R"({"shape": "sphere", "bone": "root", "size": [1, 1, 1]})",
-                             R"({"shape": "extrude", "bone": "root", "outline": [[0, 1], [-1, -1], [0, -0.3], [1, -1]], "depth": 0.4, "bevel": 0.1})",
-                             R"({"shape": "lathe", "bone": "root", "segments": 6, "flat": true, "outline": [[0, 0], [1, 0], [1, 0.2], [0.8, 0.3], [0, 0.3]]})",
-                             R"({"shape": "box", "bone": "root", "size": [1, 1, 1], "scale": [-1, 1, 1]})"}) {
+    for (
+        const char* part :
+        {R"({"shape": "box", "bone": "root", "size": [1, 1, 1], "radius": 0.3, "segments": 2})",
+         R"({"shape": "sphere", "bone": "root", "size": [1, 1, 1]})",
+         R"({"shape": "extrude", "bone": "root", "outline": [[0, 1], [-1, -1], [0, -0.3], [1, -1]], "depth": 0.4, "bevel": 0.1})",
+         R"({"shape": "lathe", "bone": "root", "segments": 6, "flat": true, "outline": [[0, 0], [1, 0], [1, 0.2], [0.8, 0.3], [0, 0.3]]})",
+         R"({"shape": "box", "bone": "root", "size": [1, 1, 1], "scale": [-1, 1, 1]})"}) {
         SCOPED_TRACE(part);
         const Model model = Build(json::parse(part));
         const auto& v = model.GetMesh().Vertices();
@@ -96,7 +106,8 @@ TEST(ModelData, FacesPointOutwards) {
 }
 
 TEST(ModelData, PartsFollowTheirBonesInRestBoundsAndAnchors) {
-    const Model model = Build(json::parse(R"({"shape": "box", "bone": "hand", "size": [0.2, 0.2, 0.2], "position": [0, 0.1, 0]})"));
+    const Model model =
+        Build(json::parse(R"({"shape": "box", "bone": "hand", "size": [0.2, 0.2, 0.2], "position": [0, 0.1, 0]})"));
     const Bounds& b = model.RestBounds();
     EXPECT_NEAR(b.min.x, 0.4f, 1e-5f);
     EXPECT_NEAR(b.max.y, 1.2f, 1e-5f);
@@ -124,7 +135,7 @@ TEST(ModelData, ClipKeysAddToTheRestAndLoop) {
 
     std::vector<glm::mat4> m;
     plan.ComputeMatrices(pose, m);
-    EXPECT_NEAR(m[2][3].y, 2.0f, 1e-5f);  // the hand rides on the body
+    EXPECT_NEAR(m[2][3].y, 2.0f, 1e-5f);                     // the hand rides on the body
     EXPECT_NEAR(m[2][3].z, -0.5f * std::sqrt(0.5f), 1e-4f);  // turned 45 degrees about Y
 }
 
@@ -161,13 +172,26 @@ TEST(ModelData, BadFilesNameTheirFault) {
         {"wrong plan", [](json&, json& f) { f["bodyPlan"] = "beast"; }, "expected \"stick\""},
         {"parent after child", [](json& p, json&) { p["bones"][1]["parent"] = "hand"; }, "not an earlier bone"},
         {"second root", [](json& p, json&) { p["bones"][2].erase("parent"); }, "only the first bone"},
-        {"keys out of order", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["position"] = {{0.5, 0, 0, 0}, {0.2, 0, 0, 0}}; }, "keys out of time order"},
-        {"key past the end", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["scale"] = {{2.0, 1, 1, 1}}; }, "key time outside the clip"},
-        {"short key", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["scale"] = {{0.0, 1, 1}}; }, "a key is [time, x, y, z]"},
-        {"unknown channel", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["colour"] = json::array(); }, "unknown channel"},
-        {"too many bones", [](json& p, json&) { for (int i = 0; i < 40; ++i) p["bones"].push_back({{"name", "b" + std::to_string(i)}, {"parent", "root"}}); }, "at most 32 bones"},
+        {"keys out of order",
+         [](json& p, json&) { p["clips"][0]["tracks"]["body"]["position"] = {{0.5, 0, 0, 0}, {0.2, 0, 0, 0}}; },
+         "keys out of time order"},
+        {"key past the end", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["scale"] = {{2.0, 1, 1, 1}}; },
+         "key time outside the clip"},
+        {"short key", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["scale"] = {{0.0, 1, 1}}; },
+         "a key is [time, x, y, z]"},
+        {"unknown channel", [](json& p, json&) { p["clips"][0]["tracks"]["body"]["colour"] = json::array(); },
+         "unknown channel"},
+        {"too many bones",
+         [](json& p, json&) {
+             for (int i = 0; i < 40; ++i) p["bones"].push_back({{"name", "b" + std::to_string(i)}, {"parent", "root"}});
+         },
+         "at most 32 bones"},
         {"not a number", [](json&, json& f) { f["parts"][0]["radius"] = "big"; }, "expected a number"},
-        {"crossing outline", [](json&, json& f) { f["parts"][0] = {{"shape", "extrude"}, {"bone", "root"}, {"outline", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}}}; }, "cannot be built"},
+        {"crossing outline",
+         [](json&, json& f) {
+             f["parts"][0] = {{"shape", "extrude"}, {"bone", "root"}, {"outline", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}}};
+         },
+         "cannot be built"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,8 +240,10 @@ TEST(ModelData, ShippedKnightIsAChunkyFigureOfAboutFifteenHundredTriangles) {
     const Bounds& b = knight->RestBounds();
     EXPECT_NEAR(b.min.y, 0.0f, 0.02f);  // stands on the ground
     EXPECT_GT(b.Size().y, 1.3f);
-    for (const char* clip : {"Idle", "Motion", "Attack1", "Victory", "Death"}) EXPECT_NE(knight->FindClip(clip), nullptr) << clip;
-    for (const char* anchor : {"weapon", "head", "body", "projectile"}) EXPECT_NE(knight->FindAnchor(anchor), nullptr) << anchor;
+    for (const char* clip : {"Idle", "Motion", "Attack1", "Victory", "Death"})
+        EXPECT_NE(knight->FindClip(clip), nullptr) << clip;
+    for (const char* anchor : {"weapon", "head", "body", "projectile"})
+        EXPECT_NE(knight->FindAnchor(anchor), nullptr) << anchor;
 }
 
 TEST(MeshBuilderTriangulate, ConcavePolygonsKeepTheirArea) {

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleEffect.h"
+
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
@@ -9,7 +10,9 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<ParticleEffect> Effect(ParticleSettings s) { return std::make_shared<ParticleEffect>("test", std::move(s)); }
+std::shared_ptr<ParticleEffect> Effect(ParticleSettings s) {
+    return std::make_shared<ParticleEffect>("test", std::move(s));
+}
 
 ParticleSettings Burst(int count, float lifetime) {
     ParticleSettings s;

@@ -1,5 +1,6 @@
-#include "platform/render/Material.h"
 #include "platform/render/SpriteBatch.h"
+
+#include "platform/render/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,10 @@ TEST(SpriteBatch, FilledImagesCoverTheirShare) {
         float area;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0.3f, 0, true, 1500.0f}, {FillMethod::Horizontal, 0.3f, 1, true, 1500.0f},
-        {FillMethod::Vertical, 0.5f, 1, true, 2500.0f},   {FillMethod::Radial360, 0.25f, 0, true, 1250.0f},
-        {FillMethod::Radial360, 0.5f, 2, false, 2500.0f}, {FillMethod::Radial360, 0.875f, 3, true, 4375.0f},
-        {FillMethod::Radial360, 1.0f, 0, true, 5000.0f},  {FillMethod::Radial360, 0.0f, 0, true, 0.0f},
+        {FillMethod::Horizontal, 0.3f, 0, true, 1500.0f},  {FillMethod::Horizontal, 0.3f, 1, true, 1500.0f},
+        {FillMethod::Vertical, 0.5f, 1, true, 2500.0f},    {FillMethod::Radial360, 0.25f, 0, true, 1250.0f},
+        {FillMethod::Radial360, 0.5f, 2, false, 2500.0f},  {FillMethod::Radial360, 0.875f, 3, true, 4375.0f},
+        {FillMethod::Radial360, 1.0f, 0, true, 5000.0f},   {FillMethod::Radial360, 0.0f, 0, true, 0.0f},
         {FillMethod::Radial360, 0.125f, 1, false, 625.0f},
     };
     for (const auto& c : cases) {
