@@ -200,7 +200,8 @@ TEST(ModelData, BadFilesNameTheirFault) {
         c.spoil(plan, figure);
         try {
             const BodyPlan parsed = BodyPlan::Parse(plan, "plan.json");
-            Model(FigureData::Parse(figure, parsed, "figure.json"), parsed);
+            const Model model(FigureData::Parse(figure, parsed, "figure.json"), parsed);
+            (void)model;
             ADD_FAILURE() << "accepted";
         } catch (const ModelError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
