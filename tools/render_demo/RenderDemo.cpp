@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
     const std::shared_ptr<Material> looks[4] = {hero.renderer->SharedMaterial(), transparent, stealth, dissolve};
     std::vector<Figure> lineup;
     for (int i = 0; i < 4; ++i) {
-        const glm::vec3 offset{(i % 2) ? 0.55f : -0.55f, 0.0f, (i / 2) ? -1.3f : 0.0f};
+        const glm::vec3 offset{(i % 2) ? 0.55f : -0.55f, 0.0f, (i / 2) ? -2.6f : 0.0f};
         lineup.push_back(SpawnFigure(knight, row + offset, 180.0f));
         lineup.back().renderer->SetSharedMaterial(looks[i]);
         PoseFigure(lineup.back(), "Idle", 0.3f * static_cast<float>(i));
