@@ -8,6 +8,7 @@
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/FrameLoop.h"
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
     Save(out, "board_idle.png");
 
     // The swing lands: sparks fly from the sword's tip.
-    PoseFigure(hero, "Attack1", 0.47f);
+    PoseFigure(hero, "Attack1", 0.42f);
     const glm::vec3 hit = hero.renderer->AnchorWorldPosition("weapon");
     sparksObject.GetTransform().SetLocalPosition(hit);
     puffObject.GetTransform().SetLocalPosition(hit);
@@ -279,6 +280,32 @@ int main(int argc, char** argv) {
     PoseFigure(hero, "Idle", 0.8f);
     FrameLoop::RunFrame(1.0 / 60.0);
     Save(out, "knight_large.png");
+
+    // The attack frame by frame, each into a render texture, laid side by side in one picture.
+    {
+        const float times[6] = {0.0f, 0.15f, 0.3f, 0.42f, 0.55f, 0.75f};
+        constexpr int cellW = 180;
+        constexpr int cellH = 240;
+        Image sheet(cellW * 3, cellH * 2);
+        auto cell = std::make_shared<RenderTexture>(cellW, cellH, 16, "Frame");
+        camera.targetTexture = cell;
+        camera.orthographicSize = 1.25f;
+        hero.object->GetTransform().SetLocalEulerAngles({0.0f, 215.0f, 0.0f});
+        for (int i = 0; i < 6; ++i) {
+            PoseFigure(hero, "Attack1", times[i]);
+            win->Device()->BeginFrame();
+            RenderPipeline::Render(camera);
+            win->Device()->EndFrame();
+            const Image frame = cell->Read();
+            for (int y = 0; y < cellH; ++y) {
+                for (int x = 0; x < cellW; ++x) sheet.Set((i % 3) * cellW + x, (i / 3) * cellH + y, frame.At(x, y));
+            }
+        }
+        camera.targetTexture = nullptr;
+        const std::string path = out + "/knight_attack_frames.png";
+        sheet.SavePng(path);
+        fmt::print("wrote {}\n", path);
+    }
 
     const auto& stats = win->Device()->LastFrame();
     fmt::print("last frame: {} draw calls, {} triangles, {:.2f} ms CPU, GPU {}\n", stats.drawCalls, stats.triangles,

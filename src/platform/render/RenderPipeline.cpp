@@ -265,6 +265,13 @@ Window* RenderPipeline::AttachedWindow() { return S().window; }
 
 Lighting& RenderPipeline::Light() { return S().light; }
 
+FrameStatistics RenderPipeline::LastFrame() {
+    if (auto* device = GraphicsDevice::Current()) return device->LastFrame();
+    FrameStatistics none;
+    none.apiName = "none";
+    return none;
+}
+
 void RenderPipeline::RenderCameras() {
     if (GraphicsDevice::RenderingOff()) return;
     for (Camera* camera : Camera::AllCameras()) Render(*camera);

@@ -1,5 +1,9 @@
 #include "platform/render/Material.h"
 
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderTexture.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -55,4 +59,20 @@ TEST(Material, CopiesAreIndependentAndBlendingFollowsTheProperties) {
     base.SetShader(Shader::Find("Ember/Dissolve"));
     EXPECT_EQ(base.GetColor(colour), glm::vec4(0.5f));
     EXPECT_TRUE(base.HasFloat(Material::PropertyToID("_DissolveAmount")));
+}
+
+TEST(RenderingOff, DrawingIsANoOpAndStatisticsSaySo) {
+    ASSERT_TRUE(GraphicsDevice::RenderingOff());
+    EXPECT_EQ(RenderPipeline::WarmUpShaders(), 0);
+    EXPECT_EQ(RenderPipeline::LastFrame().apiName, "none");
+    EXPECT_EQ(RenderPipeline::LastFrame().drawCalls, 0u);
+    EXPECT_TRUE(RenderPipeline::Screenshot().Empty());
+    // GPU objects still keep what layout and hit tests need.
+    RenderTexture target(64, 32, 16, "preview");
+    EXPECT_EQ(target.ColourTexture()->Width(), 64);
+    EXPECT_TRUE(target.Read().Empty());
+    const Mesh cube = Mesh::Cube(2.0f);
+    EXPECT_FALSE(cube.Bind());
+    EXPECT_EQ(cube.TriangleCount(), 12u);
+    EXPECT_FLOAT_EQ(cube.LocalBounds().Size().x, 2.0f);
 }
