@@ -33,7 +33,8 @@ const PropertyTrack* AnimatorClip::FindTrack(const std::string& property) const 
     return nullptr;
 }
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimatorClip> clip, std::string tag) {
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimatorClip> clip,
+                                            std::string tag) {
     states.push_back(AnimatorState{std::move(name), std::move(tag), std::move(clip), 1.0f, {}, {}});
     return states.back();
 }
@@ -81,7 +82,10 @@ private:
             try {
                 animator->Advance(dt);
             } catch (const std::exception& e) {
-                Log::Error("Animator on {} failed: {}", (animator->HasGameObject() ? animator->GetGameObject().DisplayText() : std::string("(no object)")), e.what());
+                Log::Error(
+                    "Animator on {} failed: {}",
+                    (animator->HasGameObject() ? animator->GetGameObject().DisplayText() : std::string("(no object)")),
+                    e.what());
             }
         }
     }
@@ -106,12 +110,18 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return nameHash != 0 && nameHash == Animator::StringToHash(name); }
-bool AnimatorStateInfo::IsTag(std::string_view tag) const { return nameHash != 0 && tagHash == Animator::StringToHash(tag); }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return nameHash != 0 && nameHash == Animator::StringToHash(name);
+}
+bool AnimatorStateInfo::IsTag(std::string_view tag) const {
+    return nameHash != 0 && tagHash == Animator::StringToHash(tag);
+}
 
 Animator::Animator() = default;
 
-std::string Animator::Where() const { return HasGameObject() ? GetGameObject().DisplayText() : std::string("(no object)"); }
+std::string Animator::Where() const {
+    return HasGameObject() ? GetGameObject().DisplayText() : std::string("(no object)");
+}
 Animator::~Animator() { AnimatorDriver::Instance().Remove(this); }
 
 void Animator::OnEnable() { AnimatorDriver::Instance().Add(this); }
@@ -155,8 +165,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             return runtime;
         };
         for (const auto& state : controller->states) {
-            RuntimeState runtime{StringToHash(state.name), state.tag.empty() ? 0 : StringToHash(state.tag),
-                                 state.speedParameter.empty() ? -1 : parameter(state.speedParameter), {}, &state};
+            RuntimeState runtime{StringToHash(state.name),
+                                 state.tag.empty() ? 0 : StringToHash(state.tag),
+                                 state.speedParameter.empty() ? -1 : parameter(state.speedParameter),
+                                 {},
+                                 &state};
             for (const auto& transition : state.transitions) runtime.transitions.push_back(compile(transition));
             states.push_back(std::move(runtime));
         }
@@ -283,8 +296,7 @@ void Animator::CrossFade(int stateHash, float normalizedDuration, float normaliz
 void Animator::CrossFadeInFixedTime(int stateHash, float seconds, float normalizedOffset) {
     const int state = FindState(stateHash);
     if (state < 0) {
-        Log::Warning("Animator on {}: no state with hash {} to cross-fade to", Where(),
-                     stateHash);
+        Log::Warning("Animator on {}: no state with hash {} to cross-fade to", Where(), stateHash);
         return;
     }
     // A cross-fade during another lands the first one at once and fades from there.
@@ -360,18 +372,18 @@ bool Animator::ConditionsHold(const RuntimeTransition& transition) const {
     for (const auto& condition : transition.conditions) {
         const float value = _parameters[static_cast<std::size_t>(condition.parameter)];
         switch (condition.mode) {
-        case ConditionMode::If:
-            if (!IsTrue(value)) return false;
-            break;
-        case ConditionMode::IfNot:
-            if (IsTrue(value)) return false;
-            break;
-        case ConditionMode::Greater:
-            if (!(value > condition.threshold)) return false;
-            break;
-        case ConditionMode::Less:
-            if (!(value < condition.threshold)) return false;
-            break;
+            case ConditionMode::If:
+                if (!IsTrue(value)) return false;
+                break;
+            case ConditionMode::IfNot:
+                if (IsTrue(value)) return false;
+                break;
+            case ConditionMode::Greater:
+                if (!(value > condition.threshold)) return false;
+                break;
+            case ConditionMode::Less:
+                if (!(value < condition.threshold)) return false;
+                break;
         }
     }
     return true;
@@ -487,9 +499,9 @@ void Animator::Flush() {
         for (const auto& notice : notices) {
             try {
                 switch (notice.kind) {
-                case Notice::Kind::Enter: _stateEntered.Raise(notice.info); break;
-                case Notice::Kind::Exit: _stateExited.Raise(notice.info); break;
-                case Notice::Kind::ClipEvent: _clipEvent.Raise(notice.event); break;
+                    case Notice::Kind::Enter: _stateEntered.Raise(notice.info); break;
+                    case Notice::Kind::Exit: _stateExited.Raise(notice.info); break;
+                    case Notice::Kind::ClipEvent: _clipEvent.Raise(notice.event); break;
                 }
             } catch (const std::exception& e) {
                 Log::Error("Animator on {}: a handler failed: {}", Where(), e.what());

@@ -35,7 +35,7 @@ protected:
 private:
     struct Item {
         float start = 0.0f;
-        std::shared_ptr<Tween> tween;      // null for a callback
+        std::shared_ptr<Tween> tween;  // null for a callback
         std::function<void()> callback;
         float End() const { return tween ? start + tween->SpanInSequence() : start; }
     };

@@ -55,7 +55,11 @@ glm::vec3 TweenPath::Evaluate(float fraction) const {
 }
 
 PathTweener::PathTweener(Getter getter, Setter setter, std::vector<glm::vec3> points, PathType type, float duration)
-    : Tween(duration), _getter(std::move(getter)), _setter(std::move(setter)), _waypoints(std::move(points)), _type(type) {}
+    : Tween(duration),
+      _getter(std::move(getter)),
+      _setter(std::move(setter)),
+      _waypoints(std::move(points)),
+      _type(type) {}
 
 void PathTweener::ApplyRoundTime(float, float eased) {
     if (!_captured) {

@@ -120,7 +120,8 @@ std::shared_ptr<FloatTweener> Tweens::FadeColour(std::function<glm::vec4()> getC
 
 std::shared_ptr<Vec3Tweener> Tweens::Move(Transform& transform, glm::vec3 end, float duration) {
     auto [getter, setter] = OnTransform(
-        transform, [](Transform& t) { return t.Position(); }, [](Transform& t, const glm::vec3& v) { t.SetPosition(v); });
+        transform, [](Transform& t) { return t.Position(); },
+        [](Transform& t, const glm::vec3& v) { t.SetPosition(v); });
     auto tween = Register(std::make_shared<Vec3Tweener>(getter, setter, end, duration));
     tween->SetTarget(transform);
     return tween;
@@ -152,8 +153,8 @@ std::shared_ptr<RotationTweener> Tweens::Rotate(Transform& transform, glm::vec3 
     auto [getter, setter] = OnTransform(
         transform, [](Transform& t) { return t.LocalRotation(); },
         [](Transform& t, const glm::quat& q) { t.SetLocalRotation(q); });
-    auto tween = Register(
-        std::make_shared<RotationTweener>(getter, setter, eulerDegrees, RotationTweener::Mode::To, duration));
+    auto tween =
+        Register(std::make_shared<RotationTweener>(getter, setter, eulerDegrees, RotationTweener::Mode::To, duration));
     tween->SetTarget(transform);
     return tween;
 }
@@ -162,8 +163,8 @@ std::shared_ptr<RotationTweener> Tweens::RotateBy(Transform& transform, glm::vec
     auto [getter, setter] = OnTransform(
         transform, [](Transform& t) { return t.LocalRotation(); },
         [](Transform& t, const glm::quat& q) { t.SetLocalRotation(q); });
-    auto tween = Register(
-        std::make_shared<RotationTweener>(getter, setter, eulerDegrees, RotationTweener::Mode::By, duration));
+    auto tween =
+        Register(std::make_shared<RotationTweener>(getter, setter, eulerDegrees, RotationTweener::Mode::By, duration));
     tween->SetTarget(transform);
     return tween;
 }
@@ -171,7 +172,8 @@ std::shared_ptr<RotationTweener> Tweens::RotateBy(Transform& transform, glm::vec
 std::shared_ptr<PathTweener> Tweens::Path(Transform& transform, std::vector<glm::vec3> points, float duration,
                                           PathType type) {
     auto [getter, setter] = OnTransform(
-        transform, [](Transform& t) { return t.Position(); }, [](Transform& t, const glm::vec3& v) { t.SetPosition(v); });
+        transform, [](Transform& t) { return t.Position(); },
+        [](Transform& t, const glm::vec3& v) { t.SetPosition(v); });
     auto tween = Register(std::make_shared<PathTweener>(getter, setter, std::move(points), type, duration));
     tween->SetTarget(transform);
     return tween;

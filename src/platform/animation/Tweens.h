@@ -6,8 +6,8 @@
 
 #include "platform/animation/RotationTweener.h"
 #include "platform/animation/Sequence.h"
-#include "platform/animation/TweenPath.h"
 #include "platform/animation/Tween.h"
+#include "platform/animation/TweenPath.h"
 
 #include <memory>
 #include <vector>
@@ -25,11 +25,11 @@ public:
     static std::shared_ptr<Vec3Tweener> To(std::function<glm::vec3()> getter,
                                            std::function<void(const glm::vec3&)> setter, glm::vec3 end, float duration);
     // Colours are RGBA.
-    static std::shared_ptr<ColourTweener> To(std::function<glm::vec4()> getter,
-                                             std::function<void(const glm::vec4&)> setter, glm::vec4 end, float duration);
+    static std::shared_ptr<ColourTweener>
+    To(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter, glm::vec4 end, float duration);
     // Fades an alpha (a canvas group's, a material's).
-    static std::shared_ptr<FloatTweener> Fade(std::function<float()> getAlpha, std::function<void(const float&)> setAlpha,
-                                              float end, float duration);
+    static std::shared_ptr<FloatTweener> Fade(std::function<float()> getAlpha,
+                                              std::function<void(const float&)> setAlpha, float end, float duration);
     // Fades only the alpha of a colour, leaving its RGB as they are at each step.
     static std::shared_ptr<FloatTweener> FadeColour(std::function<glm::vec4()> getColour,
                                                     std::function<void(const glm::vec4&)> setColour, float endAlpha,

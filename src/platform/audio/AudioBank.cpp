@@ -53,13 +53,15 @@ AudioBank AudioBank::Parse(const std::string& text, const std::string& path) {
             for (const auto& known : bank.events)
                 if (known.name == event.name) Fail(path, "event " + event.name + " is listed twice");
             const std::string kind = entry.value("kind", std::string("oneshot"));
-            if (kind != "music" && kind != "oneshot") Fail(path, "event " + event.name + " has the unknown kind " + kind);
+            if (kind != "music" && kind != "oneshot")
+                Fail(path, "event " + event.name + " has the unknown kind " + kind);
             event.music = kind == "music";
             event.bus = entry.value("bus", std::string(event.music ? "music" : "sounds"));
             if (event.bus != "music" && event.bus != "sounds")
                 Fail(path, "event " + event.name + " names the unknown bus " + event.bus);
             event.volume = entry.value("volume", 1.0f);
-            if (!(event.volume >= 0.0f && event.volume <= 1.0f)) Fail(path, "event " + event.name + " has a volume outside 0..1");
+            if (!(event.volume >= 0.0f && event.volume <= 1.0f))
+                Fail(path, "event " + event.name + " has a volume outside 0..1");
             event.loop = entry.value("loop", event.music);
             event.voices = entry.value("voices", 4);
             if (event.voices < 1) Fail(path, "event " + event.name + " allows no voices");

@@ -4,12 +4,12 @@
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 namespace platform {
 
@@ -140,17 +140,19 @@ float InstanceGain(const detail::AudioInstanceState& instance) {
 void ApplyInstance(detail::AudioInstanceState& instance) {
     if (!Audio().device || instance.channel < 0) return;
     const auto& event = Audio().events[static_cast<std::size_t>(instance.event)];
-    Mix_Volume(instance.channel, MixerVolume(event.description.volume * instance.volume * instance.fade *
-                                             BusGain(BusOf(event))));
+    Mix_Volume(instance.channel,
+               MixerVolume(event.description.volume * instance.volume * instance.fade * BusGain(BusOf(event))));
     if (instance.paused || BusOf(event).Paused()) Mix_Pause(instance.channel);
-    else Mix_Resume(instance.channel);
+    else
+        Mix_Resume(instance.channel);
 }
 
 void ApplyVoice(const Voice& voice) {
     const auto& event = Audio().events[static_cast<std::size_t>(voice.event)];
     Mix_Volume(voice.channel, MixerVolume(event.description.volume * BusGain(BusOf(event))));
     if (BusOf(event).Paused()) Mix_Pause(voice.channel);
-    else Mix_Resume(voice.channel);
+    else
+        Mix_Resume(voice.channel);
 }
 
 void ApplyAll() {
@@ -195,7 +197,8 @@ void LoadRequest(const BankRequest& request) {
     for (const auto& description : bank.events) {
         if (FindEvent(description.name) >= 0) {
             RunCallback(request.callback, false,
-                        "Audio bank " + request.path + ": event " + description.name + " is already loaded by another bank");
+                        "Audio bank " + request.path + ": event " + description.name +
+                            " is already loaded by another bank");
             return;
         }
     }
@@ -226,7 +229,8 @@ void LoadNextSample() {
     state.waitingForSamples.clear();
     for (auto& bank : waiting) {
         if (BankSamplesLoaded(bank.path)) RunCallback(bank.callback, true, {});
-        else state.waitingForSamples.push_back(std::move(bank));
+        else
+            state.waitingForSamples.push_back(std::move(bank));
     }
 }
 
@@ -239,7 +243,8 @@ void UpdateFades(float dt) {
         const float fadeOut = state.events[static_cast<std::size_t>(instance->event)].description.fadeOut;
         instance->fade -= fadeOut > 0.0f ? dt / fadeOut : 1.0f;
         if (instance->fade <= 0.0f) StopInstanceNow(*instance);
-        else ApplyInstance(*instance);
+        else
+            ApplyInstance(*instance);
     }
 }
 
@@ -414,7 +419,8 @@ Task<void> AudioSystem::LoadBankAsync(std::string path, bool loadSampleData) {
     auto source = std::make_shared<TaskCompletionSource<void>>();
     LoadBank(std::move(path), loadSampleData, [source](bool ok, const std::string& error) {
         if (ok) source->TrySetResult();
-        else source->TrySetException(std::make_exception_ptr(AudioBankError(error)));
+        else
+            source->TrySetException(std::make_exception_ptr(AudioBankError(error)));
     });
     return source->GetTask();
 }

@@ -20,7 +20,7 @@ namespace platform {
 namespace detail {
 struct AudioInstanceState;
 struct AudioBusAccess;
-}
+}  // namespace detail
 
 class AudioBus {
 public:

@@ -1,4 +1,5 @@
 #include "platform/animation/Animator.h"
+
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
@@ -8,9 +9,10 @@ using testing_support::EngineTest;
 
 namespace {
 
-std::shared_ptr<AnimatorClip> Clip(std::string name, float length, bool loop, std::vector<AnimatorClipEvent> events = {},
-                                   std::vector<PropertyTrack> tracks = {}) {
-    return std::make_shared<AnimatorClip>(AnimatorClip{std::move(name), length, loop, std::move(events), std::move(tracks)});
+std::shared_ptr<AnimatorClip> Clip(std::string name, float length, bool loop,
+                                   std::vector<AnimatorClipEvent> events = {}, std::vector<PropertyTrack> tracks = {}) {
+    return std::make_shared<AnimatorClip>(
+        AnimatorClip{std::move(name), length, loop, std::move(events), std::move(tracks)});
 }
 
 AnimatorTransition OnTrigger(std::string destination, std::string trigger, float duration) {
@@ -51,14 +53,16 @@ std::shared_ptr<AnimatorController> UnitController() {
 
 class AnimatorTest : public EngineTest {
 protected:
-    Animator& Make(std::shared_ptr<AnimatorController> controller, AnimatorUpdateMode mode = AnimatorUpdateMode::Manual) {
+    Animator& Make(std::shared_ptr<AnimatorController> controller,
+                   AnimatorUpdateMode mode = AnimatorUpdateMode::Manual) {
         auto& object = GameObject::Create("Unit");
         auto& animator = object.AddComponent<Animator>();
         animator.SetUpdateMode(mode);
         animator.SetController(std::move(controller));
         animator.StateEntered().Add([this](const AnimatorStateInfo& info) { log.push_back("enter " + Name(info)); });
         animator.StateExited().Add([this](const AnimatorStateInfo& info) { log.push_back("exit " + Name(info)); });
-        animator.ClipEventRaised().Add([this](const AnimatorClipEvent& event) { log.push_back("event " + event.name); });
+        animator.ClipEventRaised().Add(
+            [this](const AnimatorClipEvent& event) { log.push_back("event " + event.name); });
         return animator;
     }
     static std::string Name(const AnimatorStateInfo& info) {
@@ -230,10 +234,11 @@ TEST_F(AnimatorTest, BoundPropertiesFollowTheClipsAndBlendInCrossFades) {
     controller->AddParameter("Show", AnimatorParameterType::Trigger);
     controller->AddParameter("Hide", AnimatorParameterType::Trigger);
     controller->AddState("Idle", nullptr);
-    controller->AddState("Show", Clip("Show", 0.5f, false, {},
-                                      {{"scale", {{0.0f, 0.5f, Ease::OutBack}, {0.5f, 1.0f}}},
-                                       {"alpha", {{0.0f, 0.0f}, {0.25f, 1.0f}}}}),
-                         "Show");
+    controller->AddState(
+        "Show",
+        Clip("Show", 0.5f, false, {},
+             {{"scale", {{0.0f, 0.5f, Ease::OutBack}, {0.5f, 1.0f}}}, {"alpha", {{0.0f, 0.0f}, {0.25f, 1.0f}}}}),
+        "Show");
     controller->AddState("Hide", Clip("Hide", 0.5f, false, {}, {{"alpha", {{0.0f, 1.0f}, {0.5f, 0.0f}}}}), "Hide");
     controller->anyStateTransitions.push_back(OnTrigger("Show", "Show", 0.0f));
     controller->anyStateTransitions.push_back(OnTrigger("Hide", "Hide", 0.2f));

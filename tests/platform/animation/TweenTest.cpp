@@ -30,17 +30,28 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
         EXPECT_FLOAT_EQ(Evaluate(ease, 7.0f), 1.0f) << e;
     }
     const EaseCase cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.5f, 0.5f},     {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InQuint, 0.5f, 0.03125f},    {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InSine, 0.5f, 0.29289322f},  {Ease::OutSine, 0.5f, 0.70710678f},
-        {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, {Ease::InBounce, 1.0f - 1.0f / 2.75f, 0.0f},
-        {Ease::InOutBounce, 0.5f, 0.5f},    {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},
+        {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
+        {Ease::InBounce, 1.0f - 1.0f / 2.75f, 0.0f},
+        {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::InOutBack, 0.5f, 0.5f},
         {Ease::InOutElastic, 0.5f, 0.5f},
     };
     for (const auto& c : cases)
@@ -117,10 +128,14 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     };
     // One round: 0 to 4 over 0.5 s (four frames).
     const Case cases[] = {
-        {LoopType::Yoyo, 2, 2, 2.0f, true},     {LoopType::Yoyo, 2, 4, 4.0f, true},
-        {LoopType::Yoyo, 2, 6, 2.0f, true},     {LoopType::Yoyo, 2, 8, 0.0f, false},
-        {LoopType::Restart, 3, 5, 1.0f, true},  {LoopType::Restart, 3, 12, 4.0f, false},
-        {LoopType::Yoyo, 3, 12, 4.0f, false},   {LoopType::Restart, Tween::Infinite, 402, 2.0f, true},
+        {LoopType::Yoyo, 2, 2, 2.0f, true},
+        {LoopType::Yoyo, 2, 4, 4.0f, true},
+        {LoopType::Yoyo, 2, 6, 2.0f, true},
+        {LoopType::Yoyo, 2, 8, 0.0f, false},
+        {LoopType::Restart, 3, 5, 1.0f, true},
+        {LoopType::Restart, 3, 12, 4.0f, false},
+        {LoopType::Yoyo, 3, 12, 4.0f, false},
+        {LoopType::Restart, Tween::Infinite, 402, 2.0f, true},
         {LoopType::Yoyo, Tween::Infinite, 405, 3.0f, true},
     };
     for (const auto& c : cases) {
@@ -184,8 +199,7 @@ TEST_F(TweenTest, AwaitingATweenResumesWhenItEnds) {
 TEST_F(TweenTest, ScaledTweensStopWithTimeUnscaledOnesGoOn) {
     float unscaled = 0.0f;
     auto scaledTween = Linear(1.0f, 1.0f);
-    auto unscaledTween =
-        Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.0f, 1.0f);
+    auto unscaledTween = Tweens::To([&] { return unscaled; }, [&](const float& v) { unscaled = v; }, 1.0f, 1.0f);
     unscaledTween->SetEase(Ease::Linear).SetUpdate(TimeKind::Unscaled);
     Time::SetTimeScale(0.0f);
     Frames(4);
@@ -204,8 +218,8 @@ TEST_F(TweenTest, DestroyedTargetOrOwnerKillsItsTweensWithoutTouchingIt) {
     auto moveDone = move->WaitForCompletion();
     int setsAfterOwnerGone = 0;
     bool ownerGone = false;
-    auto linked = Tweens::To([] { return 0.0f; }, [&](const float&) { setsAfterOwnerGone += ownerGone ? 1 : 0; }, 1.0f,
-                             1.0f);
+    auto linked =
+        Tweens::To([] { return 0.0f; }, [&](const float&) { setsAfterOwnerGone += ownerGone ? 1 : 0; }, 1.0f, 1.0f);
     linked->SetLink(owner);
     Frames(1);
     Object::Destroy(object);
@@ -423,8 +437,8 @@ TEST_F(TweenTest, LocalPathStartsWhereTheObjectIs) {
 
 TEST_F(TweenTest, AFailingSetterIsLoggedAndKillsOnlyItsTween) {
     testing_support::ExpectLoggedError("Tween failed");
-    auto bad = Tweens::To([] { return 0.0f; }, [](const float&) { throw std::runtime_error("setter broke"); }, 1.0f,
-                          1.0f);
+    auto bad =
+        Tweens::To([] { return 0.0f; }, [](const float&) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
     auto good = Linear(1.0f, 1.0f);
     Frames(8);
     EXPECT_FALSE(bad->IsActive());

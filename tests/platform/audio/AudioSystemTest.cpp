@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSystem.h"
+
 #include "support/TestSupport.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
 #include <unistd.h>
 
 using namespace platform;
@@ -54,7 +56,8 @@ protected:
         WriteTone(dir / "Sounds" / "press.wav", 5.0f);
         WriteTone(dir / "Sounds" / "hit.wav", 5.0f);
         bank = Write("Master.bank.json", std::string(R"({
-          "buses": {"music": ")") + MusicBusId + R"(", "sounds": ")" + SoundBusId + R"("},
+          "buses": {"music": ")") + MusicBusId +
+                                             R"(", "sounds": ")" + SoundBusId + R"("},
           "events": [
             {"name": "event:/Music/Castle", "file": "Music/castle.wav", "kind": "music", "volume": 0.8, "fadeOut": 1.0},
             {"name": "event:/Music/Combat", "file": "Music/combat.wav", "kind": "music"},
