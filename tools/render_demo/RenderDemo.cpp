@@ -193,6 +193,37 @@ private:
     SpriteBatch batch;
 };
 
+// Bright along the middle and soft at both sides, so a strip drawn with it reads as a beam of light.
+std::shared_ptr<Texture> BeamTexture() {
+    Image image(8, 32);
+    for (int y = 0; y < 32; ++y) {
+        const float v = std::fabs((static_cast<float>(y) + 0.5f) / 32.0f * 2.0f - 1.0f);
+        const float a = glm::clamp(1.0f - v, 0.0f, 1.0f);
+        const auto core = static_cast<std::uint32_t>(glm::clamp(1.0f - v * 2.5f, 0.0f, 1.0f) * 255.0f);
+        for (int x = 0; x < 8; ++x) {
+            image.Set(x, y,
+                      (0xFFu << 24) | ((0xC0u + core / 4) << 16) | ((0x90u + core / 3) << 8) |
+                          static_cast<std::uint32_t>(a * a * 255.0f));
+        }
+    }
+    return std::make_shared<Texture>(image, "Beam", TextureFilter::Linear, TextureWrap::Repeat);
+}
+
+std::shared_ptr<ParticleEffect> ChainBeam() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.bursts = {{0.0f, 2, 1, 0.1f}};
+    s.lifetime = {0.8f, 0.8f};
+    s.size = {0.35f, 0.5f};
+    s.look = ParticleLook::Beam;
+    s.beamJitter = 0.12f;
+    s.beamSegments = 16;
+    s.beamScroll = 2.0f;
+    s.startColour = ParseHexColour("#4FB3FF");
+    s.texture = BeamTexture();
+    return std::make_shared<ParticleEffect>("ChainBeam", s);
+}
+
 struct Figure {
     GameObject* object = nullptr;
     SkinnedMeshRenderer* renderer = nullptr;
@@ -322,13 +353,20 @@ int main(int argc, char** argv) {
     puffObject.GetTransform().SetLocalPosition(hit);
     sparks.Play();
     puff.Play();
+    // A chain of light from the foe's hand to the hero.
+    auto& beamObject = GameObject::Create("Beam");
+    auto& beam = beamObject.AddComponent<ParticleSystem>();
+    beam.SetEffect(ChainBeam());
+    beam.SetBeamEnds(foe.renderer->AnchorWorldPosition("projectile"), hero.renderer->AnchorWorldPosition("body"));
+    beam.Play();
     for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(1.0 / 60.0);
-    fmt::print("sparks alive: {}\n", sparks.ParticleCount());
+    fmt::print("sparks alive: {}, beams: {}\n", sparks.ParticleCount(), beam.ParticleCount());
     Save(out, "board_attack.png");
 
     // The looks a figure can switch to, side by side and close: own, see-through, stealth, dissolving.
     sparks.Stop(true);
     puff.Stop(true);
+    beam.Stop(true);
     auto transparent = std::make_shared<Material>(*hero.renderer->SharedMaterial());
     transparent->SetFloat(Id("_Surface"), 1.0f);
     transparent->SetFloat(Id("_SrcBlend"), 5.0f);
