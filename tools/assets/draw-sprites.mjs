@@ -43,8 +43,8 @@ const castle =
   '<path d="M46 84 V56 h7 v-8 h7 v8 h8 v-8 h7 v8 h7 V84 h-10 v-10 a8 8 0 0 0 -16 0 v10 Z"/>' +
   '<rect x="42" y="84" width="44" height="6" rx="2"/>';
 const swords =
-  '<g transform="rotate(45 64 63)"><rect x="60" y="32" width="8" height="40" rx="3"/><rect x="52" y="70" width="24" height="6" rx="3"/><rect x="61" y="76" width="6" height="12" rx="2"/></g>' +
-  '<g transform="rotate(-45 64 63)"><rect x="60" y="32" width="8" height="40" rx="3"/><rect x="52" y="70" width="24" height="6" rx="3"/><rect x="61" y="76" width="6" height="12" rx="2"/></g>';
+  '<g transform="rotate(45 64 63)"><rect x="58" y="30" width="12" height="42" rx="4"/><rect x="50" y="68" width="28" height="9" rx="4"/><rect x="60" y="76" width="8" height="13" rx="3"/></g>' +
+  '<g transform="rotate(-45 64 63)"><rect x="58" y="30" width="12" height="42" rx="4"/><rect x="50" y="68" width="28" height="9" rx="4"/><rect x="60" y="76" width="8" height="13" rx="3"/></g>';
 
 function goldCoin() {
   return coin('Gold coin: the castle currency.', ['#FFE27A', '#FFB02E', '#C8651A'], castle);
@@ -173,7 +173,7 @@ function key(rarity, kind) {
         ];
   const parts = [
     circle(64, 64, 60).replace('/>', ' fill="url(#glow)"/>'),
-    `<g transform="rotate(-40 64 64) translate(0 -2)">`,
+    kind === 'chest' ? `<g transform="translate(60 68) scale(1.04) rotate(-40) translate(-64 -64)">` : `<g transform="translate(68 60) scale(0.96) rotate(-40) translate(-64 -64)">`,
     outlined(shaft, 'url(#m)'),
     `<path d="M56 62 H110" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.7"/>`,
     ...bow,
@@ -469,7 +469,7 @@ function hand(pose) {
 // Where each picture goes ------------------------------------------------------------------------------------
 
 const METALS = {
-  steel: ['Steel: common upgrade metal.', '#8FA8C8', null],
+  steel: ['Steel: common upgrade metal.', '#7890B8', null],
   silver: ['Silver: rare upgrade metal.', '#BFD9F2', '#4FB3FF'],
   mithril: ['Mithril: epic upgrade metal.', '#B48CF0', '#C77DFF'],
   duranium: ['Duranium: legendary upgrade metal.', '#FFBE3D', '#FFC94D'],
