@@ -38,7 +38,8 @@ function ridge(y, amp, seed, step = 180, x0 = -40, x1 = W + 40) {
     const my = (pts[i][1] + pts[i + 1][1]) / 2;
     d += ` Q${f(pts[i][0])} ${f(pts[i][1])} ${f(mx)} ${f(my)}`;
   }
-  return d;
+  const last = pts[pts.length - 1];
+  return `${d} L${f(last[0])} ${f(last[1])}`;
 }
 
 // One band of land: a filled ridge with an outline and a line of warm light along its top.
@@ -439,11 +440,12 @@ function forge() {
     stoneWall('wall', '#4A3A6E', '#2A2248', 71),
     glow('heat', 540, 900, 900, '#FF8A2E', 0.7),
     // The furnace: a stone hood over a roaring mouth.
-    `<path d="M300 -20 L380 520 H700 L780 -20 Z" fill="#5A4A7A" stroke="${INK}" stroke-width="12" stroke-linejoin="round"/>`,
+    `<path d="M300 -20 L380 520 H700 L780 -20 Z" fill="url(#hood)" stroke="${INK}" stroke-width="12" stroke-linejoin="round"/>`,
+    { defs: linear('hood', [[0, '#3A2E5E'], [0.6, '#6A4A7A'], [1, '#B0605A']]) + linear('lip', [[0, '#FFB56B'], [0.4, '#A0607A'], [1, '#5A3A6A']]) + linear('arch', [[0, '#5A4080'], [1, '#8A4A5A']]), body: '' },
     `<path d="M330 -20 L400 500" stroke="#8A7AB0" stroke-width="14" opacity="0.7"/>`,
-    `<rect x="220" y="500" width="640" height="90" rx="20" fill="#6F5A92" stroke="${INK}" stroke-width="12"/>`,
+    `<rect x="220" y="500" width="640" height="90" rx="20" fill="url(#lip)" stroke="${INK}" stroke-width="12"/>`,
     `<rect x="240" y="510" width="600" height="24" rx="10" fill="#9A88C0" opacity="0.8"/>`,
-    `<path d="M260 1180 V720 Q260 590 540 590 Q820 590 820 720 V1180 Z" fill="#4A3A6E" stroke="${INK}" stroke-width="12"/>`,
+    `<path d="M260 1180 V720 Q260 590 540 590 Q820 590 820 720 V1180 Z" fill="url(#arch)" stroke="${INK}" stroke-width="12"/>`,
     `<path d="M350 1140 V760 Q350 680 540 680 Q730 680 730 760 V1140 Z" fill="url(#mouth)" stroke="${INK}" stroke-width="12"/>`,
     { defs: radial('mouth', [[0, '#FFF4C4'], [0.35, '#FFB02E'], [0.75, '#E8484C'], [1, '#7A1E30']], [0.5, 0.75, 0.7]), body: '' },
     `<g fill="#FFD36B" stroke="${INK}" stroke-width="6">` +
@@ -460,7 +462,7 @@ function forge() {
           ? `<rect x="${x - 40}" y="${y + 230}" width="80" height="44" rx="10" fill="#8D99AE" stroke="${INK}" stroke-width="6"/><rect x="${x - 36}" y="${y + 234}" width="72" height="12" rx="6" fill="#E4E9F2"/>`
           : `<path d="M${x} ${y + 240} l-24 70 M${x} ${y + 240} l24 70" stroke="${INK}" stroke-width="16" stroke-linecap="round"/><path d="M${x} ${y + 240} l-24 70 M${x} ${y + 240} l24 70" stroke="#B9C6DD" stroke-width="8" stroke-linecap="round"/>`))
       .join(''),
-    floor('floor', 1260, '#6A5090'),
+    floor('floor', 1260, '#8A5040'),
     glow('floorheat', 540, 1300, 500, '#FF8A2E', 0.55),
     // The anvil in front of the fire.
     `<ellipse cx="540" cy="1640" rx="260" ry="44" fill="${INK}" opacity="0.45"/>`,
@@ -491,8 +493,9 @@ function blessing() {
     hill('far', 1080, 80, 82, '#6A4E9A', '#3E2E6E', { step: 200, rim: '#FFD38A' }),
     forest(83, 14, 1120, 1200, 54, ['#2F5A58', '#3A6A60', '#2A4A50']),
     // Steps, pillars and the arch.
-    `<path d="M160 1300 H920 L1000 1420 H80 Z" fill="#D8C8B8" stroke="${INK}" stroke-width="10" stroke-linejoin="round"/>`,
-    `<path d="M80 1420 H1000 L1080 1560 H0 Z" fill="#C8B8A8" stroke="${INK}" stroke-width="10" stroke-linejoin="round"/>`,
+    { defs: linear('step1', [[0, '#FFF0D8'], [1, '#C8A8C0']]) + linear('step2', [[0, '#E8D0C8'], [1, '#9A7AA8']]), body: '' },
+    `<path d="M160 1300 H920 L1000 1420 H80 Z" fill="url(#step1)" stroke="${INK}" stroke-width="10" stroke-linejoin="round"/>`,
+    `<path d="M80 1420 H1000 L1080 1560 H0 Z" fill="url(#step2)" stroke="${INK}" stroke-width="10" stroke-linejoin="round"/>`,
     pillar(200, 560),
     pillar(770, 560),
     `<path d="M170 700 Q540 420 910 700 V760 Q540 500 170 760 Z" fill="#F2E8D8" stroke="${INK}" stroke-width="10" stroke-linejoin="round"/>`,
@@ -551,7 +554,7 @@ function shop() {
     house(830, 1000, 260, 320, '#E8C9A0', '#5FCB5A'),
     `<path d="M-20 540 Q250 640 540 560 Q830 640 1100 540" fill="none" stroke="${INK}" stroke-width="5"/>`,
     lanterns,
-    { defs: linear('street', [[0, '#A08AB8'], [1, '#6A5090']]), body: `<rect x="0" y="1000" width="${W}" height="${H - 1000}" fill="url(#street)"/><path d="M0 1000 H${W}" stroke="${INK}" stroke-width="10"/>` },
+    { defs: linear('street', [[0, '#D8A890'], [0.5, '#A87A98'], [1, '#5E4478']]), body: `<rect x="0" y="1000" width="${W}" height="${H - 1000}" fill="url(#street)"/><path d="M0 1000 H${W}" stroke="${INK}" stroke-width="10"/>` },
     Array.from({ length: 40 }, (_, i) => `<rect x="${(i % 8) * 140 + (Math.floor(i / 8) % 2) * 70 - 30}" y="${1030 + Math.floor(i / 8) * 170 * (1 + Math.floor(i / 8) * 0.15)}" width="120" height="${60 + Math.floor(i / 8) * 18}" rx="18" fill="#8A74A8" stroke="${INK}" stroke-width="4" opacity="0.8"/>`).join(''),
     stall(40, 1040, 440, '#F0524F', '#FFF4DC', fruit),
     stall(600, 1040, 440, '#3FA7F5', '#FFF4DC', gems),
