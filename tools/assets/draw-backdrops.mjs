@@ -547,11 +547,18 @@ function shop() {
     glow('sun', 540, 820, 600, '#FFD38A', 0.7),
     cloud(120, 320, 1.0),
     cloud(760, 220, 0.8, '#E88AA8'),
-    // Houses of the market street.
-    house(-30, 1000, 260, 300, '#E8C9A0', '#E8484C'),
-    house(260, 900, 220, 260, '#D8B890', '#3FA7F5'),
-    house(540, 920, 240, 300, '#E8D0B0', '#C77DFF'),
-    house(830, 1000, 260, 320, '#E8C9A0', '#5FCB5A'),
+    // A back row of roofs and a clock tower, then the houses of the market street.
+    house(120, 860, 150, 240, '#B894B0', '#7A3A6A'),
+    house(700, 850, 160, 250, '#B894B0', '#3A5A9A'),
+    `<rect x="470" y="380" width="140" height="480" fill="#A888B8" stroke="${INK}" stroke-width="8"/>` +
+      `<rect x="470" y="380" width="36" height="480" fill="#C8B0D0" opacity="0.7"/>` +
+      `<path d="M450 380 L540 250 L630 380 Z" fill="#5A3A8A" stroke="${INK}" stroke-width="8" stroke-linejoin="round"/>` +
+      `<circle cx="540" cy="470" r="44" fill="#FFF4DC" stroke="${INK}" stroke-width="8"/>` +
+      `<path d="M540 470 V440 M540 470 L562 482" stroke="${INK}" stroke-width="7" stroke-linecap="round"/>`,
+    house(-30, 1000, 260, 300, '#E0B48A', '#E8484C'),
+    house(260, 1000, 220, 240, '#D8A880', '#3FA7F5'),
+    house(560, 1000, 240, 280, '#E4BC90', '#C77DFF'),
+    house(830, 1000, 260, 320, '#DCAE84', '#5FCB5A'),
     `<path d="M-20 540 Q250 640 540 560 Q830 640 1100 540" fill="none" stroke="${INK}" stroke-width="5"/>`,
     lanterns,
     { defs: linear('street', [[0, '#D8A890'], [0.5, '#A87A98'], [1, '#5E4478']]), body: `<rect x="0" y="1000" width="${W}" height="${H - 1000}" fill="url(#street)"/><path d="M0 1000 H${W}" stroke="${INK}" stroke-width="10"/>` },
