@@ -1,0 +1,223 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    if (sprite == _sprite) return;
+    _sprite = std::move(sprite);
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Image::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, Rect uvRect) {
+    _renderTexture = std::move(texture);
+    _uvRect = uvRect;
+    SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+
+void Image::SetNativeSize() {
+    if (!_sprite) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta(_sprite->size / PixelsPerUnit());
+}
+
+float Image::PixelsPerUnit() const {
+    const float ppu = _sprite ? _sprite->pixelsPerUnit : 1.0f;
+    return std::max(ppu, 1e-4f);
+}
+
+glm::vec4 Image::BorderUnits() const {
+    if (!_sprite) return glm::vec4(0.0f);
+    return _sprite->border / (PixelsPerUnit() * std::max(_pixelsPerUnitMultiplier, 1e-4f));
+}
+
+float Image::MinWidth() const {
+    if (_type == Type::Sliced) {
+        const glm::vec4 b = BorderUnits();
+        return b.x + b.z;
+    }
+    return 0;
+}
+
+float Image::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
+
+float Image::MinHeight() const {
+    if (_type == Type::Sliced) {
+        const glm::vec4 b = BorderUnits();
+        return b.y + b.w;
+    }
+    return 0;
+}
+
+float Image::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
+
+UIQuad& Image::AddQuad(MeshBuilder& mesh, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
+    UIQuad& quad = mesh.AddRect(rect, uvMin, uvMax, VertexColor(), _sprite ? _sprite->texture : nullptr);
+    if (_renderTexture) {
+        quad.material = UIMaterial::RenderTexture;
+        quad.renderTexture = _renderTexture;
+    }
+    return quad;
+}
+
+void Image::PopulateMesh(MeshBuilder& mesh) {
+    const Rect rect = GetRectTransform().GetRect();
+    if (_renderTexture) {
+        AddQuad(mesh, rect, _uvRect.Min(), _uvRect.Max());
+        return;
+    }
+    if (!_sprite) {
+        if (_type == Type::Filled) PopulateFilled(mesh, rect);
+        else AddQuad(mesh, rect, {0, 0}, {1, 1});
+        return;
+    }
+    switch (_type) {
+        case Type::Simple: PopulateSimple(mesh, rect); break;
+        case Type::Sliced:
+            if (_sprite->HasBorder()) PopulateSliced(mesh, rect);
+            else PopulateSimple(mesh, rect);
+            break;
+        case Type::Filled: PopulateFilled(mesh, rect); break;
+    }
+}
+
+void Image::PopulateSimple(MeshBuilder& mesh, const Rect& rect) {
+    Rect drawn = rect;
+    if (_preserveAspect && _sprite->size.x > 0 && _sprite->size.y > 0 && rect.width > 0 && rect.height > 0) {
+        const float spriteRatio = _sprite->size.x / _sprite->size.y;
+        const float rectRatio = rect.width / rect.height;
+        const glm::vec2 pivot = GetRectTransform().Pivot();
+        if (spriteRatio > rectRatio) {
+            const float height = rect.width / spriteRatio;
+            drawn.y += (rect.height - height) * pivot.y;
+            drawn.height = height;
+        } else {
+            const float width = rect.height * spriteRatio;
+            drawn.x += (rect.width - width) * pivot.x;
+            drawn.width = width;
+        }
+    }
+    AddQuad(mesh, drawn, _sprite->uvMin, _sprite->uvMax);
+}
+
+void Image::PopulateSliced(MeshBuilder& mesh, const Rect& rect) {
+    glm::vec4 border = BorderUnits();
+    // A rectangle smaller than its borders shrinks them in proportion rather than turning them inside out.
+    const float sumX = border.x + border.z;
+    const float sumY = border.y + border.w;
+    if (sumX > rect.width && sumX > 0) {
+        const float k = rect.width / sumX;
+        border.x *= k;
+        border.z *= k;
+    }
+    if (sumY > rect.height && sumY > 0) {
+        const float k = rect.height / sumY;
+        border.y *= k;
+        border.w *= k;
+    }
+    const glm::vec2 uvSize = _sprite->uvMax - _sprite->uvMin;
+    const glm::vec4 uvBorder = _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
+    const float xs[4] = {rect.x, rect.x + border.x, rect.XMax() - border.z, rect.XMax()};
+    const float ys[4] = {rect.y, rect.y + border.y, rect.YMax() - border.w, rect.YMax()};
+    const float us[4] = {_sprite->uvMin.x, _sprite->uvMin.x + uvBorder.x * uvSize.x, _sprite->uvMax.x - uvBorder.z * uvSize.x,
+                         _sprite->uvMax.x};
+    const float vs[4] = {_sprite->uvMin.y, _sprite->uvMin.y + uvBorder.y * uvSize.y, _sprite->uvMax.y - uvBorder.w * uvSize.y,
+                         _sprite->uvMax.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !_fillCenter) continue;
+            const Rect cell = Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            AddQuad(mesh, cell, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
+        }
+    }
+}
+
+void Image::PopulateFilled(MeshBuilder& mesh, const Rect& rect) {
+    if (_fillAmount <= 0) return;
+    if (_fillMethod == FillMethod::Radial360) {
+        PopulateRadial(mesh, rect);
+        return;
+    }
+    const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
+    const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
+    Rect part = rect;
+    glm::vec2 partUvMin = uvMin;
+    glm::vec2 partUvMax = uvMax;
+    const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
+    const float length = rect.Size()[axis] * _fillAmount;
+    const float uvLength = (uvMax[axis] - uvMin[axis]) * _fillAmount;
+    if (_fillOrigin == 0) {
+        (axis == 0 ? part.width : part.height) = length;
+        partUvMax[axis] = uvMin[axis] + uvLength;
+    } else {
+        if (axis == 0) {
+            part.x = rect.XMax() - length;
+            part.width = length;
+        } else {
+            part.y = rect.YMax() - length;
+            part.height = length;
+        }
+        partUvMin[axis] = uvMax[axis] - uvLength;
+    }
+    AddQuad(mesh, part, partUvMin, partUvMax);
+}
+
+void Image::PopulateRadial(MeshBuilder& mesh, const Rect& rect) {
+    const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
+    const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
+    const glm::vec2 center = rect.Center();
+    const glm::vec2 half = rect.Size() * 0.5f;
+    if (half.x <= 0 || half.y <= 0) return;
+    constexpr float pi = std::numbers::pi_v<float>;
+    // The sweep starts pointing at the origin's edge and turns by the amount, y up, clockwise = decreasing.
+    const float starts[4] = {-pi / 2, 0, pi / 2, pi};
+    const float start = starts[std::clamp(_fillOrigin, 0, 3)];
+    const float sweep = 2 * pi * _fillAmount * (_fillClockwise ? -1.0f : 1.0f);
+    const float end = start + sweep;
+
+    // Break the sweep at the rectangle's corners, so each piece runs along one edge and is a flat triangle.
+    std::vector<float> angles{start};
+    const float cornerAngle = std::atan2(half.y, half.x);
+    const float corners[4] = {cornerAngle, pi - cornerAngle, pi + cornerAngle, 2 * pi - cornerAngle};
+    const float lo = std::min(start, end);
+    const float hi = std::max(start, end);
+    std::vector<float> inside;
+    for (int turn = -2; turn <= 2; ++turn)
+        for (float c : corners) {
+            const float a = c + 2 * pi * static_cast<float>(turn);
+            if (a > lo && a < hi) inside.push_back(a);
+        }
+    std::sort(inside.begin(), inside.end());
+    if (sweep < 0) std::reverse(inside.begin(), inside.end());
+    angles.insert(angles.end(), inside.begin(), inside.end());
+    angles.push_back(end);
+
+    auto boundary = [&](float angle) {
+        const glm::vec2 d{std::cos(angle), std::sin(angle)};
+        const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : std::numeric_limits<float>::max();
+        const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : std::numeric_limits<float>::max();
+        return center + d * std::min(tx, ty);
+    };
+    auto uvAt = [&](glm::vec2 p) { return uvMin + (uvMax - uvMin) * ((p - rect.Min()) / rect.Size()); };
+    const glm::vec4 color = VertexColor();
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const glm::vec2 a = boundary(angles[i]);
+        const glm::vec2 b = boundary(angles[i + 1]);
+        UIQuad quad;
+        // A triangle from the centre, as a quad whose last corner repeats the centre.
+        quad.vertices = {UIVertex{center, uvAt(center), color}, UIVertex{a, uvAt(a), color}, UIVertex{b, uvAt(b), color},
+                         UIVertex{center, uvAt(center), color}};
+        quad.texture = _sprite ? _sprite->texture : nullptr;
+        mesh.Add(std::move(quad));
+    }
+}
+
+}  // namespace platform
