@@ -155,7 +155,7 @@ float Canvas::ScaleFactor() const {
 
 Rect Canvas::SafeAreaRect() {
     Canvas& root = RootCanvas();
-    root.Place();
+    root.FitToScreen();
     const ScreenRect area = Screen::SafeArea();
     const glm::vec2 lo = root.ScreenToCanvasPoint(area.Min());
     const glm::vec2 hi = root.ScreenToCanvasPoint(area.Max());
@@ -188,7 +188,7 @@ glm::vec3 Canvas::CanvasToWorldPoint(glm::vec2 canvasPoint) {
 void Canvas::OnEnable() {
     CanvasUpdateRegistry::AddCanvas(*this);
     CanvasUpdateRegistry::MarkDrawDirty();
-    if (IsRootCanvas()) Place();
+    if (IsRootCanvas()) FitToScreen();
 }
 
 void Canvas::OnDisable() {
@@ -198,7 +198,7 @@ void Canvas::OnDisable() {
 
 void Canvas::OnTransformParentChanged() { CanvasUpdateRegistry::MarkDrawDirty(); }
 
-void Canvas::Place() {
+void Canvas::FitToScreen() {
     if (!_fitsScreen || !IsRootCanvas()) return;
     RectTransform& rect = GetRectTransform();
     const float scale = Screen::CanvasScaleFactor();
@@ -224,7 +224,7 @@ void Canvas::Place() {
 
 void Canvas::UpdateRoot() {
     if (!IsRootCanvas()) return;
-    Place();
+    FitToScreen();
     if (_builtRevision == CanvasUpdateRegistry::DrawRevision()) return;
     Build();
     _builtRevision = CanvasUpdateRegistry::DrawRevision();

@@ -69,6 +69,8 @@ public:
     // How many times this canvas collected its draw list.
     std::uint64_t DrawListBuildCount() const { return _buildCount; }
 
+    // Sizes and places a root canvas that fits the screen; nothing for others.
+    void FitToScreen();
     // Fits the root to the screen and rebuilds the draw list when anything drawn changed.
     void UpdateRoot();
 
@@ -79,7 +81,6 @@ protected:
 
 private:
     struct Walk;
-    void Place();
     void Build();
     void Visit(GameObject& object, Walk walk);
 

@@ -49,7 +49,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     if (r.updating) return;
     r.updating = true;
     for (Canvas* canvas : std::vector(r.canvases))
-        if (canvas->IsRootCanvas()) FrameLoop::Guarded("canvas placement", [&] { canvas->UpdateRoot(); });
+        if (canvas->IsRootCanvas()) FrameLoop::Guarded("canvas placement", [&] { canvas->FitToScreen(); });
     // Graphics that change size (text that shaped anew) mark layouts again; a few rounds settle them.
     for (int round = 0; round < 4; ++round) {
         if (LayoutRebuilder::HasPending()) FrameLoop::Guarded("layout", [] { LayoutRebuilder::RebuildPending(); });
