@@ -40,6 +40,13 @@ public:
     void OnPointerClick(PointerEventData&) override { received.push_back(Name() + ".click"); }
 };
 
+class PressOnly : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { received.push_back(Name() + ".down"); }
+    void OnPointerUp(PointerEventData&) override { received.push_back(Name() + ".up"); }
+    void OnPointerClick(PointerEventData&) override { received.push_back(Name() + ".click"); }
+};
+
 class DragOnly : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     void OnBeginDrag(PointerEventData&) override { received.push_back(Name() + ".begin"); }
@@ -146,7 +153,7 @@ TEST_F(PointerDispatch, MovingPastTheThresholdStartsADragAndCancelsTheClick) {
     auto& list = MakeImage("list", Root(), {0, 0}, {400, 400});
     list.GetGameObject().AddComponent<DragOnly>();
     auto& item = MakeImage("item", list.GetGameObject(), {0, 0}, {100, 100});
-    item.GetGameObject().AddComponent<Recorder>();
+    item.GetGameObject().AddComponent<PressOnly>();
     RunFrames(1);
     events->SetDragThreshold(10);
 
