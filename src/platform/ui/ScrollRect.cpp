@@ -122,7 +122,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
         }
     }
     UpdateBounds();
-    if (!LocalCursor(data, _pointerStartLocal)) return;
+    // Measured from where the finger went down, so the content keeps up with it past the drag threshold.
+    PointerEventData start = data;
+    start.position = data.pressPosition;
+    if (!LocalCursor(start, _pointerStartLocal)) return;
     _contentStartPosition = Content() != nullptr ? Content()->AnchoredPosition() : glm::vec2(0.0f);
     _dragging = true;
 }
