@@ -31,7 +31,7 @@ void Input::InjectPointer(const PointerInputEvent& event) { S().queue.emplace_ba
 
 void Input::InjectText(std::string utf8) { S().queue.emplace_back(TextInputEvent{std::move(utf8)}); }
 
-void Input::InjectKey(Key key) { S().queue.emplace_back(KeyInputEvent{key}); }
+void Input::InjectKey(EditKey key) { S().queue.emplace_back(KeyInputEvent{key}); }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 

@@ -31,7 +31,7 @@ struct TextInputEvent {
 };
 
 struct KeyInputEvent {
-    Key key = Key::Return;
+    EditKey key = EditKey::Return;
 };
 
 using InputEvent = std::variant<PointerInputEvent, TextInputEvent, KeyInputEvent>;
@@ -51,7 +51,7 @@ public:
 
     static void InjectPointer(const PointerInputEvent& event);
     static void InjectText(std::string utf8);
-    static void InjectKey(Key key);
+    static void InjectKey(EditKey key);
 
     // Touches down this frame (and those that ended in it), the first being the primary one.
     static int TouchCount();

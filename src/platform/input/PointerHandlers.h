@@ -61,14 +61,14 @@ public:
     virtual void OnDeselect() = 0;
 };
 
-enum class Key : std::uint8_t { Backspace, Delete, Return, Escape, Left, Right, Home, End };
+enum class EditKey : std::uint8_t { Backspace, Delete, Return, Escape, Left, Right, Home, End };
 
 // The selected object receives typed text and editing keys.
 class ITextInputHandler {
 public:
     virtual ~ITextInputHandler() = default;
     virtual void OnTextInput(std::string_view utf8) = 0;
-    virtual void OnKey(Key key) = 0;
+    virtual void OnKey(EditKey key) = 0;
 };
 
 }  // namespace platform

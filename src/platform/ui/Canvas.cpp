@@ -1,6 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/input/Screen.h"
+#include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasRaycaster.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -24,14 +24,14 @@ bool IsUpright(const UIQuad& q) {
            std::abs(v[0].position.y - v[3].position.y) < Epsilon && std::abs(v[1].position.y - v[2].position.y) < Epsilon;
 }
 
-Rect Bounds(const UIQuad& q) {
+UIRect Bounds(const UIQuad& q) {
     glm::vec2 lo = q.vertices[0].position;
     glm::vec2 hi = lo;
     for (const auto& v : q.vertices) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    return Rect::MinMax(lo, hi);
+    return UIRect::MinMax(lo, hi);
 }
 
 template <typename T>
@@ -43,7 +43,7 @@ T Bilinear(const std::array<UIVertex, 4>& v, float tx, float ty, T UIVertex::* f
 
 // Cuts an upright quad to the rectangle, interpolating texture coordinates and colours; false when
 // nothing of it is left.
-bool ClipUpright(UIQuad& quad, const Rect& clip) {
+bool ClipUpright(UIQuad& quad, const UIRect& clip) {
     const auto v = quad.vertices;
     const float x0 = v[0].position.x;
     const float x1 = v[3].position.x;
@@ -77,7 +77,7 @@ bool ClipUpright(UIQuad& quad, const Rect& clip) {
 
 struct Canvas::Walk {
     float alpha = 1.0f;
-    std::optional<Rect> clip;
+    std::optional<UIRect> clip;
     glm::vec2 offset{0.0f};
     Canvas* target = nullptr;  // whose draw list the graphics go to
 };
@@ -150,16 +150,16 @@ float Canvas::ScaleFactor() const {
         if (const Canvas* above = parent != nullptr ? parent->GetComponentInParent<Canvas>(true) : nullptr)
             return above->ScaleFactor();
     }
-    return _fitsScreen ? Screen::CanvasScaleFactor() : GetTransform().LossyScale().x;
+    return _fitsScreen ? ScreenFit::CanvasScaleFactor() : GetTransform().LossyScale().x;
 }
 
-Rect Canvas::SafeAreaRect() {
+UIRect Canvas::SafeAreaRect() {
     Canvas& root = RootCanvas();
     root.FitToScreen();
-    const ScreenRect area = Screen::SafeArea();
+    const ScreenRect area = ScreenFit::SafeArea();
     const glm::vec2 lo = root.ScreenToCanvasPoint(area.Min());
     const glm::vec2 hi = root.ScreenToCanvasPoint(area.Max());
-    return Rect::MinMax(glm::min(lo, hi), glm::max(lo, hi));
+    return UIRect::MinMax(glm::min(lo, hi), glm::max(lo, hi));
 }
 
 glm::vec2 Canvas::ScreenToCanvasPoint(glm::vec2 screen) {
@@ -201,8 +201,8 @@ void Canvas::OnTransformParentChanged() { CanvasUpdateRegistry::MarkDrawDirty();
 void Canvas::FitToScreen() {
     if (!_fitsScreen || !IsRootCanvas()) return;
     RectTransform& rect = GetRectTransform();
-    const float scale = Screen::CanvasScaleFactor();
-    const glm::vec2 screen = Screen::Size();
+    const float scale = ScreenFit::CanvasScaleFactor();
+    const glm::vec2 screen = ScreenFit::Size();
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scale);
     const IScreenCamera* camera = WorldCamera();
@@ -264,7 +264,7 @@ void Canvas::Visit(GameObject& object, Walk walk) {
     }
     for (auto* mask : object.GetComponents<RectMask>()) {
         if (!mask->IsActiveAndEnabled()) continue;
-        const Rect clip = mask->ClipRectInRoot();
+        const UIRect clip = mask->ClipRectInRoot();
         walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
     }
     if (rect != nullptr) {
@@ -283,7 +283,7 @@ void Canvas::Visit(GameObject& object, Walk walk) {
                     if (IsUpright(quad)) {
                         if (!ClipUpright(quad, *walk.clip)) continue;
                     } else {
-                        const Rect bounds = Bounds(quad);
+                        const UIRect bounds = Bounds(quad);
                         if (!bounds.Overlaps(*walk.clip)) continue;
                         if (bounds.Intersect(*walk.clip) != bounds) quad.clip = walk.clip;
                     }
@@ -357,13 +357,13 @@ void RectMask::SetPadding(Padding padding) {
     CanvasUpdateRegistry::MarkDrawDirty();
 }
 
-Rect RectMask::ClipRectInRoot() const {
+UIRect RectMask::ClipRectInRoot() const {
     const RectTransform& rect = GetRectTransform();
     Canvas* root = rect.FindRootCanvas();
-    const Rect r = root != nullptr ? rect.RectIn(root->GetTransform()) : rect.GetRect();
+    const UIRect r = root != nullptr ? rect.RectIn(root->GetTransform()) : rect.GetRect();
     const glm::vec2 lo{r.x + _padding.left, r.y + _padding.bottom};
     const glm::vec2 hi{r.XMax() - _padding.right, r.YMax() - _padding.top};
-    return Rect::MinMax(lo, glm::max(lo, hi));
+    return UIRect::MinMax(lo, glm::max(lo, hi));
 }
 
 bool RectMask::AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const {

@@ -49,8 +49,8 @@ public:
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
 
-    // The screen's safe area (see Screen::SafeArea) in the root rectangle's local units.
-    Rect SafeAreaRect();
+    // The screen's safe area (see ScreenFit::SafeArea) in the root rectangle's local units.
+    UIRect SafeAreaRect();
     // Between screen pixels and the root rectangle's local units.
     glm::vec2 ScreenToCanvasPoint(glm::vec2 screen);
     glm::vec2 CanvasToScreenPoint(glm::vec2 canvasPoint);
@@ -135,7 +135,7 @@ public:
     void SetPadding(Padding padding);
 
     // The clipping rectangle in the root canvas's units.
-    Rect ClipRectInRoot() const;
+    UIRect ClipRectInRoot() const;
 
     bool AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const override;
 

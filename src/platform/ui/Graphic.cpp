@@ -29,7 +29,7 @@ std::vector<ColorFade>& Fades() {
 }  // namespace
 
 
-UIQuad& MeshBuilder::AddRect(const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+UIQuad& MeshBuilder::AddRect(const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                              std::shared_ptr<const Texture> texture) {
     UIQuad quad;
     quad.vertices[0] = {{rect.x, rect.y}, {uvMin.x, uvMin.y}, color};

@@ -18,7 +18,7 @@ public:
     explicit MeshBuilder(std::vector<UIQuad>& quads) : _quads(quads) {}
     UIQuad& Add(UIQuad quad) { return _quads.emplace_back(std::move(quad)); }
     // An upright rectangle textured from uvMin (bottom-left) to uvMax (top-right).
-    UIQuad& AddRect(const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+    UIQuad& AddRect(const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                     std::shared_ptr<const Texture> texture = nullptr);
     std::size_t Count() const { return _quads.size(); }
 

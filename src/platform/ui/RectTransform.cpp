@@ -11,7 +11,7 @@
 
 namespace platform {
 
-Rect Rect::Intersect(const Rect& o) const {
+UIRect UIRect::Intersect(const UIRect& o) const {
     const glm::vec2 lo = glm::max(Min(), o.Min());
     const glm::vec2 hi = glm::min(Max(), o.Max());
     return MinMax(lo, glm::max(lo, hi));
@@ -126,15 +126,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     SetAnchoredPosition(anchored);
 }
 
-Rect RectTransform::GetRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
+UIRect RectTransform::GetRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
-    const Rect r = GetRect();
+    const UIRect r = GetRect();
     return {TransformPoint({r.x, r.y, 0}), TransformPoint({r.x, r.YMax(), 0}), TransformPoint({r.XMax(), r.YMax(), 0}),
             TransformPoint({r.XMax(), r.y, 0})};
 }
 
-Rect RectTransform::RectIn(const Transform& space) const {
+UIRect RectTransform::RectIn(const Transform& space) const {
     glm::vec2 lo(std::numeric_limits<float>::max());
     glm::vec2 hi(std::numeric_limits<float>::lowest());
     for (const auto& corner : WorldCorners()) {
@@ -142,7 +142,7 @@ Rect RectTransform::RectIn(const Transform& space) const {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    return Rect::MinMax(lo, hi);
+    return UIRect::MinMax(lo, hi);
 }
 
 Canvas* RectTransform::FindCanvas() const {
@@ -164,19 +164,19 @@ void RectTransform::SetRenderOffset(glm::vec2 offset) {
     CanvasUpdateRegistry::MarkDrawDirty();
 }
 
-Rect RectTransform::ParentRect(bool& hasParent) const {
+UIRect RectTransform::ParentRect(bool& hasParent) const {
     const auto* parent = dynamic_cast<const RectTransform*>(Parent());
     hasParent = parent != nullptr;
-    return parent != nullptr ? parent->GetRect() : Rect{};
+    return parent != nullptr ? parent->GetRect() : UIRect{};
 }
 
-glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
+glm::vec2 RectTransform::AnchorReference(const UIRect& parent) const {
     return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 void RectTransform::Recalculate() {
     bool hasParent = false;
-    const Rect parent = ParentRect(hasParent);
+    const UIRect parent = ParentRect(hasParent);
     const glm::vec2 anchored = AnchoredPosition();
     _reference = AnchorReference(parent);
     SetAnchoredPosition(anchored);
@@ -214,7 +214,7 @@ void RectTransform::OnTransformParentChanged() {
     Transform::OnTransformParentChanged();
     // The object keeps the local position its move gave it; only the frame it is measured in changes.
     bool hasParent = false;
-    const Rect parent = ParentRect(hasParent);
+    const UIRect parent = ParentRect(hasParent);
     _reference = AnchorReference(parent);
     const glm::vec2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     if (size != _size) {

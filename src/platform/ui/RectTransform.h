@@ -15,7 +15,7 @@ namespace platform {
 
 class Canvas;
 
-struct Rect {
+struct UIRect {
     float x = 0;  // left
     float y = 0;  // bottom
     float width = 0;
@@ -28,10 +28,10 @@ struct Rect {
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
     bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
-    bool Overlaps(const Rect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
-    static Rect MinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
-    Rect Intersect(const Rect& o) const;
-    bool operator==(const Rect&) const = default;
+    bool Overlaps(const UIRect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
+    static UIRect MinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    UIRect Intersect(const UIRect& o) const;
+    bool operator==(const UIRect&) const = default;
 };
 
 // Room kept inside a rectangle's edges.
@@ -75,12 +75,12 @@ public:
     void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
 
     // The rectangle in its own local space: the pivot is the origin.
-    Rect GetRect() const;
+    UIRect GetRect() const;
     glm::vec2 Size() const { return _size; }
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec3, 4> WorldCorners() const;
     // The rectangle in the space of another transform (usually an ancestor): the box around its corners.
-    Rect RectIn(const Transform& space) const;
+    UIRect RectIn(const Transform& space) const;
 
     // Raised after the computed size changed; components also hear it through OnRectTransformDimensionsChange.
     Event<>& SizeChanged() { return _sizeChanged; }
@@ -106,8 +106,8 @@ protected:
     void OnInvalidated() override;
 
 private:
-    Rect ParentRect(bool& hasParent) const;
-    glm::vec2 AnchorReference(const Rect& parent) const;
+    UIRect ParentRect(bool& hasParent) const;
+    glm::vec2 AnchorReference(const UIRect& parent) const;
     void NotifySizeChanged();
 
     glm::vec2 _anchorMin{0.5f};

@@ -65,7 +65,7 @@ void ScrollRect::UpdateBounds() {
         _contentBounds = {};
         return;
     }
-    Rect bounds = content->RectIn(viewport);
+    UIRect bounds = content->RectIn(viewport);
     // Content smaller than the view behaves as if it filled it, its pivot deciding where the extra goes.
     const glm::vec2 excess = _viewBounds.Size() - bounds.Size();
     const glm::vec2 pivot = content->Pivot();

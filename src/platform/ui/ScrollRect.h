@@ -61,8 +61,8 @@ public:
     Event<glm::vec2>& ValueChanged() { return _valueChanged; }
 
     // The content's and the viewport's rectangles in the viewport's space, as last measured.
-    Rect ContentBounds() const { return _contentBounds; }
-    Rect ViewBounds() const { return _viewBounds; }
+    UIRect ContentBounds() const { return _contentBounds; }
+    UIRect ViewBounds() const { return _viewBounds; }
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
@@ -100,9 +100,9 @@ private:
     glm::vec2 _pointerStartLocal{0.0f};
     glm::vec2 _contentStartPosition{0.0f};
     glm::vec2 _previousPosition{0.0f};
-    Rect _previousContentBounds;
-    Rect _contentBounds;
-    Rect _viewBounds;
+    UIRect _previousContentBounds;
+    UIRect _contentBounds;
+    UIRect _viewBounds;
     Event<glm::vec2> _valueChanged;
 };
 

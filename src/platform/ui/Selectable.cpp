@@ -94,13 +94,13 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::SpriteSwap: {
-            auto* image = dynamic_cast<Image*>(target);
+            auto* image = dynamic_cast<UIImage*>(target);
             if (image == nullptr) break;
             if (!_normalSpriteTaken) {
                 _normalSprite = image->GetSprite();
                 _normalSpriteTaken = true;
             }
-            std::shared_ptr<const Sprite> sprite = _normalSprite;
+            std::shared_ptr<const UISprite> sprite = _normalSprite;
             if (state == SelectionState::Pressed && _sprites.pressed) sprite = _sprites.pressed;
             if (state == SelectionState::Disabled && _sprites.disabled) sprite = _sprites.disabled;
             image->SetSprite(sprite);

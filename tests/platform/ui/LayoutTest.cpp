@@ -32,8 +32,8 @@ protected:
     }
     // x, y from the parent's top-left corner (y down), width, height.
     static glm::vec4 FromTopLeft(const RectTransform& child, const RectTransform& parent) {
-        const Rect r = child.RectIn(parent);
-        const Rect p = parent.GetRect();
+        const UIRect r = child.RectIn(parent);
+        const UIRect p = parent.GetRect();
         return {r.x - p.x, p.YMax() - r.YMax(), r.width, r.height};
     }
 };

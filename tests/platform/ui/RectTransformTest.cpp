@@ -8,7 +8,7 @@ using ui_test::UiTest;
 
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& label) {
+void ExpectRect(const UIRect& actual, const UIRect& expected, const std::string& label) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3) << label;
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << label;
     EXPECT_NEAR(actual.width, expected.width, 1e-3) << label;
@@ -23,7 +23,7 @@ TEST_F(RectTransformMath, AnchorsPivotPositionAndSizeGiveTheRectangleInTheParent
     struct Case {
         const char* label;
         glm::vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
-        Rect expected;  // in the parent's space
+        UIRect expected;  // in the parent's space
     };
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
@@ -104,21 +104,21 @@ TEST_F(RectTransformMath, RootCanvasFitsTheFrameToTheScreen) {
         {1280, 720, 0.375f, {1280 / 0.375f, 1920}},  // wide: fit the height
     };
     for (const auto& c : cases) {
-        platform::Screen::SetSize(c.width, c.height);
+        platform::ScreenFit::SetSize(c.width, c.height);
         Canvas::ForceUpdateCanvases();
         EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.width << "x" << c.height;
         EXPECT_NEAR(canvas->GetRectTransform().Size().x, c.canvasSize.x, 1e-2);
         EXPECT_NEAR(canvas->GetRectTransform().Size().y, c.canvasSize.y, 1e-2);
     }
     // In the wide window the content column is 9:16 and centred.
-    const Rect safe = canvas->SafeAreaRect();
+    const UIRect safe = canvas->SafeAreaRect();
     EXPECT_NEAR(safe.width, 1080, 1e-2);
     EXPECT_NEAR(safe.height, 1920, 1e-2);
     EXPECT_NEAR(safe.Center().x, 0, 1e-2);
 
-    platform::Screen::SetSize(1080, 1920);
-    platform::Screen::SetDeviceSafeArea({0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
-    const Rect notched = canvas->SafeAreaRect();
+    platform::ScreenFit::SetSize(1080, 1920);
+    platform::ScreenFit::SetDeviceSafeArea({0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
+    const UIRect notched = canvas->SafeAreaRect();
     EXPECT_NEAR(notched.YMax(), 960 - 120, 1e-2);
     EXPECT_NEAR(canvas->ScreenToCanvasPoint({540, 960}).x, 0, 1e-3);
 }

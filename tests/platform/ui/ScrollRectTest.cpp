@@ -170,7 +170,7 @@ TEST_F(ScrollViews, NestedMasksClipDrawingAndRefuseHitsOutside) {
     RunFrames(1);
     ASSERT_EQ(canvas->DrawList().quads.size(), 3u);
     ASSERT_TRUE(canvas->DrawList().quads[2].clip.has_value());
-    EXPECT_EQ(*canvas->DrawList().quads[2].clip, Rect::MinMax({-90, -100}, {200, 100}));
+    EXPECT_EQ(*canvas->DrawList().quads[2].clip, UIRect::MinMax({-90, -100}, {200, 100}));
     (void)picture;
 }
 

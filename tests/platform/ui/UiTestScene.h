@@ -4,10 +4,10 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 #include "support/TestSupport.h"
 
 #include <glm/glm.hpp>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::Input::Reset();
-        platform::Screen::SetSize(1080, 1920);
+        platform::ScreenFit::SetSize(1080, 1920);
         events = &platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
         canvas = &platform::Canvas::CreateRoot("Canvas");
     }
@@ -35,9 +35,9 @@ protected:
         rect.SetAnchoredPosition(position);
         return rect;
     }
-    static platform::Image& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
+    static platform::UIImage& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
                                       glm::vec2 size = {100, 100}) {
-        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::Image>();
+        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::UIImage>();
     }
 
     // Screen pixels of a canvas point: the canvas is centred and unscaled.

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/UISprite.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace platform {
 
 class RenderTexture;
 
-class Image : public Graphic, public ILayoutElement {
+class UIImage : public Graphic, public ILayoutElement {
 public:
     enum class Type : std::uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
@@ -21,10 +21,10 @@ public:
     // for Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.
     using FillOrigin = int;
 
-    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    const std::shared_ptr<const UISprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const UISprite> sprite);
     // Shows what a camera rendered, over the given part of the texture (0 to 1, bottom-left origin).
-    void SetRenderTexture(std::shared_ptr<const RenderTexture> texture, Rect uvRect = {0, 0, 1, 1});
+    void SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect = {0, 0, 1, 1});
     const std::shared_ptr<const RenderTexture>& GetRenderTexture() const { return _renderTexture; }
 
     Type GetType() const { return _type; }
@@ -70,15 +70,15 @@ private:
     }
     float PixelsPerUnit() const;
     glm::vec4 BorderUnits() const;  // left, bottom, right, top
-    void PopulateSimple(MeshBuilder& mesh, const Rect& rect);
-    void PopulateSliced(MeshBuilder& mesh, const Rect& rect);
-    void PopulateFilled(MeshBuilder& mesh, const Rect& rect);
-    void PopulateRadial(MeshBuilder& mesh, const Rect& rect);
-    UIQuad& AddQuad(MeshBuilder& mesh, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax);
+    void PopulateSimple(MeshBuilder& mesh, const UIRect& rect);
+    void PopulateSliced(MeshBuilder& mesh, const UIRect& rect);
+    void PopulateFilled(MeshBuilder& mesh, const UIRect& rect);
+    void PopulateRadial(MeshBuilder& mesh, const UIRect& rect);
+    UIQuad& AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax);
 
-    std::shared_ptr<const Sprite> _sprite;
+    std::shared_ptr<const UISprite> _sprite;
     std::shared_ptr<const RenderTexture> _renderTexture;
-    Rect _uvRect{0, 0, 1, 1};
+    UIRect _uvRect{0, 0, 1, 1};
     Type _type = Type::Simple;
     bool _preserveAspect = false;
     bool _fillCenter = true;

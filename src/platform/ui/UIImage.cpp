@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,39 +6,39 @@
 
 namespace platform {
 
-void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+void UIImage::SetSprite(std::shared_ptr<const UISprite> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
-void Image::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, Rect uvRect) {
+void UIImage::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect) {
     _renderTexture = std::move(texture);
     _uvRect = uvRect;
     SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+void UIImage::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
-void Image::SetNativeSize() {
+void UIImage::SetNativeSize() {
     if (!_sprite) return;
     RectTransform& rect = GetRectTransform();
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(_sprite->size / PixelsPerUnit());
 }
 
-float Image::PixelsPerUnit() const {
+float UIImage::PixelsPerUnit() const {
     const float ppu = _sprite ? _sprite->pixelsPerUnit : 1.0f;
     return std::max(ppu, 1e-4f);
 }
 
-glm::vec4 Image::BorderUnits() const {
+glm::vec4 UIImage::BorderUnits() const {
     if (!_sprite) return glm::vec4(0.0f);
     return _sprite->border / (PixelsPerUnit() * std::max(_pixelsPerUnitMultiplier, 1e-4f));
 }
 
-float Image::MinWidth() const {
+float UIImage::MinWidth() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.x + b.z;
@@ -46,9 +46,9 @@ float Image::MinWidth() const {
     return 0;
 }
 
-float Image::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
+float UIImage::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
 
-float Image::MinHeight() const {
+float UIImage::MinHeight() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.y + b.w;
@@ -56,9 +56,9 @@ float Image::MinHeight() const {
     return 0;
 }
 
-float Image::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
+float UIImage::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
 
-UIQuad& Image::AddQuad(MeshBuilder& mesh, const Rect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
+UIQuad& UIImage::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
     UIQuad& quad = mesh.AddRect(rect, uvMin, uvMax, VertexColor(), _sprite ? _sprite->texture : nullptr);
     if (_renderTexture) {
         quad.material = UIMaterial::RenderTexture;
@@ -67,8 +67,8 @@ UIQuad& Image::AddQuad(MeshBuilder& mesh, const Rect& rect, glm::vec2 uvMin, glm
     return quad;
 }
 
-void Image::PopulateMesh(MeshBuilder& mesh) {
-    const Rect rect = GetRectTransform().GetRect();
+void UIImage::PopulateMesh(MeshBuilder& mesh) {
+    const UIRect rect = GetRectTransform().GetRect();
     if (_renderTexture) {
         AddQuad(mesh, rect, _uvRect.Min(), _uvRect.Max());
         return;
@@ -88,8 +88,8 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
     }
 }
 
-void Image::PopulateSimple(MeshBuilder& mesh, const Rect& rect) {
-    Rect drawn = rect;
+void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
+    UIRect drawn = rect;
     if (_preserveAspect && _sprite->size.x > 0 && _sprite->size.y > 0 && rect.width > 0 && rect.height > 0) {
         const float spriteRatio = _sprite->size.x / _sprite->size.y;
         const float rectRatio = rect.width / rect.height;
@@ -107,7 +107,7 @@ void Image::PopulateSimple(MeshBuilder& mesh, const Rect& rect) {
     AddQuad(mesh, drawn, _sprite->uvMin, _sprite->uvMax);
 }
 
-void Image::PopulateSliced(MeshBuilder& mesh, const Rect& rect) {
+void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
     glm::vec4 border = BorderUnits();
     // A rectangle smaller than its borders shrinks them in proportion rather than turning them inside out.
     const float sumX = border.x + border.z;
@@ -133,14 +133,14 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Rect& rect) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !_fillCenter) continue;
-            const Rect cell = Rect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
+            const UIRect cell = UIRect::MinMax({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
             if (cell.width <= 0 || cell.height <= 0) continue;
             AddQuad(mesh, cell, {us[column], vs[row]}, {us[column + 1], vs[row + 1]});
         }
     }
 }
 
-void Image::PopulateFilled(MeshBuilder& mesh, const Rect& rect) {
+void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
     if (_fillAmount <= 0) return;
     if (_fillMethod == FillMethod::Radial360) {
         PopulateRadial(mesh, rect);
@@ -148,7 +148,7 @@ void Image::PopulateFilled(MeshBuilder& mesh, const Rect& rect) {
     }
     const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
     const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
-    Rect part = rect;
+    UIRect part = rect;
     glm::vec2 partUvMin = uvMin;
     glm::vec2 partUvMax = uvMax;
     const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
@@ -170,7 +170,7 @@ void Image::PopulateFilled(MeshBuilder& mesh, const Rect& rect) {
     AddQuad(mesh, part, partUvMin, partUvMax);
 }
 
-void Image::PopulateRadial(MeshBuilder& mesh, const Rect& rect) {
+void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
     const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
     const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
     const glm::vec2 center = rect.Center();

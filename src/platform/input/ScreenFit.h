@@ -20,7 +20,7 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
-class Screen {
+class ScreenFit {
 public:
     // The portrait frame the game is designed for, in canvas units, and the tallest it stretches to.
     static constexpr float ReferenceWidth = 1080.0f;

@@ -1,29 +1,29 @@
-#include "platform/input/Screen.h"
+#include "platform/input/ScreenFit.h"
 
 #include <algorithm>
 
 namespace platform {
 
-void Screen::SetSize(int width, int height) {
+void ScreenFit::SetSize(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);
     _deviceSafeArea = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
     ++_revision;
 }
 
-void Screen::SetDeviceSafeArea(ScreenRect area) {
+void ScreenFit::SetDeviceSafeArea(ScreenRect area) {
     _deviceSafeArea = area;
     ++_revision;
 }
 
-float Screen::CanvasScaleFactor() {
+float ScreenFit::CanvasScaleFactor() {
     const float w = static_cast<float>(_width);
     const float h = static_cast<float>(_height);
     if (w / h >= ReferenceWidth / ReferenceHeight) return h / ReferenceHeight;
     return w / ReferenceWidth;
 }
 
-ScreenRect Screen::SafeArea() {
+ScreenRect ScreenFit::SafeArea() {
     const float w = static_cast<float>(_width);
     const float h = static_cast<float>(_height);
     const float columnWidth = std::min(w, h * ReferenceWidth / ReferenceHeight);

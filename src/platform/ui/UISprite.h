@@ -12,7 +12,7 @@ namespace platform {
 
 class Texture;
 
-struct Sprite {
+struct UISprite {
     std::string name;
     std::shared_ptr<const Texture> texture;  // null draws white
     glm::vec2 size{0.0f};                    // pixels
