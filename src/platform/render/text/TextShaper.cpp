@@ -42,7 +42,7 @@ public:
                                  (fontOf[i] != fontOf[runStart] ||
                                   _out.rich.styles[i].scale != _out.rich.styles[runStart].scale);
             if (end || special || changes) {
-                ShapeRun(runStart, i, fontOf[runStart]);
+                ShapeRun(runStart, i, runStart < fontOf.size() ? fontOf[runStart] : 0);
                 runStart = i;
             }
             if (special) {
