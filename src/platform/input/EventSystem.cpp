@@ -28,12 +28,12 @@ bool IsOnTop(const RaycastResult& a, const RaycastResult& b) {
 
 }  // namespace
 
-const IScreenCamera* PointerEventData::PressEventCamera() const {
+const Camera* PointerEventData::PressEventCamera() const {
     auto* module = pointerPressRaycast.module.TryGet();
     return module != nullptr ? module->EventCamera() : nullptr;
 }
 
-const IScreenCamera* PointerEventData::EnterEventCamera() const {
+const Camera* PointerEventData::EnterEventCamera() const {
     auto* module = pointerCurrentRaycast.module.TryGet();
     return module != nullptr ? module->EventCamera() : nullptr;
 }

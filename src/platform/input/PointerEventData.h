@@ -5,7 +5,7 @@
 // pointer after its call keeps the shared pointer from `shared_from_this`.
 
 #include "platform/core/Object.h"
-#include "platform/input/IScreenCamera.h"
+#include "platform/render/Camera.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -61,8 +61,8 @@ public:
     Handle<GameObject> pointerDrag;
 
     // The camera that sees what the pointer pressed, or null for an overlay canvas.
-    const IScreenCamera* PressEventCamera() const;
-    const IScreenCamera* EnterEventCamera() const;
+    const Camera* PressEventCamera() const;
+    const Camera* EnterEventCamera() const;
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
 };
 

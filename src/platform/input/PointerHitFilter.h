@@ -3,7 +3,7 @@
 // dispatcher asks the hit object and each of its ancestors; one refusal lets the pointer pass through to
 // whatever lies beneath. Dialogs that are busy, blockers with holes and masks implement it.
 
-#include "platform/input/IScreenCamera.h"
+#include "platform/render/Camera.h"
 
 #include <glm/vec2.hpp>
 
@@ -13,7 +13,7 @@ class IPointerHitFilter {
 public:
     virtual ~IPointerHitFilter() = default;
     // The screen point is in pixels from the bottom-left; the camera is null for an overlay canvas.
-    virtual bool AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const = 0;
+    virtual bool AcceptsPointerHit(glm::vec2 screenPoint, const Camera* camera) const = 0;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ public:
     virtual int Priority() const { return WorldPriority; }
     virtual int SortOrder() const { return 0; }
     // The camera through which it sees, or null for an overlay canvas.
-    virtual const IScreenCamera* EventCamera() const { return nullptr; }
+    virtual const Camera* EventCamera() const { return nullptr; }
 
     // Brings what it tests up to date (a canvas runs its pending layout) before a dispatch raycasts.
     virtual void PrepareForRaycast() {}

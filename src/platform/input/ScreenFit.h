@@ -1,9 +1,13 @@
 #pragma once
-// The size of the screen the game draws to, in pixels, and the part of it that content may use. Screen
-// points count pixels from the bottom-left corner with y up, like the canvas. The window sets the size;
-// tests and the playtest tool set it too, so layouts are the same with rendering off.
+// How the portrait frame fits the screen, and the part of the screen that content may use. Screen points
+// count pixels from the bottom-left corner with y up, like the canvas. The size is the renderer's Screen,
+// which the window keeps current; tests and the playtest tool set it here, with rendering off.
+
+#include "platform/render/Screen.h"
 
 #include <glm/vec2.hpp>
+
+#include <optional>
 
 namespace platform {
 
@@ -27,17 +31,15 @@ public:
     static constexpr float ReferenceHeight = 1920.0f;
     static constexpr float TallestAspect = 9.0f / 21.0f;  // width over height
 
-    static int Width() { return _width; }
-    static int Height() { return _height; }
-    static glm::vec2 Size() { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    // Also resets the device's safe area to the whole screen, as a new window has no insets yet.
+    static int Width() { return Screen::Width(); }
+    static int Height() { return Screen::Height(); }
+    static glm::vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    // Sets the renderer's screen size and forgets the device's insets, as a new window has none yet.
     static void SetSize(int width, int height);
-    // Bumped at every change of size or safe area, so that canvases refit only when needed.
-    static unsigned Revision() { return _revision; }
 
     // What the device leaves free of notches and rounded corners; the whole screen unless set.
-    static ScreenRect DeviceSafeArea() { return _deviceSafeArea; }
-    static void SetDeviceSafeArea(ScreenRect area);
+    static ScreenRect DeviceSafeArea();
+    static void SetDeviceSafeArea(std::optional<ScreenRect> area);
 
     // Where content belongs: the device's safe area, narrowed to a centred column no wider than 9:16 in a
     // wide window and no taller than 9:21 in a very tall one. Backdrops may fill the rest of the screen.
@@ -48,10 +50,7 @@ public:
     static float CanvasScaleFactor();
 
 private:
-    static inline int _width = 540;
-    static inline int _height = 960;
-    static inline unsigned _revision = 1;
-    static inline ScreenRect _deviceSafeArea{0, 0, 540, 960};
+    static inline std::optional<ScreenRect> _deviceSafeArea;
 };
 
 }  // namespace platform

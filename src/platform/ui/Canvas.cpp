@@ -82,7 +82,7 @@ struct Canvas::Walk {
     Canvas* target = nullptr;  // whose draw list the graphics go to
 };
 
-Canvas& Canvas::CreateRoot(std::string name, CanvasRenderMode mode, IScreenCamera* camera) {
+Canvas& Canvas::CreateRoot(std::string name, CanvasRenderMode mode, Camera* camera) {
     GameObject& object = GameObject::Create<RectTransform>(std::move(name));
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.SetRenderMode(mode);
@@ -96,13 +96,13 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
     CanvasUpdateRegistry::MarkDrawDirty();
 }
 
-const IScreenCamera* Canvas::WorldCamera() const {
+const Camera* Canvas::WorldCamera() const {
     if (_renderMode != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
-    return _camera.Get();
+    return _camera.TryGet();
 }
 
-void Canvas::SetWorldCamera(IScreenCamera* camera) {
-    _camera = InterfaceRef<IScreenCamera>(camera);
+void Canvas::SetWorldCamera(Camera* camera) {
+    _camera = Handle<Camera>(camera);
     CanvasUpdateRegistry::MarkDrawDirty();
 }
 
@@ -176,7 +176,7 @@ glm::vec2 Canvas::CanvasToScreenPoint(glm::vec2 canvasPoint) {
 
 glm::vec2 Canvas::WorldToCanvasPoint(const glm::vec3& world) {
     Canvas& root = RootCanvas();
-    const IScreenCamera* camera = root.WorldCamera();
+    const Camera* camera = root.WorldCamera();
     if (camera == nullptr) return glm::vec2(root.GetTransform().InverseTransformPoint(world));
     return root.ScreenToCanvasPoint(glm::vec2(camera->WorldToScreenPoint(world)));
 }
@@ -205,7 +205,7 @@ void Canvas::FitToScreen() {
     const glm::vec2 screen = ScreenFit::Size();
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scale);
-    const IScreenCamera* camera = WorldCamera();
+    const Camera* camera = WorldCamera();
     glm::vec3 position{screen * 0.5f, 0.0f};
     glm::quat rotation{1, 0, 0, 0};
     float worldScale = scale;
@@ -213,7 +213,7 @@ void Canvas::FitToScreen() {
         position = camera->ScreenToWorldPoint({screen * 0.5f, _planeDistance});
         const glm::vec3 above = camera->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f + 1.0f, _planeDistance});
         worldScale = glm::length(above - position) * scale;
-        rotation = camera->ViewRotation();
+        rotation = camera->GetTransform().Rotation();
     }
     Transform& transform = GetTransform();
     if (transform.LocalPosition() != position) transform.SetLocalPosition(position);
@@ -366,7 +366,7 @@ UIRect RectMask::ClipRectInRoot() const {
     return UIRect::MinMax(lo, glm::max(lo, hi));
 }
 
-bool RectMask::AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const {
+bool RectMask::AcceptsPointerHit(glm::vec2 screenPoint, const Camera* camera) const {
     const RectTransform& rect = GetRectTransform();
     Canvas* root = rect.FindRootCanvas();
     if (root == nullptr) return true;

@@ -5,7 +5,7 @@
 // and canvas points convert both ways. Each frame a changed canvas collects its graphics into a draw list,
 // in drawing order; an unchanged one keeps the list it has.
 
-#include "platform/input/IScreenCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/input/PointerHitFilter.h"
 #include "platform/ui/DrawData.h"
 #include "platform/ui/Graphic.h"
@@ -22,13 +22,13 @@ class Canvas : public UIBehaviour {
 public:
     // A root object with a rectangle, a canvas and its pointer raycaster.
     static Canvas& CreateRoot(std::string name, CanvasRenderMode mode = CanvasRenderMode::ScreenSpaceOverlay,
-                              IScreenCamera* camera = nullptr);
+                              Camera* camera = nullptr);
 
     CanvasRenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(CanvasRenderMode mode);
     // The camera a camera canvas lies before; null for overlay canvases (and until one is set).
-    const IScreenCamera* WorldCamera() const;
-    void SetWorldCamera(IScreenCamera* camera);
+    const Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
     // How far in front of its camera a camera canvas lies, in world units.
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance);
@@ -85,7 +85,7 @@ private:
     void Visit(GameObject& object, Walk walk);
 
     CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    InterfaceRef<IScreenCamera> _camera;
+    Handle<Camera> _camera;
     float _planeDistance = 100.0f;
     int _sortOrder = 0;
     bool _overrideSorting = false;
@@ -111,7 +111,7 @@ public:
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
 
-    bool AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const override { return _blocksRaycasts; }
+    bool AcceptsPointerHit(glm::vec2 screenPoint, const Camera* camera) const override { return _blocksRaycasts; }
 
     // Whether the groups at and above the object let its controls take input.
     static bool AllowsInteraction(const GameObject& object);
@@ -137,7 +137,7 @@ public:
     // The clipping rectangle in the root canvas's units.
     UIRect ClipRectInRoot() const;
 
-    bool AcceptsPointerHit(glm::vec2 screenPoint, const IScreenCamera* camera) const override;
+    bool AcceptsPointerHit(glm::vec2 screenPoint, const Camera* camera) const override;
 
 protected:
     void OnEnable() override;

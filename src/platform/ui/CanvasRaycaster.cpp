@@ -18,14 +18,14 @@ int CanvasRaycaster::SortOrder() const {
     return canvas != nullptr ? canvas->SortOrder() : 0;
 }
 
-const IScreenCamera* CanvasRaycaster::EventCamera() const {
+const Camera* CanvasRaycaster::EventCamera() const {
     const Canvas* canvas = GetComponent<Canvas>();
     return canvas != nullptr ? canvas->WorldCamera() : nullptr;
 }
 
 void CanvasRaycaster::PrepareForRaycast() { CanvasUpdateRegistry::PerformUpdate(); }
 
-bool CanvasRaycaster::FiltersAccept(const GameObject& hit, glm::vec2 screenPoint, const IScreenCamera* camera) {
+bool CanvasRaycaster::FiltersAccept(const GameObject& hit, glm::vec2 screenPoint, const Camera* camera) {
     bool groupsIgnored = false;
     for (const GameObject* object = &hit; object != nullptr; object = object->Parent()) {
         bool ignoreAbove = false;
@@ -46,7 +46,7 @@ bool CanvasRaycaster::FiltersAccept(const GameObject& hit, glm::vec2 screenPoint
 void CanvasRaycaster::Raycast(const PointerEventData& pointer, std::vector<RaycastResult>& results) {
     Canvas* root = GetComponent<Canvas>();
     if (root == nullptr || !root->IsActiveAndEnabled()) return;
-    const IScreenCamera* camera = root->WorldCamera();
+    const Camera* camera = root->WorldCamera();
     const int priority = Priority();
     for (auto* canvas : GetGameObject().GetComponentsInChildren<Canvas>()) {
         if (!canvas->IsActiveAndEnabled()) continue;

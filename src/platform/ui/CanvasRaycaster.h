@@ -15,11 +15,11 @@ public:
     void Raycast(const PointerEventData& pointer, std::vector<RaycastResult>& results) override;
     int Priority() const override;
     int SortOrder() const override;
-    const IScreenCamera* EventCamera() const override;
+    const Camera* EventCamera() const override;
     void PrepareForRaycast() override;
 
     // Whether the object and each of its ancestors accept a pointer hit at this screen point.
-    static bool FiltersAccept(const GameObject& hit, glm::vec2 screenPoint, const IScreenCamera* camera);
+    static bool FiltersAccept(const GameObject& hit, glm::vec2 screenPoint, const Camera* camera);
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // a quad that is turned keeps the mask's rectangle in `clip` for the renderer to scissor. Nothing here
 // touches the GPU, so all of it is built and tested with rendering off.
 
-#include "platform/input/IScreenCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 #include <glm/glm.hpp>
@@ -54,7 +54,7 @@ struct CanvasDrawList {
     const Canvas* canvas = nullptr;  // valid for the frame it was collected in
     int sortOrder = 0;
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    const IScreenCamera* camera = nullptr;  // for ScreenSpaceCamera
+    const Camera* camera = nullptr;  // for ScreenSpaceCamera
     // From root canvas units to world space; for an overlay canvas world space is screen pixels, y up.
     glm::mat4 canvasToWorld{1.0f};
     std::vector<UIQuad> quads;

@@ -5,8 +5,8 @@
 namespace platform {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screen,
-                                                              const IScreenCamera* camera, glm::vec3& world) {
-    ScreenRay ray;
+                                                              const Camera* camera, glm::vec3& world) {
+    Ray ray;
     if (camera != nullptr) {
         ray = camera->ScreenPointToRay(screen);
     } else {
@@ -23,7 +23,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screen,
-                                                              const IScreenCamera* camera, glm::vec2& local) {
+                                                              const Camera* camera, glm::vec2& local) {
     glm::vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     local = glm::vec2(rect.InverseTransformPoint(world));
@@ -31,12 +31,12 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screen,
-                                                        const IScreenCamera* camera) {
+                                                        const Camera* camera) {
     glm::vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
 }
 
-glm::vec2 RectTransformUtility::WorldToScreenPoint(const IScreenCamera* camera, const glm::vec3& world) {
+glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const glm::vec3& world) {
     if (camera == nullptr) return glm::vec2(world);
     return glm::vec2(camera->WorldToScreenPoint(world));
 }

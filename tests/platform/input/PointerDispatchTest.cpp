@@ -59,7 +59,7 @@ public:
 class Refuse : public Component, public IPointerHitFilter {
 public:
     bool accept = false;
-    bool AcceptsPointerHit(glm::vec2, const IScreenCamera*) const override { return accept; }
+    bool AcceptsPointerHit(glm::vec2, const Camera*) const override { return accept; }
 };
 
 // A world raycaster that reports one object wherever the pointer is, as the board does for its cells.

@@ -117,7 +117,7 @@ TEST_F(RectTransformMath, RootCanvasFitsTheFrameToTheScreen) {
     EXPECT_NEAR(safe.Center().x, 0, 1e-2);
 
     platform::ScreenFit::SetSize(1080, 1920);
-    platform::ScreenFit::SetDeviceSafeArea({0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
+    platform::ScreenFit::SetDeviceSafeArea(platform::ScreenRect{0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
     const UIRect notched = canvas->SafeAreaRect();
     EXPECT_NEAR(notched.YMax(), 960 - 120, 1e-2);
     EXPECT_NEAR(canvas->ScreenToCanvasPoint({540, 960}).x, 0, 1e-3);
