@@ -37,7 +37,7 @@ struct UIQuad {
     // Bottom-left, top-left, top-right, bottom-right; drawn as the triangles 0-1-2 and 2-3-0.
     std::array<UIVertex, 4> vertices;
     UIMaterial material = UIMaterial::Sprite;
-    std::shared_ptr<const Texture> texture;              // UISprite; null means white
+    std::shared_ptr<const Texture> texture;              // Sprite; null means white
     std::shared_ptr<const RenderTexture> renderTexture;  // RenderTexture
     int glyphPage = -1;                                  // SdfText: the page of the text glyph atlas
     glm::vec4 outlineColor{0.0f};                        // SdfText

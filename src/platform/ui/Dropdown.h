@@ -15,13 +15,13 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct Option {
         std::string text;
-        std::shared_ptr<const UISprite> image;
+        std::shared_ptr<const Sprite> image;
     };
 
     struct Style {
-        std::shared_ptr<const UISprite> listBackground;  // nine-sliced
-        std::shared_ptr<const UISprite> itemBackground;  // nine-sliced; the chosen row is tinted
-        std::shared_ptr<const UISprite> checkmark;
+        std::shared_ptr<const Sprite> listBackground;  // nine-sliced
+        std::shared_ptr<const Sprite> itemBackground;  // nine-sliced; the chosen row is tinted
+        std::shared_ptr<const Sprite> checkmark;
         glm::vec4 listColor{1.0f};
         glm::vec4 itemColor{1.0f};
         glm::vec4 selectedItemColor{1.0f};

@@ -100,7 +100,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 _normalSprite = image->GetSprite();
                 _normalSpriteTaken = true;
             }
-            std::shared_ptr<const UISprite> sprite = _normalSprite;
+            std::shared_ptr<const Sprite> sprite = _normalSprite;
             if (state == SelectionState::Pressed && _sprites.pressed) sprite = _sprites.pressed;
             if (state == SelectionState::Disabled && _sprites.disabled) sprite = _sprites.disabled;
             image->SetSprite(sprite);

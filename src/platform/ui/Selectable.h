@@ -20,8 +20,8 @@ struct ColorBlock {
 };
 
 struct SpriteState {
-    std::shared_ptr<const UISprite> pressed;
-    std::shared_ptr<const UISprite> disabled;
+    std::shared_ptr<const Sprite> pressed;
+    std::shared_ptr<const Sprite> disabled;
 };
 
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
@@ -65,7 +65,7 @@ private:
     Transition _transition = Transition::ColorTint;
     ColorBlock _colors;
     SpriteState _sprites;
-    std::shared_ptr<const UISprite> _normalSprite;
+    std::shared_ptr<const Sprite> _normalSprite;
     bool _normalSpriteTaken = false;
     Handle<Graphic> _targetGraphic;
     SelectionState _shown = SelectionState::Normal;

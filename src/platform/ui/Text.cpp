@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/TextResources.h"
+#include "platform/ui/UIImage.h"
 
 #include <set>
 
@@ -146,7 +147,7 @@ void Text::PopulateMesh(MeshBuilder& mesh) {
             Log::Error("Text '{}': no sprite named '{}'", GetGameObject().Name(), sprite.name);
             continue;
         }
-        mesh.AddRect(UIRect::MinMax(origin + sprite.min, origin + sprite.max), picture->uvMin, picture->uvMax,
+        mesh.AddRect(UIRect::MinMax(origin + sprite.min, origin + sprite.max), SpriteUvMin(*picture), SpriteUvMax(*picture),
                      sprite.color * tint, picture->texture);
     }
     for (const auto& glyph : result.glyphs) {

@@ -21,7 +21,7 @@ std::shared_ptr<const Font> TextResources::DefaultFont() { return S().defaultFon
 void TextResources::SetDefaultFont(std::shared_ptr<const Font> font) { S().defaultFont = std::move(font); }
 void TextResources::SetSpriteResolver(SpriteResolver resolver) { S().resolver = std::move(resolver); }
 
-std::shared_ptr<const UISprite> TextResources::ResolveSprite(std::string_view name) {
+std::shared_ptr<const Sprite> TextResources::ResolveSprite(std::string_view name) {
     return S().resolver ? S().resolver(name) : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/GlyphAtlas.h"
-#include "platform/ui/UISprite.h"
+#include "platform/render/Sprite.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@ namespace platform {
 
 class TextResources {
 public:
-    using SpriteResolver = std::function<std::shared_ptr<const UISprite>(std::string_view name)>;
+    using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view name)>;
 
     static FontLibrary& Fonts();
     static GlyphAtlas& Atlas();
@@ -22,7 +22,7 @@ public:
     static void SetDefaultFont(std::shared_ptr<const Font> font);
     // Looks up the picture of an inline sprite tag; null when there is none (the text logs it).
     static void SetSpriteResolver(SpriteResolver resolver);
-    static std::shared_ptr<const UISprite> ResolveSprite(std::string_view name);
+    static std::shared_ptr<const Sprite> ResolveSprite(std::string_view name);
 };
 
 }  // namespace platform

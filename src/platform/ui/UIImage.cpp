@@ -6,7 +6,11 @@
 
 namespace platform {
 
-void UIImage::SetSprite(std::shared_ptr<const UISprite> sprite) {
+namespace {
+constexpr float ReferencePixelsPerUnit = 100.0f;
+}  // namespace
+
+void UIImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
     SetVerticesDirty();
@@ -29,7 +33,7 @@ void UIImage::SetNativeSize() {
 }
 
 float UIImage::PixelsPerUnit() const {
-    const float ppu = _sprite ? _sprite->pixelsPerUnit : 1.0f;
+    const float ppu = _sprite ? _sprite->pixelsPerUnit / ReferencePixelsPerUnit : 1.0f;
     return std::max(ppu, 1e-4f);
 }
 
@@ -104,7 +108,7 @@ void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
             drawn.width = width;
         }
     }
-    AddQuad(mesh, drawn, _sprite->uvMin, _sprite->uvMax);
+    AddQuad(mesh, drawn, SpriteUvMin(*_sprite), SpriteUvMax(*_sprite));
 }
 
 void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
@@ -122,14 +126,14 @@ void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
         border.y *= k;
         border.w *= k;
     }
-    const glm::vec2 uvSize = _sprite->uvMax - _sprite->uvMin;
+    const glm::vec2 uvSize = SpriteUvMax(*_sprite) - SpriteUvMin(*_sprite);
     const glm::vec4 uvBorder = _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
     const float xs[4] = {rect.x, rect.x + border.x, rect.XMax() - border.z, rect.XMax()};
     const float ys[4] = {rect.y, rect.y + border.y, rect.YMax() - border.w, rect.YMax()};
-    const float us[4] = {_sprite->uvMin.x, _sprite->uvMin.x + uvBorder.x * uvSize.x, _sprite->uvMax.x - uvBorder.z * uvSize.x,
-                         _sprite->uvMax.x};
-    const float vs[4] = {_sprite->uvMin.y, _sprite->uvMin.y + uvBorder.y * uvSize.y, _sprite->uvMax.y - uvBorder.w * uvSize.y,
-                         _sprite->uvMax.y};
+    const float us[4] = {SpriteUvMin(*_sprite).x, SpriteUvMin(*_sprite).x + uvBorder.x * uvSize.x, SpriteUvMax(*_sprite).x - uvBorder.z * uvSize.x,
+                         SpriteUvMax(*_sprite).x};
+    const float vs[4] = {SpriteUvMin(*_sprite).y, SpriteUvMin(*_sprite).y + uvBorder.y * uvSize.y, SpriteUvMax(*_sprite).y - uvBorder.w * uvSize.y,
+                         SpriteUvMax(*_sprite).y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !_fillCenter) continue;
@@ -146,8 +150,8 @@ void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
         PopulateRadial(mesh, rect);
         return;
     }
-    const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
-    const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
+    const glm::vec2 uvMin = _sprite ? SpriteUvMin(*_sprite) : glm::vec2(0.0f);
+    const glm::vec2 uvMax = _sprite ? SpriteUvMax(*_sprite) : glm::vec2(1.0f);
     UIRect part = rect;
     glm::vec2 partUvMin = uvMin;
     glm::vec2 partUvMax = uvMax;
@@ -171,8 +175,8 @@ void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
 }
 
 void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
-    const glm::vec2 uvMin = _sprite ? _sprite->uvMin : glm::vec2(0.0f);
-    const glm::vec2 uvMax = _sprite ? _sprite->uvMax : glm::vec2(1.0f);
+    const glm::vec2 uvMin = _sprite ? SpriteUvMin(*_sprite) : glm::vec2(0.0f);
+    const glm::vec2 uvMax = _sprite ? SpriteUvMax(*_sprite) : glm::vec2(1.0f);
     const glm::vec2 center = rect.Center();
     const glm::vec2 half = rect.Size() * 0.5f;
     if (half.x <= 0 || half.y <= 0) return;

@@ -5,13 +5,17 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/UISprite.h"
+#include "platform/render/Sprite.h"
 
 #include <memory>
 
 namespace platform {
 
 class RenderTexture;
+
+// A sprite's texture coordinates at its bottom-left and top-right corners.
+inline glm::vec2 SpriteUvMin(const Sprite& sprite) { return {sprite.uv.x, sprite.uv.y}; }
+inline glm::vec2 SpriteUvMax(const Sprite& sprite) { return {sprite.uv.z, sprite.uv.w}; }
 
 class UIImage : public Graphic, public ILayoutElement {
 public:
@@ -21,8 +25,8 @@ public:
     // for Radial360 0 = bottom, 1 = right, 2 = top, 3 = left.
     using FillOrigin = int;
 
-    const std::shared_ptr<const UISprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const UISprite> sprite);
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
     // Shows what a camera rendered, over the given part of the texture (0 to 1, bottom-left origin).
     void SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect = {0, 0, 1, 1});
     const std::shared_ptr<const RenderTexture>& GetRenderTexture() const { return _renderTexture; }
@@ -68,6 +72,7 @@ private:
         field = value;
         SetVerticesDirty();
     }
+    // Sprite pixels per canvas unit: a sprite of 100 pixels per unit shows one pixel per canvas unit.
     float PixelsPerUnit() const;
     glm::vec4 BorderUnits() const;  // left, bottom, right, top
     void PopulateSimple(MeshBuilder& mesh, const UIRect& rect);
@@ -76,7 +81,7 @@ private:
     void PopulateRadial(MeshBuilder& mesh, const UIRect& rect);
     UIQuad& AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax);
 
-    std::shared_ptr<const UISprite> _sprite;
+    std::shared_ptr<const Sprite> _sprite;
     std::shared_ptr<const RenderTexture> _renderTexture;
     UIRect _uvRect{0, 0, 1, 1};
     Type _type = Type::Simple;

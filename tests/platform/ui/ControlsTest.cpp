@@ -63,7 +63,7 @@ TEST_F(Controls, TextLaysOutOnlyWhenItChangesAndSizesItsBox) {
 }
 
 TEST_F(Controls, InlineSpritesComeFromTheResolverAndAMissingOneIsAnError) {
-    auto coin = std::make_shared<UISprite>();
+    auto coin = std::make_shared<Sprite>();
     coin->name = "coin";
     coin->size = {64, 64};
     TextResources::SetSpriteResolver([coin](std::string_view name) { return name == "coin" ? coin : nullptr; });
