@@ -262,11 +262,6 @@ void Canvas::Visit(GameObject& object, Walk walk) {
         if (!group->IsActiveAndEnabled()) continue;
         walk.alpha = group->IgnoreParentGroups() ? group->Alpha() : walk.alpha * group->Alpha();
     }
-    for (auto* mask : object.GetComponents<RectMask>()) {
-        if (!mask->IsActiveAndEnabled()) continue;
-        const UIRect clip = mask->ClipRectInRoot();
-        walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
-    }
     if (rect != nullptr) {
         const glm::mat4 toRoot = GetTransform().WorldToLocal() * rect->LocalToWorld();
         for (auto* graphic : object.GetComponents<Graphic>()) {
@@ -291,6 +286,12 @@ void Canvas::Visit(GameObject& object, Walk walk) {
                 walk.target->_drawList.quads.push_back(std::move(quad));
             }
         }
+    }
+    // A mask clips what lies below it, not the frame it is drawn on.
+    for (auto* mask : object.GetComponents<RectMask>()) {
+        if (!mask->IsActiveAndEnabled()) continue;
+        const UIRect clip = mask->ClipRectInRoot();
+        walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
     }
     for (const auto& child : std::vector(object.Children())) Visit(*child, walk);
 }

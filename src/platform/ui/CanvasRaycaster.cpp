@@ -32,6 +32,8 @@ bool CanvasRaycaster::FiltersAccept(const GameObject& hit, glm::vec2 screenPoint
         for (auto* filter : object->GetComponents<IPointerHitFilter>()) {
             auto* component = dynamic_cast<Component*>(filter);
             if (component != nullptr && !component->IsActiveAndEnabled()) continue;
+            // A mask filters hits on what lies below it; its own frame takes hits anywhere on it.
+            if (object == &hit && dynamic_cast<RectMask*>(filter) != nullptr) continue;
             if (auto* group = dynamic_cast<CanvasGroup*>(filter)) {
                 if (groupsIgnored) continue;
                 if (group->IgnoreParentGroups()) ignoreAbove = true;

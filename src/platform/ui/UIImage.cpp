@@ -187,18 +187,16 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
     const float sweep = 2 * pi * _fillAmount * (_fillClockwise ? -1.0f : 1.0f);
     const float end = start + sweep;
 
-    // Break the sweep at the rectangle's corners, so each piece runs along one edge and is a flat triangle.
+    // Corners lie on the diagonals, as if the picture were square, so a quarter of the amount always fills
+    // a quarter of the picture. Breaking the sweep at them makes each piece run along one edge.
     std::vector<float> angles{start};
-    const float cornerAngle = std::atan2(half.y, half.x);
-    const float corners[4] = {cornerAngle, pi - cornerAngle, pi + cornerAngle, 2 * pi - cornerAngle};
     const float lo = std::min(start, end);
     const float hi = std::max(start, end);
     std::vector<float> inside;
-    for (int turn = -2; turn <= 2; ++turn)
-        for (float c : corners) {
-            const float a = c + 2 * pi * static_cast<float>(turn);
-            if (a > lo && a < hi) inside.push_back(a);
-        }
+    for (int k = -12; k <= 12; ++k) {
+        const float a = pi / 4 + static_cast<float>(k) * pi / 2;
+        if (a > lo && a < hi) inside.push_back(a);
+    }
     std::sort(inside.begin(), inside.end());
     if (sweep < 0) std::reverse(inside.begin(), inside.end());
     angles.insert(angles.end(), inside.begin(), inside.end());
@@ -206,9 +204,7 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
 
     auto boundary = [&](float angle) {
         const glm::vec2 d{std::cos(angle), std::sin(angle)};
-        const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : std::numeric_limits<float>::max();
-        const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : std::numeric_limits<float>::max();
-        return center + d * std::min(tx, ty);
+        return center + d / std::max(std::abs(d.x), std::abs(d.y)) * half;
     };
     auto uvAt = [&](glm::vec2 p) { return uvMin + (uvMax - uvMin) * ((p - rect.Min()) / rect.Size()); };
     const glm::vec4 color = VertexColor();

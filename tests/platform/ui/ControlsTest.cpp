@@ -176,8 +176,21 @@ TEST_F(Controls, AnInputFieldEditsTypedTextUntilSubmitted) {
     EXPECT_EQ(text.GetText(), "Ёжик12");
     EXPECT_FALSE(placeholder.Enabled());
     EXPECT_TRUE(field.CaretVisible());
+    // The caret is drawn just after the text, inside the box.
+    GameObject* caretObject = text.GetGameObject().Find("Caret");
+    ASSERT_NE(caretObject, nullptr);
+    auto* caret = caretObject->GetComponent<UIImage>();
+    ASSERT_TRUE(caret->Enabled());
+    ASSERT_GE(caret->Depth(), 0);
+    const UIRect caretRect = caret->GetRectTransform().RectIn(canvas->GetTransform());
+    const UIRect textRect = text.GetRectTransform().RectIn(canvas->GetTransform());
+    EXPECT_GT(caretRect.x, textRect.x + 100);
+    EXPECT_LT(caretRect.XMax(), textRect.XMax());
+    EXPECT_GT(caretRect.y, textRect.y);
+    EXPECT_LT(caretRect.YMax(), textRect.YMax());
     RunFrames(36);  // past half a second the caret blinks off
     EXPECT_FALSE(field.CaretVisible());
+    EXPECT_FALSE(caret->Enabled());
 
     Input::InjectKey(EditKey::Backspace);
     Input::InjectKey(EditKey::Return);
