@@ -76,14 +76,16 @@ struct Fonts {
 
 class Builder {
 public:
-    Builder(const Atlas& theme, const Atlas& icons, Fonts fonts) : _theme(theme), _icons(icons), _fonts(std::move(fonts)) {}
+    Builder(const Atlas& theme, const Atlas& icons, Fonts fonts)
+        : _theme(theme), _icons(icons), _fonts(std::move(fonts)) {}
 
     static RectTransform& Rect(const std::string& name, GameObject& parent) {
         auto& object = GameObject::Create<RectTransform>(name, parent);
         return static_cast<RectTransform&>(object.GetTransform());
     }
 
-    UIImage& Picture(const std::string& name, GameObject& parent, const std::string& sprite, glm::vec4 color = glm::vec4(1.0f)) {
+    UIImage& Picture(const std::string& name, GameObject& parent, const std::string& sprite,
+                     glm::vec4 color = glm::vec4(1.0f)) {
         auto& image = Rect(name, parent).GetGameObject().AddComponent<UIImage>();
         image.SetSprite(_theme[sprite]);
         image.SetType(UIImage::Type::Sliced);
@@ -106,8 +108,8 @@ public:
         return label;
     }
 
-    Button& MakeButton(const std::string& name, GameObject& parent, const std::string& skin, const std::string& text, glm::vec2 size,
-                       float fontSize = 44) {
+    Button& MakeButton(const std::string& name, GameObject& parent, const std::string& skin, const std::string& text,
+                       glm::vec2 size, float fontSize = 44) {
         auto& image = Picture(name, parent, skin);
         image.GetRectTransform().SetSizeDelta(size);
         auto& element = image.GetGameObject().AddComponent<LayoutElement>();
@@ -256,7 +258,8 @@ DemoScene Build(Builder& b) {
     dropdown.SetTransition(Selectable::Transition::None);
     auto& caption = b.Label("Caption", dropdownImage.GetGameObject(), "", 42, kCream, Alignment::MiddleLeft, true, 0);
     caption.GetRectTransform().SetOffsetMin({36, 0});
-    auto& arrow = b.Label("Arrow", dropdownImage.GetGameObject(), "▼", 40, Hex(0xFFB02E), Alignment::MiddleRight, true, 0);
+    auto& arrow =
+        b.Label("Arrow", dropdownImage.GetGameObject(), "▼", 40, Hex(0xFFB02E), Alignment::MiddleRight, true, 0);
     arrow.GetRectTransform().SetOffsetMax({-36, 0});
     dropdown.SetCaptionText(&caption);
     Dropdown::Style style;
@@ -283,7 +286,8 @@ DemoScene Build(Builder& b) {
     auto& fieldText = b.Label("Text", fieldImage.GetGameObject(), "", 42, kCream, Alignment::MiddleLeft, true, 0);
     fieldText.GetRectTransform().SetOffsetMin({36, 0});
     fieldText.GetRectTransform().SetOffsetMax({-36, 0});
-    auto& placeholder = b.Label("Placeholder", fieldImage.GetGameObject(), "Name your hero", 42, kQuiet, Alignment::MiddleLeft, false, 0);
+    auto& placeholder = b.Label("Placeholder", fieldImage.GetGameObject(), "Name your hero", 42, kQuiet,
+                                Alignment::MiddleLeft, false, 0);
     placeholder.GetRectTransform().SetOffsetMin({36, 0});
     field.SetTextComponent(&fieldText);
     field.SetPlaceholder(&placeholder);
@@ -359,7 +363,8 @@ DemoScene Build(Builder& b) {
         icon.GetRectTransform().SetSizeDelta({68, 68});
         auto& name = b.Label("Name", cell.GetGameObject(), hero.name, 38, kCream, Alignment::MiddleLeft, true, 0);
         name.GetRectTransform().SetOffsetMin({120, 0});
-        auto& level = b.Label("Level", cell.GetGameObject(), hero.level, 34, Hex(0xFFC94D), Alignment::MiddleRight, true, 0);
+        auto& level =
+            b.Label("Level", cell.GetGameObject(), hero.level, 34, Hex(0xFFC94D), Alignment::MiddleRight, true, 0);
         level.GetRectTransform().SetOffsetMax({-28, 0});
     }
     scene.list = &scroll;
@@ -423,7 +428,8 @@ int main(int argc, char** argv) {
                     fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
                     fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
             if (fonts.Fallbacks().empty())
-                fonts.AddFallback(fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+                fonts.AddFallback(
+                    fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
             TextResources::SetDefaultFont(f.body);
             Builder builder(theme, icons, f);
             DemoScene scene = Build(builder);

@@ -71,7 +71,8 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsInteractable()) return;
     if (IsExpanded()) Hide();
-    else Show();
+    else
+        Show();
 }
 
 GameObject* Dropdown::ItemObject(int index) const {
@@ -135,7 +136,8 @@ void Dropdown::Show() {
     column.SetChildForceExpandHeight(false);
 
     _rows.clear();
-    for (int i = 0; i < static_cast<int>(_options.size()); ++i) _rows.emplace_back(&BuildRow(content.GetGameObject(), i));
+    for (int i = 0; i < static_cast<int>(_options.size()); ++i)
+        _rows.emplace_back(&BuildRow(content.GetGameObject(), i));
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     // Open with the chosen option in view.
     if (contentHeight > height) {

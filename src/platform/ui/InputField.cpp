@@ -170,7 +170,8 @@ void InputField::OnKey(EditKey key) {
 void InputField::Update() {
     Selectable::Update();
     if (!_focused) return;
-    if (auto* caret = _caret.TryGet(); caret != nullptr && caret->Enabled() != CaretVisible()) caret->SetEnabled(CaretVisible());
+    if (auto* caret = _caret.TryGet(); caret != nullptr && caret->Enabled() != CaretVisible())
+        caret->SetEnabled(CaretVisible());
 }
 
 void InputField::OnDisable() {

@@ -79,14 +79,16 @@ void UIImage::PopulateMesh(MeshBuilder& mesh) {
     }
     if (!_sprite) {
         if (_type == Type::Filled) PopulateFilled(mesh, rect);
-        else AddQuad(mesh, rect, {0, 0}, {1, 1});
+        else
+            AddQuad(mesh, rect, {0, 0}, {1, 1});
         return;
     }
     switch (_type) {
         case Type::Simple: PopulateSimple(mesh, rect); break;
         case Type::Sliced:
             if (_sprite->HasBorder()) PopulateSliced(mesh, rect);
-            else PopulateSimple(mesh, rect);
+            else
+                PopulateSimple(mesh, rect);
             break;
         case Type::Filled: PopulateFilled(mesh, rect); break;
     }
@@ -127,13 +129,14 @@ void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
         border.w *= k;
     }
     const glm::vec2 uvSize = SpriteUvMax(*_sprite) - SpriteUvMin(*_sprite);
-    const glm::vec4 uvBorder = _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
+    const glm::vec4 uvBorder =
+        _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
     const float xs[4] = {rect.x, rect.x + border.x, rect.XMax() - border.z, rect.XMax()};
     const float ys[4] = {rect.y, rect.y + border.y, rect.YMax() - border.w, rect.YMax()};
-    const float us[4] = {SpriteUvMin(*_sprite).x, SpriteUvMin(*_sprite).x + uvBorder.x * uvSize.x, SpriteUvMax(*_sprite).x - uvBorder.z * uvSize.x,
-                         SpriteUvMax(*_sprite).x};
-    const float vs[4] = {SpriteUvMin(*_sprite).y, SpriteUvMin(*_sprite).y + uvBorder.y * uvSize.y, SpriteUvMax(*_sprite).y - uvBorder.w * uvSize.y,
-                         SpriteUvMax(*_sprite).y};
+    const float us[4] = {SpriteUvMin(*_sprite).x, SpriteUvMin(*_sprite).x + uvBorder.x * uvSize.x,
+                         SpriteUvMax(*_sprite).x - uvBorder.z * uvSize.x, SpriteUvMax(*_sprite).x};
+    const float vs[4] = {SpriteUvMin(*_sprite).y, SpriteUvMin(*_sprite).y + uvBorder.y * uvSize.y,
+                         SpriteUvMax(*_sprite).y - uvBorder.w * uvSize.y, SpriteUvMax(*_sprite).y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !_fillCenter) continue;
@@ -213,8 +216,8 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
         const glm::vec2 b = boundary(angles[i + 1]);
         UIQuad quad;
         // A triangle from the centre, as a quad whose last corner repeats the centre.
-        quad.vertices = {UIVertex{center, uvAt(center), color}, UIVertex{a, uvAt(a), color}, UIVertex{b, uvAt(b), color},
-                         UIVertex{center, uvAt(center), color}};
+        quad.vertices = {UIVertex{center, uvAt(center), color}, UIVertex{a, uvAt(a), color},
+                         UIVertex{b, uvAt(b), color}, UIVertex{center, uvAt(center), color}};
         quad.texture = _sprite ? _sprite->texture : nullptr;
         mesh.Add(std::move(quad));
     }

@@ -1,5 +1,6 @@
-#include "platform/ui/UIImage.h"
 #include "UiTestScene.h"
+
+#include "platform/ui/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@ namespace {
 
 float Area(const UIQuad& q) {
     // Two triangles, 0-1-2 and 2-3-0.
-    auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; };
+    auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    };
     const auto& v = q.vertices;
     return tri(v[0].position, v[1].position, v[2].position) + tri(v[2].position, v[3].position, v[0].position);
 }
@@ -91,11 +94,11 @@ TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
         glm::vec2 centroidSide;  // which way from the centre the filled part lies
     };
     const Case cases[] = {
-        {0, true, 0.25f, {-1, -1}},   // from the bottom, clockwise: towards the left
-        {0, false, 0.25f, {1, -1}},   // counter-clockwise: towards the right
-        {2, true, 0.25f, {1, 1}},     // from the top, clockwise: towards the right
-        {3, true, 0.5f, {0, 1}},      // from the left, clockwise half: the upper half
-        {1, false, 0.5f, {0, 1}},     // from the right, counter-clockwise half: the upper half too
+        {0, true, 0.25f, {-1, -1}},  // from the bottom, clockwise: towards the left
+        {0, false, 0.25f, {1, -1}},  // counter-clockwise: towards the right
+        {2, true, 0.25f, {1, 1}},    // from the top, clockwise: towards the right
+        {3, true, 0.5f, {0, 1}},     // from the left, clockwise half: the upper half
+        {1, false, 0.5f, {0, 1}},    // from the right, counter-clockwise half: the upper half too
     };
     image.SetFillMethod(UIImage::FillMethod::Radial360);
     for (const auto& c : cases) {
@@ -110,7 +113,8 @@ TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
         const glm::vec2 centroid = Centroid(quads);
         for (int axis = 0; axis < 2; ++axis) {
             if (c.centroidSide[axis] == 0) EXPECT_NEAR(centroid[axis], 0, 0.5) << c.origin << c.clockwise;
-            else EXPECT_GT(centroid[axis] * c.centroidSide[axis], 5) << c.origin << c.clockwise;
+            else
+                EXPECT_GT(centroid[axis] * c.centroidSide[axis], 5) << c.origin << c.clockwise;
         }
     }
     image.SetFillAmount(1);
