@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -60,12 +61,21 @@ inline std::string LoadError(const std::filesystem::path& root) {
 // A copy of the fixture tree in a fresh folder, with the given tables (by path below conf/) replaced.
 inline std::filesystem::path FixtureWith(const std::map<std::string, std::string>& tables) {
     namespace fs = std::filesystem;
+    // The copies go when the test program ends.
+    static struct Copies {
+        std::vector<fs::path> roots;
+        ~Copies() {
+            std::error_code error;
+            for (const auto& root : roots) fs::remove_all(root, error);
+        }
+    } copies;
     static int counter = 0;
     const fs::path root = fs::temp_directory_path() /
                           ("ev_conf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                            std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(root);
     fs::copy(FixtureRoot(), root, fs::copy_options::recursive);
+    copies.roots.push_back(root);
     for (const auto& [path, text] : tables) {
         const fs::path file = root / "conf" / (path + ".csv");
         fs::create_directories(file.parent_path());

@@ -113,9 +113,12 @@ TEST(ConfLoad, VariantTablesAreReadUnderTheirVariantName) {
     ABTestReference::CSV_LIST.push_back("hero");
     Conf::InitWithDefaultAB().Result();
     EXPECT_EQ(Conf::HeroList.front()->Kind, "hr_variant_a");
+    EXPECT_FALSE(testing_support::Logged("(adm) ", platform::LogLevel::Debug));
 
     Hollowgate::Hollowgate::SetIsAdmin(true);
     Conf::InitWithDefaultAB().Result();
+    EXPECT_TRUE(testing_support::Logged("(adm) frame: ", platform::LogLevel::Debug));
+    EXPECT_TRUE(testing_support::Logged("PreloadConfs, end \n textAssetHandle, cnt: 42, 'Assets/conf/", platform::LogLevel::Debug));
     EXPECT_EQ(Conf::HeroList.front()->Kind, "hr_variant_b");
     EXPECT_EQ(Conf::FixCsvPath("hero"), "hero_b");
     EXPECT_EQ(Conf::FixCsvPath("combat/levels"), "combat/levels");
