@@ -85,7 +85,9 @@ platform::Task<Conf::Table<T>> Conf::GetCSVData(std::string path) {
 }
 
 platform::Task<void> Conf::InitWithDefaultAB() {
-    co_await Init("a", platform::Preferences::GetString("CSV_OVERRIDE"));
+    std::optional<std::string> overrideVariance;
+    if (platform::Preferences::HasKey("CSV_OVERRIDE")) overrideVariance = platform::Preferences::GetString("CSV_OVERRIDE");
+    co_await Init("a", std::move(overrideVariance));
 }
 
 std::string Conf::FixCsvPath(const std::string& path) {

@@ -1,20 +1,12 @@
 #include "game/config/Utils.h"
 
 #include "game/config/ModelUtils.h"
-#include "platform/core/Environment.h"
-
-#include <limits>
+#include "platform/services/SecureRandom.h"
 
 namespace Game {
 
 std::int32_t Utils::CreateSeed() {
-    constexpr std::uint64_t range = 2147483647ULL;
-    // Rejection keeps the draw uniform: only whole multiples of the range are accepted.
-    constexpr std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
-    while (true) {
-        const std::uint64_t value = platform::Environment::Entropy64();
-        if (value < limit) return static_cast<std::int32_t>(value % range);
-    }
+    return static_cast<std::int32_t>(platform::SecureRandom::UniformBelow(2147483647U));
 }
 
 std::string Utils::ConvertNumberToPrettyString(float number, std::int32_t largestPlain) {

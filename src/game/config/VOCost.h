@@ -112,6 +112,7 @@ public:
     CostPtr Copy() const override;
     CostPtr Evaluate(platform::Random& random, std::int32_t bonus) const override;
     std::string GetPreviewCountString(bool detailed, std::int32_t bonus) const override;
+    using VOCost::GetPreviewCountString;
 
 protected:
     VORangeCost(const VORangeCost&) = default;
@@ -127,6 +128,7 @@ public:
     CostPtr Copy() const override;
     CostPtr Evaluate(platform::Random& random, std::int32_t bonus) const override;
     std::string GetPreviewCountString(bool detailed, std::int32_t bonus) const override;
+    using VOCost::GetPreviewCountString;
 
     // The chance raised by the bonus, at most 100.
     std::int32_t ChanceWithBonus(std::int32_t bonus) const;
