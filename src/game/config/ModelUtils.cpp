@@ -3,6 +3,7 @@
 #include "game/config/ConfUtils.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/device/DeviceServices.h"
 
 #include <fmt/format.h>
 
@@ -123,6 +124,8 @@ std::string Utils::FloatToStringSingleDigit(float value) {
 }
 
 double Utils::ParseTime(const std::string& text) { return ConfUtils::ParseTime(text); }
+
+void Utils::CopyToClipboard(const std::string& text) { platform::DeviceServices::System().SetClipboardText(text); }
 
 void Utils::DestroyChilds(platform::GameObject& object) {
     const auto children = object.Children();

@@ -64,6 +64,9 @@ public:
     static std::string FloatToStringSingleDigit(float value);
     static double ParseTime(const std::string& text);
 
+    // Puts the text on the system clipboard.
+    static void CopyToClipboard(const std::string& text);
+
     // Destroys every child of the object, the last first.
     static void DestroyChilds(platform::GameObject& object);
 

@@ -2,6 +2,7 @@
 #include "game/config/Utils.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Random.h"
+#include "platform/device/DeviceServices.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,22 @@ TEST_F(SceneUtils, ChildrenAreDestroyedAndComponentsReused) {
     auto& first = ModelUtils::GetOrAddComponent<Marker>(parent);
     EXPECT_EQ(&ModelUtils::GetOrAddComponent<Marker>(first), &first);
     EXPECT_EQ(parent.GetComponents<Marker>().size(), 1u);
+}
+
+TEST(ModelUtils, CopiesGoToTheSystemClipboard) {
+    struct Clipboard : platform::SystemBridge {
+        std::vector<std::string>* texts;
+        explicit Clipboard(std::vector<std::string>* target) : texts(target) {}
+        bool SetClipboardText(const std::string& text) override {
+            texts->push_back(text);
+            return true;
+        }
+        bool OpenUrl(const std::string&) override { return false; }
+    };
+    std::vector<std::string> texts;
+    platform::DeviceServices::Set(std::make_unique<Clipboard>(&texts));
+    ModelUtils::CopyToClipboard("support id 42");
+    EXPECT_EQ(texts, (std::vector<std::string>{"support id 42"}));
 }
 
 TEST(GameUtils, SeedsComeFromTheStrongSourceWithinRange) {
