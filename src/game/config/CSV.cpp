@@ -159,17 +159,17 @@ void CSV::GetComplexRewards(std::string_view value, CostList& rewards,
         const std::string kind = GetString(words[0], false);
         if (StartsWith(item, "equip") || StartsWith(item, "hero_card_random")) {
             switch (words.size()) {
-            case 1: rangeRewards.push_back(std::make_shared<VORangeCost>(kind, 1, 1)); break;
-            case 2: {
-                const std::int32_t count = GetInt(words[1], false, 0);
-                rangeRewards.push_back(std::make_shared<VORangeCost>(kind, count, count));
-                break;
-            }
-            case 3:
-                rangeRewards.push_back(
-                    std::make_shared<VORangeCost>(kind, GetInt(words[1], false, 0), GetInt(words[2], false, 0)));
-                break;
-            default: throw std::invalid_argument("Invalid equip_random count: " + text);
+                case 1: rangeRewards.push_back(std::make_shared<VORangeCost>(kind, 1, 1)); break;
+                case 2: {
+                    const std::int32_t count = GetInt(words[1], false, 0);
+                    rangeRewards.push_back(std::make_shared<VORangeCost>(kind, count, count));
+                    break;
+                }
+                case 3:
+                    rangeRewards.push_back(
+                        std::make_shared<VORangeCost>(kind, GetInt(words[1], false, 0), GetInt(words[2], false, 0)));
+                    break;
+                default: throw std::invalid_argument("Invalid equip_random count: " + text);
             }
         } else if (StartsWith(item, "card")) {
             if (words.size() != 3) throw std::invalid_argument("Invalid card_random count: " + text);

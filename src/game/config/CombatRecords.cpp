@@ -130,10 +130,10 @@ bool VOCombatMastery::Assign() {
     Rarity = CSV::GetRarity("rarity");
     Type = ParseMasteryType(CSV::GetString("type"));
     switch (Type) {
-    case MasteryType::Effect: Effect = EffectDesc::Parse(CSV::GetString("value")); break;
-    case MasteryType::Coins:
-    case MasteryType::UpgradePull: IntValue = StrictInt(CSV::GetString("value")); break;
-    case MasteryType::Stars: break;
+        case MasteryType::Effect: Effect = EffectDesc::Parse(CSV::GetString("value")); break;
+        case MasteryType::Coins:
+        case MasteryType::UpgradePull: IntValue = StrictInt(CSV::GetString("value")); break;
+        case MasteryType::Stars: break;
     }
     return true;
 }
@@ -145,14 +145,14 @@ bool VOCombatMastery::CheckEqual(const VOEqual& other) const {
 
 std::string ToString(EffectCategory category) {
     switch (category) {
-    case EffectCategory::Permanent: return "Permanent";
-    case EffectCategory::Positive: return "Positive";
-    case EffectCategory::Negative: return "Negative";
-    case EffectCategory::NegativeLocked: return "NegativeLocked";
-    case EffectCategory::Mastery: return "Mastery";
-    case EffectCategory::Sphere: return "Sphere";
-    case EffectCategory::Blessing: return "Blessing";
-    case EffectCategory::Passive: return "Passive";
+        case EffectCategory::Permanent: return "Permanent";
+        case EffectCategory::Positive: return "Positive";
+        case EffectCategory::Negative: return "Negative";
+        case EffectCategory::NegativeLocked: return "NegativeLocked";
+        case EffectCategory::Mastery: return "Mastery";
+        case EffectCategory::Sphere: return "Sphere";
+        case EffectCategory::Blessing: return "Blessing";
+        case EffectCategory::Passive: return "Passive";
     }
     return std::to_string(static_cast<int>(category));
 }
@@ -187,16 +187,18 @@ PassiveType VOPassive::ParsePassiveType(const std::string& word) {
 std::unique_ptr<AbstractUnitPassive> VOPassive::GetPassive(PassiveType type, const std::string& value,
                                                            const std::string& kind) {
     switch (type) {
-    case PassiveType::OnStartMana: return std::make_unique<OnStartManaPassive>(kind, StrictInt(value));
-    case PassiveType::OnStartShield: return std::make_unique<OnStartShieldPassive>(kind, StrictInt(value));
-    case PassiveType::OnDistanceActive: return std::make_unique<OnDistanceActive>(kind, CSV::Split(value, ';'));
-    case PassiveType::OnCooldownActive: return std::make_unique<OnCooldownActive>(kind, StrictFloat(value));
-    case PassiveType::OnAttackCountActive: return std::make_unique<OnAttackCountActive>(kind, StrictInt(value));
-    case PassiveType::ApplyEffect: return std::make_unique<ApplyEffectPassive>(kind, value);
-    case PassiveType::OnDeathFullManaActive: return std::make_unique<OnDeathFullManaActive>(kind);
-    case PassiveType::BuffExtraEffect: return std::make_unique<BuffExtraEffectPassive>(kind, CSV::Split(value, ';'));
-    case PassiveType::OnMeleeDamageTakenActive: return std::make_unique<OnMeleeDamageTakenActive>(kind, StrictInt(value));
-    case PassiveType::OnKillActive: return std::make_unique<OnKillActive>(kind);
+        case PassiveType::OnStartMana: return std::make_unique<OnStartManaPassive>(kind, StrictInt(value));
+        case PassiveType::OnStartShield: return std::make_unique<OnStartShieldPassive>(kind, StrictInt(value));
+        case PassiveType::OnDistanceActive: return std::make_unique<OnDistanceActive>(kind, CSV::Split(value, ';'));
+        case PassiveType::OnCooldownActive: return std::make_unique<OnCooldownActive>(kind, StrictFloat(value));
+        case PassiveType::OnAttackCountActive: return std::make_unique<OnAttackCountActive>(kind, StrictInt(value));
+        case PassiveType::ApplyEffect: return std::make_unique<ApplyEffectPassive>(kind, value);
+        case PassiveType::OnDeathFullManaActive: return std::make_unique<OnDeathFullManaActive>(kind);
+        case PassiveType::BuffExtraEffect:
+            return std::make_unique<BuffExtraEffectPassive>(kind, CSV::Split(value, ';'));
+        case PassiveType::OnMeleeDamageTakenActive:
+            return std::make_unique<OnMeleeDamageTakenActive>(kind, StrictInt(value));
+        case PassiveType::OnKillActive: return std::make_unique<OnKillActive>(kind);
     }
     throw ArgumentOutOfRangeError("type", "");
 }

@@ -131,7 +131,8 @@ public:
     static Table<VOShopDailyOffer> GetShopDailyOffers(std::int32_t slotNumber);
     static std::vector<std::pair<std::string, std::int32_t>> GetNonUpgradableCombatPlayerSpells();
     // The week of rewards around the index, keyed by absolute reward index.
-    static platform::OrderedMap<std::int32_t, std::shared_ptr<VODailyReward>> GetDefaultDailyRewards(std::int32_t currentIndex);
+    static platform::OrderedMap<std::int32_t, std::shared_ptr<VODailyReward>>
+    GetDefaultDailyRewards(std::int32_t currentIndex);
     static std::shared_ptr<VODailyReward> GetCurrentDailyReward(std::int32_t index);
 
     // Validators: each throws with a message naming the offending value.

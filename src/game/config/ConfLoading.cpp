@@ -19,7 +19,7 @@ namespace Game {
 
 std::string ToString(CombatDifficulty difficulty) {
     switch (difficulty) {
-    case CombatDifficulty::Normal: return "Normal";
+        case CombatDifficulty::Normal: return "Normal";
     }
     return std::to_string(static_cast<std::int32_t>(difficulty));
 }
@@ -29,7 +29,8 @@ namespace {
 constexpr const char* ConfAddressPrefix = "Assets/conf/";
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -63,7 +64,8 @@ void BuildSpellSummaries() {
         AppendDistinct(Conf::CombatSpellsList, spell->Kind);
         auto* level = Conf::CombatSpellsMaxLevels.TryGet(spell->Kind);
         if (level == nullptr) Conf::CombatSpellsMaxLevels.Set(spell->Kind, spell->Level);
-        else if (*level < spell->Level) *level = spell->Level;
+        else if (*level < spell->Level)
+            *level = spell->Level;
     }
 }
 
@@ -86,7 +88,8 @@ platform::Task<Conf::Table<T>> Conf::GetCSVData(std::string path) {
 
 platform::Task<void> Conf::InitWithDefaultAB() {
     std::optional<std::string> overrideVariance;
-    if (platform::Preferences::HasKey("CSV_OVERRIDE")) overrideVariance = platform::Preferences::GetString("CSV_OVERRIDE");
+    if (platform::Preferences::HasKey("CSV_OVERRIDE"))
+        overrideVariance = platform::Preferences::GetString("CSV_OVERRIDE");
     co_await Init("a", std::move(overrideVariance));
 }
 
@@ -124,8 +127,10 @@ platform::Task<void> Conf::Init(std::string variance, std::optional<std::string>
     } releasePreload;
     _preloaded.clear();
     const auto addresses = platform::AssetCatalogue::AddressesWithLabel("Conf");
-    for (const auto& address : addresses) _preloaded[address] = co_await platform::AssetCatalogue::LoadTextAsync(address);
-    AdminLog(fmt::format("PreloadConfs, end \n textAssetHandle, cnt: {0}, '{1}'", addresses.size(), Join(addresses, ",")));
+    for (const auto& address : addresses)
+        _preloaded[address] = co_await platform::AssetCatalogue::LoadTextAsync(address);
+    AdminLog(
+        fmt::format("PreloadConfs, end \n textAssetHandle, cnt: {0}, '{1}'", addresses.size(), Join(addresses, ",")));
 
     csvVariance = std::move(variance);
     csvOverride = std::move(overrideVariance);
@@ -191,8 +196,8 @@ platform::Task<void> Conf::Init(std::string variance, std::optional<std::string>
     HelmetsList = co_await GetCSVData<VOEquipment>("equipments/helmet");
     SpecialItemsList = co_await GetCSVData<VOEquipment>("equipments/special");
     WeaponsList = co_await GetCSVData<VOEquipment>("equipments/weapon");
-    for (const auto* list : {&AccessoryList, &ArmorsList, &BootsList, &GlovesList, &HelmetsList, &SpecialItemsList,
-                             &WeaponsList})
+    for (const auto* list :
+         {&AccessoryList, &ArmorsList, &BootsList, &GlovesList, &HelmetsList, &SpecialItemsList, &WeaponsList})
         ValidateEquipments(*list);
 
     FusionSpecial = co_await GetCSVData<VOFusionSpecial>("equipments/equip_merge");

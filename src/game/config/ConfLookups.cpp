@@ -1,6 +1,5 @@
-#include "game/config/Conf.h"
-
 #include "game/config/ArgumentOutOfRangeError.h"
+#include "game/config/Conf.h"
 #include "platform/core/StableSort.h"
 
 #include <fmt/format.h>
@@ -80,19 +79,22 @@ std::shared_ptr<VOUpturn> Conf::GetUpturn(TRarity rarity, std::int32_t level) {
 std::shared_ptr<VOForging> Conf::GetForging(ForgingType type, TRarity rarity) {
     if (auto row = FirstOrNone(ForgingList, [&](const VOForging& r) { return r.Type == type && r.Rarity == rarity; }))
         return row;
-    throw std::logic_error(fmt::format("null forgingConf, type: '{0}', rarity: '{1}'", ToString(type), ToString(rarity)));
+    throw std::logic_error(
+        fmt::format("null forgingConf, type: '{0}', rarity: '{1}'", ToString(type), ToString(rarity)));
 }
 
 const Conf::Table<VOBoardMapBalance>& Conf::GetDifficultyBalances(CombatDifficulty difficulty) {
     const auto* balances = BalancesDict.TryGet(difficulty);
-    if (balances == nullptr) throw std::logic_error("Conf.GetDifficultyBalances: no balances for " + ToString(difficulty));
+    if (balances == nullptr)
+        throw std::logic_error("Conf.GetDifficultyBalances: no balances for " + ToString(difficulty));
     return *balances;
 }
 
 std::shared_ptr<VOBoardMapBalance> Conf::GetBalance(CombatDifficulty difficulty, std::int32_t mapId) {
     const std::int32_t clamped = mapId < 1 ? 1 : (mapId > FinalLevelId ? FinalLevelId : mapId);
-    return First(GetDifficultyBalances(difficulty), [&](const VOBoardMapBalance& row) { return row.MapId == clamped; },
-                 "Conf.GetBalance(" + std::to_string(mapId) + ")");
+    return First(
+        GetDifficultyBalances(difficulty), [&](const VOBoardMapBalance& row) { return row.MapId == clamped; },
+        "Conf.GetBalance(" + std::to_string(mapId) + ")");
 }
 
 std::shared_ptr<VORewardScale> Conf::GetBonusMapScaling(CombatDifficulty difficulty, std::int32_t mapId) {
@@ -102,16 +104,17 @@ std::shared_ptr<VORewardScale> Conf::GetBonusMapScaling(CombatDifficulty difficu
     for (const auto& row : RewardScaling)
         if (!widest || row->MaxLevel > widest->MaxLevel) widest = row;
     const std::int32_t clamped = std::clamp(mapId, 1, std::max(1, widest->MaxLevel));
-    return First(RewardScaling,
-                 [&](const VORewardScale& row) { return row.MinLevel <= clamped && row.MaxLevel >= clamped; },
-                 "Conf.GetBonusMapScaling(" + std::to_string(mapId) + ")");
+    return First(
+        RewardScaling, [&](const VORewardScale& row) { return row.MinLevel <= clamped && row.MaxLevel >= clamped; },
+        "Conf.GetBonusMapScaling(" + std::to_string(mapId) + ")");
 }
 
 std::shared_ptr<VOMapRewards> Conf::GetRewards(CombatDifficulty difficulty, std::int32_t mapId) {
     const auto* rewards = RewardsDict.TryGet(difficulty);
     if (rewards == nullptr) throw std::logic_error("Conf.GetRewards: no rewards for " + ToString(difficulty));
-    return First(*rewards, [&](const VOMapRewards& row) { return row.MapId == mapId; },
-                 "Conf.GetRewards(" + std::to_string(mapId) + ")");
+    return First(
+        *rewards, [&](const VOMapRewards& row) { return row.MapId == mapId; },
+        "Conf.GetRewards(" + std::to_string(mapId) + ")");
 }
 
 std::int32_t Conf::GetMaxStage(std::int32_t level) {
@@ -121,14 +124,15 @@ std::int32_t Conf::GetMaxStage(std::int32_t level) {
 
 std::shared_ptr<VOLevelStage> Conf::GetLevelStage(std::int32_t map, std::int32_t level) {
     const std::int32_t preset = GetMaxStage(map);
-    return First(LevelStages,
-                 [&](const VOLevelStage& row) { return row.Preset == preset && row.CombatNumber == level; },
-                 fmt::format("Conf.GetLevelStage({}, {})", map, level));
+    return First(
+        LevelStages, [&](const VOLevelStage& row) { return row.Preset == preset && row.CombatNumber == level; },
+        fmt::format("Conf.GetLevelStage({}, {})", map, level));
 }
 
 std::shared_ptr<VOLevelStage> Conf::GetDungeonStage(std::int32_t level) {
-    return First(DungeonStages, [&](const VOLevelStage& row) { return row.CombatNumber == level; },
-                 fmt::format("Conf.GetDungeonStage({})", level));
+    return First(
+        DungeonStages, [&](const VOLevelStage& row) { return row.CombatNumber == level; },
+        fmt::format("Conf.GetDungeonStage({})", level));
 }
 
 Conf::Table<VOShopDailyOffer> Conf::GetShopDailyOffers(std::int32_t slotNumber) {
@@ -147,7 +151,8 @@ std::vector<std::pair<std::string, std::int32_t>> Conf::GetNonUpgradableCombatPl
     return spells;
 }
 
-platform::OrderedMap<std::int32_t, std::shared_ptr<VODailyReward>> Conf::GetDefaultDailyRewards(std::int32_t currentIndex) {
+platform::OrderedMap<std::int32_t, std::shared_ptr<VODailyReward>>
+Conf::GetDefaultDailyRewards(std::int32_t currentIndex) {
     auto sorted = DailyRewards;
     platform::StableSort(sorted, [](const auto& a, const auto& b) { return a->Day < b->Day; });
     const std::int32_t start = currentIndex / 7 * 7;
@@ -155,15 +160,17 @@ platform::OrderedMap<std::int32_t, std::shared_ptr<VODailyReward>> Conf::GetDefa
     for (std::int32_t i = 0; i < 7; ++i) {
         const std::int32_t index = start + i;
         if (index < 0 || index >= static_cast<std::int32_t>(sorted.size()))
-            throw std::out_of_range(fmt::format("Conf.GetDefaultDailyRewards({}): no reward at {}", currentIndex, index));
+            throw std::out_of_range(
+                fmt::format("Conf.GetDefaultDailyRewards({}): no reward at {}", currentIndex, index));
         window.Set(index, sorted[static_cast<std::size_t>(index)]);
     }
     return window;
 }
 
 std::shared_ptr<VODailyReward> Conf::GetCurrentDailyReward(std::int32_t index) {
-    return First(DailyRewards, [&](const VODailyReward& row) { return row.Day == index + 1; },
-                 fmt::format("Conf.GetCurrentDailyReward({})", index));
+    return First(
+        DailyRewards, [&](const VODailyReward& row) { return row.Day == index + 1; },
+        fmt::format("Conf.GetCurrentDailyReward({})", index));
 }
 
 }  // namespace Game

@@ -44,7 +44,8 @@ EquipmentType TypeOfWord(const std::string& word) {
 
 CostList Conf::UnpackPrize(const CostPtr& cost, bool analysePlayer) {
     CostList exclusions;
-    for (const auto& [kind, level] : GetNonUpgradableCombatPlayerSpells()) exclusions.push_back(std::make_shared<VOCost>(kind, 1));
+    for (const auto& [kind, level] : GetNonUpgradableCombatPlayerSpells())
+        exclusions.push_back(std::make_shared<VOCost>(kind, 1));
     auto [handled, costs] = GetRandomPrize(cost, &exclusions, nullptr, analysePlayer);
     if (handled) return costs;
     return {cost};
@@ -76,31 +77,34 @@ std::pair<TRarity, std::optional<std::string>> Conf::GetEquipmentRandomRarityTyp
     std::optional<std::string> type;
     if (parts.size() > 2) {
         if (auto word = RarityWord(parts[2])) rarity = *word;
-        else if (IsTypeWord(parts[2])) type = parts[2];
+        else if (IsTypeWord(parts[2]))
+            type = parts[2];
     }
     if (parts.size() > 3) {
         if (auto word = RarityWord(parts[3])) rarity = *word;
-        else if (IsTypeWord(parts[3])) type = parts[3];
+        else if (IsTypeWord(parts[3]))
+            type = parts[3];
     }
     return {rarity, type};
 }
 
 const Conf::Table<VOEquipment>& Conf::GetEquipmentList(EquipmentType type) {
     switch (type) {
-    case EquipmentType::Weapon: return WeaponsList;
-    case EquipmentType::Gloves: return GlovesList;
-    case EquipmentType::Accessory: return AccessoryList;
-    case EquipmentType::Helmet: return HelmetsList;
-    case EquipmentType::Armor: return ArmorsList;
-    case EquipmentType::Boots: return BootsList;
-    case EquipmentType::Special: return SpecialItemsList;
+        case EquipmentType::Weapon: return WeaponsList;
+        case EquipmentType::Gloves: return GlovesList;
+        case EquipmentType::Accessory: return AccessoryList;
+        case EquipmentType::Helmet: return HelmetsList;
+        case EquipmentType::Armor: return ArmorsList;
+        case EquipmentType::Boots: return BootsList;
+        case EquipmentType::Special: return SpecialItemsList;
     }
     throw ArgumentOutOfRangeError("type", "");
 }
 
 std::vector<std::string> Conf::GetEquipmentList(const Table<VOEquipment>& records, TRarity rarity) {
     if (rarity == TRarity::All) {
-        const std::int32_t index = ConfUtils::RandomIndexProbs(References::EQUIP_CHEST_RARITY_PROPS, &ConfUtils::Random());
+        const std::int32_t index =
+            ConfUtils::RandomIndexProbs(References::EQUIP_CHEST_RARITY_PROPS, &ConfUtils::Random());
         rarity = References::CHEST_RARITIES[static_cast<std::size_t>(index)];
     }
     std::vector<std::string> kinds;
@@ -126,8 +130,8 @@ CostPtr Conf::GetRandomEquipmentPrize(const std::string& kind, const CostList* e
         pool = GetEquipmentList(GetEquipmentList(TypeOfWord(*type)), rarity);
     } else {
         // Each table makes its own list, so with an open rarity every table rolls its own.
-        for (const auto* records : {&HelmetsList, &GlovesList, &WeaponsList, &AccessoryList, &BootsList, &ArmorsList,
-                                    &SpecialItemsList}) {
+        for (const auto* records :
+             {&HelmetsList, &GlovesList, &WeaponsList, &AccessoryList, &BootsList, &ArmorsList, &SpecialItemsList}) {
             auto kinds = GetEquipmentList(*records, rarity);
             pool.insert(pool.end(), kinds.begin(), kinds.end());
         }
@@ -140,7 +144,8 @@ CostPtr Conf::GetRandomEquipmentPrize(const std::string& kind, const CostList* e
     return std::make_shared<VOCost>(kept[static_cast<std::size_t>(ConfUtils::RandomIndex(kept))], 1);
 }
 
-std::optional<CostList> Conf::GetRandomHeroCardPrize(const CostPtr& cost, const CostList* exclusions, bool analysePlayer) {
+std::optional<CostList> Conf::GetRandomHeroCardPrize(const CostPtr& cost, const CostList* exclusions,
+                                                     bool analysePlayer) {
     std::vector<std::string> candidates;
     for (const auto& kind : HeroKindList) {
         const auto hero = GetHero(kind, 1);
@@ -158,13 +163,15 @@ std::optional<CostList> Conf::GetRandomCardPrize(const std::vector<std::string>&
         return std::nullopt;
     }
     if (!analysePlayer)
-        return CostList{std::make_shared<VOCost>(kept[static_cast<std::size_t>(ConfUtils::RandomIndex(kept))], cost->Count())};
+        return CostList{
+            std::make_shared<VOCost>(kept[static_cast<std::size_t>(ConfUtils::RandomIndex(kept))], cost->Count())};
 
     CostList result;
     for (const std::int32_t part : ConfUtils::ConvertCardCountToParts(cost->Count())) {
         std::vector<std::pair<std::string, std::int32_t>> pairs;
         for (const auto& kind : kept)
-            pairs.emplace_back(kind, UserEnv::Instance().GetCostCount(kind) + BarracksEnv::Instance().GetUsedHeroCardsCount(kind));
+            pairs.emplace_back(kind, UserEnv::Instance().GetCostCount(kind) +
+                                         BarracksEnv::Instance().GetUsedHeroCardsCount(kind));
         const std::int32_t index = ConfUtils::CalcCardDrop(pairs, ConfUtils::Random());
         VOCost::AddCostToList(result, VOCost(kept[static_cast<std::size_t>(index)], part), false);
     }

@@ -27,8 +27,7 @@ int Digits(std::string_view text) {
 }  // namespace
 
 platform::Random& ConfUtils::Random() {
-    static platform::Random random(
-        static_cast<std::int64_t>(platform::Environment::WallClockUnixSeconds() * 1000.0));
+    static platform::Random random(static_cast<std::int64_t>(platform::Environment::WallClockUnixSeconds() * 1000.0));
     return random;
 }
 
@@ -62,19 +61,21 @@ double ConfUtils::ParseTime(const std::string& text) {
         std::string number = term;
         if (!term.empty()) {
             switch (term.back()) {
-            case 'D': unit = 86400; break;
-            case 'H': unit = 3600; break;
-            case 'M': unit = 60; break;
-            case 'S': unit = 1; break;
-            default: unit = 0; break;
+                case 'D': unit = 86400; break;
+                case 'H': unit = 3600; break;
+                case 'M': unit = 60; break;
+                case 'S': unit = 1; break;
+                default: unit = 0; break;
             }
             if (unit != 0) number = term.substr(0, term.size() - 1);
-            else unit = 1;
+            else
+                unit = 1;
         }
         const auto value = ParseInt(number);
         if (!value) throw std::invalid_argument("The input string '" + term + "' was not in a correct format.");
-        total = platform::Numbers::SaturatingAdd(total, static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                                            static_cast<std::int64_t>(*value) * unit, INT32_MIN, INT32_MAX)));
+        total = platform::Numbers::SaturatingAdd(
+            total, static_cast<std::int32_t>(
+                       std::clamp<std::int64_t>(static_cast<std::int64_t>(*value) * unit, INT32_MIN, INT32_MAX)));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -117,7 +118,7 @@ std::int32_t ConfUtils::CalcCardDrop(const std::vector<std::pair<std::string, st
     std::int32_t most = 0;
     for (const auto& pair : pairs) most = std::max(most, pair.second);
     const float divisor = most < 2 ? 1.0f : static_cast<float>(most);
-    constexpr float least = static_cast<float>(100 - References::CARD_MAX_PROB_PERCENT);  // 25
+    constexpr float least = static_cast<float>(100 - References::CARD_MAX_PROB_PERCENT);   // 25
     constexpr float span = static_cast<float>(References::CARD_MAX_PROB_PERCENT) - least;  // 50
     std::vector<std::int32_t> weights;
     for (const auto& pair : pairs) {
@@ -131,15 +132,21 @@ std::int32_t ConfUtils::CalcCardDrop(const std::vector<std::pair<std::string, st
 std::vector<std::int32_t> ConfUtils::ConvertCardCountToParts(std::int32_t count) {
     std::int32_t n = 0;
     if (count >= 100) n = 10;
-    else if (count >= 50) n = 5;
-    else if (count >= 25) n = 4;
-    else if (count >= 7) n = 3;
-    else if (count >= 2) n = 2;
-    else if (count >= 1) n = 1;
+    else if (count >= 50)
+        n = 5;
+    else if (count >= 25)
+        n = 4;
+    else if (count >= 7)
+        n = 3;
+    else if (count >= 2)
+        n = 2;
+    else if (count >= 1)
+        n = 1;
     std::vector<std::int32_t> parts;
     if (n == 0) return parts;
 
-    const float average = static_cast<float>(platform::Numbers::RoundToInt(static_cast<float>(count) / static_cast<float>(n)));
+    const float average =
+        static_cast<float>(platform::Numbers::RoundToInt(static_cast<float>(count) / static_cast<float>(n)));
     const std::int32_t cap = std::max(1, platform::Numbers::CeilToInt(average + 0.2f * average));
     const std::int32_t base = std::max(1, platform::Numbers::FloorToInt(average - 0.2f * average));
     std::int32_t rest = count - n * base;

@@ -23,14 +23,20 @@ void Conf::ValidateLevelStages() {
 }
 
 void Conf::ValidateBoardMapBalances(const Table<VOBoardMapBalance>& balances) {
-    const auto outside = [](float value, std::int32_t limit) { return value < 0.0f || value > static_cast<float>(limit); };
+    const auto outside = [](float value, std::int32_t limit) {
+        return value < 0.0f || value > static_cast<float>(limit);
+    };
     for (const auto& row : balances) {
         const char* field = nullptr;
         if (outside(row->BaseDamage, References::MapBalance_MaxBaseDamage)) field = "BaseDamage";
-        else if (outside(row->BaseHealth, References::MapBalance_MaxBaseHealth)) field = "BaseHealth";
-        else if (outside(row->AddDamage, References::MapBalance_MaxAddDamage)) field = "AddDamage";
-        else if (outside(row->AddHealth, References::MapBalance_MaxAddHealth)) field = "AddHealth";
-        if (field) throw std::invalid_argument(fmt::format("Balance for map id: {0} have incorrect {1}", row->MapId, field));
+        else if (outside(row->BaseHealth, References::MapBalance_MaxBaseHealth))
+            field = "BaseHealth";
+        else if (outside(row->AddDamage, References::MapBalance_MaxAddDamage))
+            field = "AddDamage";
+        else if (outside(row->AddHealth, References::MapBalance_MaxAddHealth))
+            field = "AddHealth";
+        if (field)
+            throw std::invalid_argument(fmt::format("Balance for map id: {0} have incorrect {1}", row->MapId, field));
     }
 }
 
@@ -65,7 +71,8 @@ void Conf::ValidateDailyRewards(const Table<VODailyReward>& rewards) {
         if (sorted[i]->Day != static_cast<std::int32_t>(i) + 1)
             throw std::invalid_argument("VODailyReward days order incorrect");
     if (sorted.size() % 7 != 0)
-        throw std::invalid_argument(fmt::format("VODailyReward count must be divisible by 7, count={0}", sorted.size()));
+        throw std::invalid_argument(
+            fmt::format("VODailyReward count must be divisible by 7, count={0}", sorted.size()));
 }
 
 void Conf::ValidateDungeons() {

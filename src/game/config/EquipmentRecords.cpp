@@ -27,11 +27,12 @@ void ReadFusionSpecial(const char* column, std::shared_ptr<EffectDesc>& desc, st
     if (cell.empty()) return;
     desc = EffectDesc::Parse(cell);
     if (!Conf::GetCombatEffect(desc->Kind))
-        throw std::invalid_argument("VOFusionSpecial.GetSpecial: null conf data for '" + cell + "', key: '" + column + "'");
+        throw std::invalid_argument("VOFusionSpecial.GetSpecial: null conf data for '" + cell + "', key: '" + column +
+                                    "'");
     effect = EffectFactory::Create(desc, EffectSourceType::Buff);
     if (!effect)
-        throw std::invalid_argument("VOFusionSpecial.GetSpecial: cant create effect for '" + cell + "', key: '" + column +
-                                    "'");
+        throw std::invalid_argument("VOFusionSpecial.GetSpecial: cant create effect for '" + cell + "', key: '" +
+                                    column + "'");
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ std::shared_ptr<EffectDesc> VOEquipment::AssignSpecial(const char* column) {
     if (!row)
         throw std::invalid_argument("AssignSpecial: null conf data for '" + desc->Kind + "', key: '" + column + "'");
     if (row->Category != EffectCategory::Positive)
-        throw std::invalid_argument(
-            fmt::format("VOEquipment.AssignSpecial: cant create effect because bad Category: '{0}', Kind: '{1}', key: '{2}'",
-                        ToString(row->Category), desc->Kind, column));
+        throw std::invalid_argument(fmt::format(
+            "VOEquipment.AssignSpecial: cant create effect because bad Category: '{0}', Kind: '{1}', key: '{2}'",
+            ToString(row->Category), desc->Kind, column));
     _specialEffectDescArr.push_back(desc);
     auto effect = EffectFactory::Create(desc, EffectSourceType::Buff);
     if (!effect)
@@ -97,9 +98,9 @@ bool VOFusionSpecial::CheckEqual(const VOEqual& other) const {
 
 std::string ToString(ForgingType type) {
     switch (type) {
-    case ForgingType::Random: return "Random";
-    case ForgingType::Specific: return "Specific";
-    case ForgingType::Weapon: return "Weapon";
+        case ForgingType::Random: return "Random";
+        case ForgingType::Specific: return "Specific";
+        case ForgingType::Weapon: return "Weapon";
     }
     return std::to_string(static_cast<int>(type));
 }

@@ -94,7 +94,8 @@ bool VOEnemy::Assign() {
     if (ResistanceList.size() > 1 || WeaknessList.size() > 1) return false;
     const bool shared = std::any_of(ResistanceList.begin(), ResistanceList.end(),
                                     [&](VOSpellHitType type) { return Contains(WeaknessList, type); });
-    const bool holdsNone = Contains(ResistanceList, VOSpellHitType::None) || Contains(WeaknessList, VOSpellHitType::None);
+    const bool holdsNone =
+        Contains(ResistanceList, VOSpellHitType::None) || Contains(WeaknessList, VOSpellHitType::None);
     return !(shared && holdsNone);
 }
 

@@ -50,7 +50,8 @@ std::vector<LevelContent> VOLevel::ParseLevel(const std::string& text) {
         if (open == std::string::npos) break;
         const std::size_t close = text.find(']', open);
         if (close == std::string::npos)
-            throw std::invalid_argument(fmt::format("Could not find close bracket in level data {0} at {1}", text, open));
+            throw std::invalid_argument(
+                fmt::format("Could not find close bracket in level data {0} at {1}", text, open));
         const auto fields = CSV::Split(std::string_view(text).substr(open + 1, close - open - 1), ';');
         if (fields.size() < 3)
             throw std::invalid_argument(fmt::format("Not enough data in level data {0} at {1}", text, open));
@@ -129,7 +130,8 @@ CostList VOMapRewards::GetAllMapPrize() const {
 CostList VOMapRewards::GetStepPrize(std::int32_t completedStages) const {
     CostList prizes;
     if (completedStages <= 0 || !StepPrize) return prizes;
-    for (std::int32_t i = 0; i < completedStages; ++i) prizes.insert(prizes.end(), StepPrize->begin(), StepPrize->end());
+    for (std::int32_t i = 0; i < completedStages; ++i)
+        prizes.insert(prizes.end(), StepPrize->begin(), StepPrize->end());
     return prizes;
 }
 
@@ -154,13 +156,19 @@ CostPtr VORewardScale::ScaleMapReward(const VOCost& cost, const VORewardScale& s
     std::optional<float> multiplier;
     const std::string& kind = cost.Kind;
     if ((flags & ScaleGold) && kind == VOCost::GoldCoin) multiplier = scale.GoldMulti;
-    else if ((flags & ScaleEquip) && StartsWith(kind, "equip")) multiplier = scale.EquipMulti;
-    else if ((flags & ScaleShardCommon) && kind == VOCost::ShardCommon) multiplier = scale.ShardCommonMulti;
-    else if ((flags & ScaleShardRare) && kind == VOCost::ShardRare) multiplier = scale.ShardRareMulti;
-    else if ((flags & ScaleSteel) && kind == VOCost::Steel) multiplier = scale.SteelMulti;
-    else if ((flags & ScaleSilver) && kind == VOCost::Silver) multiplier = scale.SilverMulti;
+    else if ((flags & ScaleEquip) && StartsWith(kind, "equip"))
+        multiplier = scale.EquipMulti;
+    else if ((flags & ScaleShardCommon) && kind == VOCost::ShardCommon)
+        multiplier = scale.ShardCommonMulti;
+    else if ((flags & ScaleShardRare) && kind == VOCost::ShardRare)
+        multiplier = scale.ShardRareMulti;
+    else if ((flags & ScaleSteel) && kind == VOCost::Steel)
+        multiplier = scale.SteelMulti;
+    else if ((flags & ScaleSilver) && kind == VOCost::Silver)
+        multiplier = scale.SilverMulti;
     if (!multiplier) return std::make_shared<VOCost>(kind, cost.Count());
-    return std::make_shared<VOCost>(kind, platform::Numbers::FloorToInt(*multiplier * static_cast<float>(cost.Count())));
+    return std::make_shared<VOCost>(kind,
+                                    platform::Numbers::FloorToInt(*multiplier * static_cast<float>(cost.Count())));
 }
 
 bool VORewardScale::Assign() {

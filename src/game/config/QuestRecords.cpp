@@ -13,12 +13,28 @@ namespace Game {
 namespace {
 
 constexpr std::array<const char*, 22> TaskWords = {
-    "watch_ads",           "combat_complete_map",      "combat_merge_hero_epic", "combat_enemies_killed",
-    "combat_physical_damage", "combat_magic_damage",   "combat_holy_damage",     "combat_poison_dot",
-    "combat_ignite_dot",   "combat_heal",              "combat_shield_damage",   "combat_stun",
-    "combat_merge_buff_legend", "combat_resurrect",    "combat_complete_level",  "combat_crit_strikes",
-    "combat_crit_damage",  "combat_pull_hero",         "combat_expand_squad",    "castle_spend_energy",
-    "forge_merge_equipment", "shop_open_chest",
+    "watch_ads",
+    "combat_complete_map",
+    "combat_merge_hero_epic",
+    "combat_enemies_killed",
+    "combat_physical_damage",
+    "combat_magic_damage",
+    "combat_holy_damage",
+    "combat_poison_dot",
+    "combat_ignite_dot",
+    "combat_heal",
+    "combat_shield_damage",
+    "combat_stun",
+    "combat_merge_buff_legend",
+    "combat_resurrect",
+    "combat_complete_level",
+    "combat_crit_strikes",
+    "combat_crit_damage",
+    "combat_pull_hero",
+    "combat_expand_squad",
+    "castle_spend_energy",
+    "forge_merge_equipment",
+    "shop_open_chest",
 };
 
 UnitTeam ParseTeam(const std::string& word) {

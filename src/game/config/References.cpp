@@ -13,7 +13,9 @@ namespace {
 #define EV_APP_URL_IOS ""
 #endif
 
-std::shared_ptr<const VOCost> Cost(const char* kind, std::int32_t count) { return std::make_shared<VOCost>(kind, count); }
+std::shared_ptr<const VOCost> Cost(const char* kind, std::int32_t count) {
+    return std::make_shared<VOCost>(kind, count);
+}
 
 CostList Costs(const char* kind, std::int32_t count) { return {std::make_shared<VOCost>(kind, count)}; }
 
@@ -31,11 +33,12 @@ platform::OrderedMap<TRarity, std::int32_t> QuestRarities() {
 const std::string References::APP_URL_ANDROID = EV_APP_URL_ANDROID;
 const std::string References::APP_URL_IOS = EV_APP_URL_IOS;
 
-const std::shared_ptr<const VOCost> References::COMBAT_LOSE_COIN_REWARD_COST = Cost(VOCost::SilverCoin, COMBAT_LOSE_COIN_REWARD);
+const std::shared_ptr<const VOCost> References::COMBAT_LOSE_COIN_REWARD_COST =
+    Cost(VOCost::SilverCoin, COMBAT_LOSE_COIN_REWARD);
 const std::vector<std::int32_t> References::COMBAT_UNIT_LIMIT_COSTS = {5, 10, 20, 40, 60};
 const std::shared_ptr<const VOCost> References::RESURRECTION_PRICE = Cost(VOCost::Crystal, 20);
-const std::vector<std::optional<std::string>> References::NEW_PLAYER_UNITS = {"hr_knight", "hr_nerida", "hr_knight_holy",
-                                                                              std::nullopt, std::nullopt};
+const std::vector<std::optional<std::string>> References::NEW_PLAYER_UNITS = {
+    "hr_knight", "hr_nerida", "hr_knight_holy", std::nullopt, std::nullopt};
 const std::vector<std::string> References::COMBAT_FIRST_PULL_PRIO_CLASSES = {"warrior", "paladin"};
 const std::int32_t References::SELECT_MASTERY_COUNT = 3;
 const platform::OrderedMap<TRarity, std::int32_t> References::SELECT_MASTERY_RARITY_WEIGHTS = [] {
@@ -54,7 +57,8 @@ const std::shared_ptr<const VOCost> References::SHOP_DAILY_OFFERS_GENERATION_PRI
 const CostList References::NEW_PLAYER_RESOURCES = {std::make_shared<VOCost>(VOCost::Crystal, 100),
                                                    std::make_shared<VOCost>(VOCost::GoldCoin, 100),
                                                    std::make_shared<VOCost>(VOCost::Energy, 20)};
-const std::vector<TRarity> References::CHEST_RARITIES = {TRarity::Common, TRarity::Rare, TRarity::Epic, TRarity::Legend};
+const std::vector<TRarity> References::CHEST_RARITIES = {TRarity::Common, TRarity::Rare, TRarity::Epic,
+                                                         TRarity::Legend};
 const std::vector<std::int32_t> References::EQUIP_CHEST_RARITY_PROPS = {95, 5, 0, 0};
 const platform::OrderedMap<std::string, std::vector<std::string>> References::SoonInGameUnits = [] {
     platform::OrderedMap<std::string, std::vector<std::string>> map;
@@ -62,7 +66,8 @@ const platform::OrderedMap<std::string, std::vector<std::string>> References::So
                                    "pa_paladin_crystal_holy_martyr", "pa_paladin_crystal_armored"});
     map.Set("hr_capitan_guard", {"sp_capitan_guard_secret_slash", "sp_capitan_guard_provokator",
                                  "pa_capitan_guard_last_chance", "pa_capitan_guard_sharped_shield"});
-    map.Set("hr_monk", {"sp_monk_fatigue_sphere", "sp_monk_explode_sphere", "pa_monk_ying_yang", "pa_monk_sacred_health"});
+    map.Set("hr_monk",
+            {"sp_monk_fatigue_sphere", "sp_monk_explode_sphere", "pa_monk_ying_yang", "pa_monk_sacred_health"});
     map.Set("hr_nekro",
             {"sp_nekro_curse_spell", "sp_nekro_summon_skeleton", "pa_nekro_lich_resurection", "pa_nekro_unpoisoned"});
     map.Set("hr_cow", {"sp_cow_fury_slash", "sp_cow_charge", "pa_cow_ally_buff", "pa_cow_already_fight"});

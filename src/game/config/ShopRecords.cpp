@@ -104,8 +104,10 @@ bool VOShopDailyOffer::Assign() {
     PossibleRewardWeight = StrictInt(CSV::GetString("possible_reward_weight"));
     const std::string type = CSV::GetString("type");
     if (type.empty()) Type = VOShopDailyOfferType::Weight;
-    else if (type == next_rarity_from_prev_slot) Type = VOShopDailyOfferType::NextRarityFromPrevSlot;
-    else throw std::invalid_argument("VOShopDailyOffer.Assign: bad typeStr: '" + type + "'");
+    else if (type == next_rarity_from_prev_slot)
+        Type = VOShopDailyOfferType::NextRarityFromPrevSlot;
+    else
+        throw std::invalid_argument("VOShopDailyOffer.Assign: bad typeStr: '" + type + "'");
     Hidden = CSV::GetBool("hidden", false);
     return true;
 }

@@ -6,9 +6,10 @@
 #include "game/config/VORequirement.h"
 #include "platform/core/StableSort.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Game {
@@ -20,17 +21,39 @@ struct ActionInfo {
 };
 
 constexpr std::array<ActionInfo, 34> ActionTable = {{
-    {"target_physical_damage", 0}, {"target_magical_damage", 0}, {"target_physical_chain", 0},
-    {"target_magical_chain", 0},   {"target_effect", 1},         {"target_holy_damage", 0},
-    {"target_burn_mana", 1},       {"target_taunt", 1},          {"target_cleanse", 2},
-    {"area_physical_dot", 0},      {"area_magical_dot", 0},      {"area_eot", 1},
-    {"target_heal", 2},            {"self_shield", 3},           {"target_heal_from_max_health", 2},
-    {"mana_on_kill", 10},          {"phys_damage", 0},           {"magick_damage", 0},
-    {"holy_damage", 0},            {"bleeding_damage", 0},       {"phys_shield_damage", 0},
-    {"phys_lifesteal_damage", 0},  {"effect_target", 1},         {"effect_self", 1},
-    {"heal_self", 2},              {"heal_target", 2},           {"shield_self", 3},
-    {"shield_target", 3},          {"recover_ap", 3},            {"summon", 3},
-    {"exile", 3},                  {"cleanse", 3},               {"kill", 3},
+    {"target_physical_damage", 0},
+    {"target_magical_damage", 0},
+    {"target_physical_chain", 0},
+    {"target_magical_chain", 0},
+    {"target_effect", 1},
+    {"target_holy_damage", 0},
+    {"target_burn_mana", 1},
+    {"target_taunt", 1},
+    {"target_cleanse", 2},
+    {"area_physical_dot", 0},
+    {"area_magical_dot", 0},
+    {"area_eot", 1},
+    {"target_heal", 2},
+    {"self_shield", 3},
+    {"target_heal_from_max_health", 2},
+    {"mana_on_kill", 10},
+    {"phys_damage", 0},
+    {"magick_damage", 0},
+    {"holy_damage", 0},
+    {"bleeding_damage", 0},
+    {"phys_shield_damage", 0},
+    {"phys_lifesteal_damage", 0},
+    {"effect_target", 1},
+    {"effect_self", 1},
+    {"heal_self", 2},
+    {"heal_target", 2},
+    {"shield_self", 3},
+    {"shield_target", 3},
+    {"recover_ap", 3},
+    {"summon", 3},
+    {"exile", 3},
+    {"cleanse", 3},
+    {"kill", 3},
     {"custom", 4},
 }};
 
@@ -80,29 +103,31 @@ std::shared_ptr<VOCombatSpellAction> VOCombatSpellAction::Parse(const std::strin
     action->Action = ParseSpellValueAction(actionText);
     const auto words = CSV::Split(valueText, ' ');
     switch (action->Action) {
-    case SpellAction::TargetPhysicalDamage:
-    case SpellAction::TargetMagicalDamage: action->ActionValue = std::make_shared<DamageSkillData>(words); break;
-    case SpellAction::TargetPhysicalChain:
-    case SpellAction::TargetMagicalChain: action->ActionValue = std::make_shared<ChainDamageSkillData>(words); break;
-    case SpellAction::TargetEffect: action->ActionValue = std::make_shared<EffectSkillData>(words); break;
-    case SpellAction::TargetHolyDamage: action->ActionValue = std::make_shared<HolyDamageSkillData>(words); break;
-    case SpellAction::TargetBurnMana: action->ActionValue = std::make_shared<BurnManaData>(words); break;
-    case SpellAction::TargetTaunt:
-    case SpellAction::ManaOnKill: break;
-    case SpellAction::TargetCleanse: action->ActionValue = std::make_shared<CleanseData>(words); break;
-    case SpellAction::AreaPhysicalDamageOverTime:
-    case SpellAction::AreaMagicalDamageOverTime:
-        action->ActionValue = std::make_shared<DamageOverTimeSkillData>(words);
-        break;
-    case SpellAction::AreaEffectOverTime: action->ActionValue = std::make_shared<EffectOverTimeSkillData>(words); break;
-    case SpellAction::TargetHeal: action->ActionValue = std::make_shared<HealSkillData>(words); break;
-    case SpellAction::SelfShield: action->ActionValue = std::make_shared<ShieldSkillData>(words); break;
-    case SpellAction::TargetHealFromMaxHealth:
-        action->ActionValue = std::make_shared<HealFromMaxHealthSkillData>(words);
-        break;
-    default:
-        throw ArgumentOutOfRangeError(
-            "Action", "unsupported spell action: '" + actionText + "'");
+        case SpellAction::TargetPhysicalDamage:
+        case SpellAction::TargetMagicalDamage: action->ActionValue = std::make_shared<DamageSkillData>(words); break;
+        case SpellAction::TargetPhysicalChain:
+        case SpellAction::TargetMagicalChain:
+            action->ActionValue = std::make_shared<ChainDamageSkillData>(words);
+            break;
+        case SpellAction::TargetEffect: action->ActionValue = std::make_shared<EffectSkillData>(words); break;
+        case SpellAction::TargetHolyDamage: action->ActionValue = std::make_shared<HolyDamageSkillData>(words); break;
+        case SpellAction::TargetBurnMana: action->ActionValue = std::make_shared<BurnManaData>(words); break;
+        case SpellAction::TargetTaunt:
+        case SpellAction::ManaOnKill: break;
+        case SpellAction::TargetCleanse: action->ActionValue = std::make_shared<CleanseData>(words); break;
+        case SpellAction::AreaPhysicalDamageOverTime:
+        case SpellAction::AreaMagicalDamageOverTime:
+            action->ActionValue = std::make_shared<DamageOverTimeSkillData>(words);
+            break;
+        case SpellAction::AreaEffectOverTime:
+            action->ActionValue = std::make_shared<EffectOverTimeSkillData>(words);
+            break;
+        case SpellAction::TargetHeal: action->ActionValue = std::make_shared<HealSkillData>(words); break;
+        case SpellAction::SelfShield: action->ActionValue = std::make_shared<ShieldSkillData>(words); break;
+        case SpellAction::TargetHealFromMaxHealth:
+            action->ActionValue = std::make_shared<HealFromMaxHealthSkillData>(words);
+            break;
+        default: throw ArgumentOutOfRangeError("Action", "unsupported spell action: '" + actionText + "'");
     }
     return action;
 }
@@ -137,19 +162,20 @@ void VOCombatSpell::ParseSpellActions() {
 
 std::int32_t VOCombatSpell::GetActionPriority(SpellAction action) {
     const auto index = static_cast<std::int32_t>(action);
-    if (index < 0 || index >= static_cast<std::int32_t>(ActionTable.size())) throw ArgumentOutOfRangeError("action", "");
+    if (index < 0 || index >= static_cast<std::int32_t>(ActionTable.size()))
+        throw ArgumentOutOfRangeError("action", "");
     return ActionTable[static_cast<std::size_t>(index)].Priority;
 }
 
 std::optional<std::string> VOCombatSpell::GetSpellHitTypeIcon(VOSpellHitType type) {
     switch (type) {
-    case VOSpellHitType::Fire: return "fire";
-    case VOSpellHitType::Cold: return "freezing";
-    case VOSpellHitType::Poison: return "poison";
-    case VOSpellHitType::Physical: return "damage";
-    case VOSpellHitType::Magical: return "magic";
-    case VOSpellHitType::Holy: return "holy_damage";
-    case VOSpellHitType::None: return std::nullopt;
+        case VOSpellHitType::Fire: return "fire";
+        case VOSpellHitType::Cold: return "freezing";
+        case VOSpellHitType::Poison: return "poison";
+        case VOSpellHitType::Physical: return "damage";
+        case VOSpellHitType::Magical: return "magic";
+        case VOSpellHitType::Holy: return "holy_damage";
+        case VOSpellHitType::None: return std::nullopt;
     }
     return std::nullopt;
 }

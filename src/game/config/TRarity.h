@@ -11,12 +11,12 @@ enum class TRarity : std::int32_t { Common = 0, Rare = 1, Epic = 2, Legend = 3, 
 // The enumeration name ("Common").
 inline std::string ToString(TRarity rarity) {
     switch (rarity) {
-    case TRarity::Common: return "Common";
-    case TRarity::Rare: return "Rare";
-    case TRarity::Epic: return "Epic";
-    case TRarity::Legend: return "Legend";
-    case TRarity::Ancient: return "Ancient";
-    case TRarity::All: return "All";
+        case TRarity::Common: return "Common";
+        case TRarity::Rare: return "Rare";
+        case TRarity::Epic: return "Epic";
+        case TRarity::Legend: return "Legend";
+        case TRarity::Ancient: return "Ancient";
+        case TRarity::All: return "All";
     }
     return std::to_string(static_cast<std::int32_t>(rarity));
 }

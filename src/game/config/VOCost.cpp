@@ -10,9 +10,10 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Game {
@@ -32,12 +33,12 @@ bool IsGoldWithBonus(const std::string& kind, std::int32_t bonus) { return kind 
 
 std::string LowerRarityName(TRarity rarity) {
     switch (rarity) {
-    case TRarity::Common: return "common";
-    case TRarity::Rare: return "rare";
-    case TRarity::Epic: return "epic";
-    case TRarity::Legend: return "legend";
-    case TRarity::Ancient: return "ancient";
-    case TRarity::All: return "all";
+        case TRarity::Common: return "common";
+        case TRarity::Rare: return "rare";
+        case TRarity::Epic: return "epic";
+        case TRarity::Legend: return "legend";
+        case TRarity::Ancient: return "ancient";
+        case TRarity::All: return "all";
     }
     return "common";
 }
@@ -100,7 +101,8 @@ VOCost::VOCost(std::string kind, std::int32_t count) : Kind(std::move(kind)) { S
 CostPtr VOCost::Copy() const { return std::make_shared<VOCost>(Kind, Count()); }
 
 CostPtr VOCost::Evaluate(platform::Random&, std::int32_t bonus) const {
-    if (IsGoldWithBonus(Kind, bonus)) return std::make_shared<VOCost>(Kind, GetCostBonus(Count(), static_cast<float>(bonus)));
+    if (IsGoldWithBonus(Kind, bonus))
+        return std::make_shared<VOCost>(Kind, GetCostBonus(Count(), static_cast<float>(bonus)));
     return Copy();
 }
 
@@ -182,8 +184,8 @@ std::vector<std::string> VOCost::TryExclude(const std::vector<std::string>& kind
     if (exclude == nullptr) return kinds;
     std::vector<std::string> kept;
     for (const auto& kind : kinds) {
-        const bool excluded =
-            std::any_of(exclude->begin(), exclude->end(), [&](const CostPtr& cost) { return cost && cost->Kind == kind; });
+        const bool excluded = std::any_of(exclude->begin(), exclude->end(),
+                                          [&](const CostPtr& cost) { return cost && cost->Kind == kind; });
         if (!excluded) kept.push_back(kind);
     }
     return kept;
@@ -262,7 +264,8 @@ std::string VOChanceCost::GetPreviewCountString(bool detailed, std::int32_t bonu
 VOHaveCost::VOHaveCost(std::string kind, std::int32_t count, std::int32_t haveCount)
     : VOCost(std::move(kind), count), HaveCount(haveCount) {}
 
-VOHaveCost::VOHaveCost(const VOCost& cost, std::int32_t haveCount) : VOCost(cost.Kind, cost.Count()), HaveCount(haveCount) {}
+VOHaveCost::VOHaveCost(const VOCost& cost, std::int32_t haveCount)
+    : VOCost(cost.Kind, cost.Count()), HaveCount(haveCount) {}
 
 CostPtr VOHaveCost::Copy() const { return std::make_shared<VOCost>(Kind, Count()); }
 

@@ -19,7 +19,7 @@ constexpr std::array<std::pair<std::string_view, EquipmentType>, 7> Prefixes = {
 
 }  // namespace
 
-const std::vector<std::string> Equipment::EquipmentTypeList = {"accessory", "armor", "boots", "gloves",
+const std::vector<std::string> Equipment::EquipmentTypeList = {"accessory", "armor",   "boots", "gloves",
                                                                "helmet",    "special", "weapon"};
 
 EquipmentType Equipment::GetType(const std::string& kind) {

@@ -19,7 +19,9 @@
 
 namespace config_test {
 
-inline std::filesystem::path FixtureRoot() { return std::filesystem::path(EV_SOURCE_DIR) / "tests/game/config/fixtures/Assets"; }
+inline std::filesystem::path FixtureRoot() {
+    return std::filesystem::path(EV_SOURCE_DIR) / "tests/game/config/fixtures/Assets";
+}
 
 // An effect that only remembers what it was made from; the tables here need no behaviour from effects.
 class TableEffect : public Game::AbstractEffect {
@@ -70,9 +72,9 @@ inline std::filesystem::path FixtureWith(const std::map<std::string, std::string
         }
     } copies;
     static int counter = 0;
-    const fs::path root = fs::temp_directory_path() /
-                          ("ev_conf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                           std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    const fs::path root =
+        fs::temp_directory_path() / ("ev_conf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(root);
     fs::copy(FixtureRoot(), root, fs::copy_options::recursive);
     copies.roots.push_back(root);

@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/config/VOCost.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/device/Preferences.h"
@@ -17,8 +18,8 @@ TEST(ConfLoad, TheFixtureTablesLoadWithoutAWarning) {
     LoadConf();
     EXPECT_TRUE(testing_support::LogGuard::Instance().Lines(platform::LogLevel::Warning).empty());
     EXPECT_EQ(Conf::HeroList.size(), 8u);
-    EXPECT_EQ(Conf::HeroKindList,
-              (std::vector<std::string>{"hr_knight", "hr_nerida", "hr_knight_holy", "hr_mage_forest", "hr_paladin", "hr_cat"}));
+    EXPECT_EQ(Conf::HeroKindList, (std::vector<std::string>{"hr_knight", "hr_nerida", "hr_knight_holy",
+                                                            "hr_mage_forest", "hr_paladin", "hr_cat"}));
     EXPECT_EQ(Conf::HeroClassList, (std::vector<std::string>{"warrior", "archer", "paladin", "mage", "gunner"}));
     EXPECT_EQ(Conf::HeroMaxStars, 5);
     EXPECT_EQ(Conf::FinalLevelId, 2);
@@ -31,7 +32,8 @@ TEST(ConfLoad, OnlyEnabledSpellsLoadAndTheirSummariesFollow) {
     LoadConf();
     // The disabled row of the spell table is absent everywhere.
     EXPECT_EQ(Conf::GetCombatPlayerSpell("sp_old_spell", 1), nullptr);
-    EXPECT_EQ(Conf::CombatSpellsList, (std::vector<std::string>{"sp_knight_attack", "sp_knight_bash", "pa_nerida_volley"}));
+    EXPECT_EQ(Conf::CombatSpellsList,
+              (std::vector<std::string>{"sp_knight_attack", "sp_knight_bash", "pa_nerida_volley"}));
     EXPECT_EQ(Conf::CombatSpellsMaxLevels.at("sp_knight_bash"), 2);
     EXPECT_FALSE(Conf::CombatSpellsMaxLevels.contains("sp_old_spell"));
     EXPECT_EQ(Conf::GetNonUpgradableCombatPlayerSpells(),
@@ -67,7 +69,8 @@ TEST(ConfLoad, ABrokenTableStopsTheLoadWithItsMessage) {
     };
     const Case cases[] = {
         {"hero_merge", "stars,health_scale\n", "Conf: the hero_merge table is empty"},
-        {"combat/levels", "map,index,level\n1,0,[1;0;en_goblin]\n1,1,[1;0;en_goblin]\n1,2,[1;0;en_goblin]\n1,3,[1;0;en_goblin]\n",
+        {"combat/levels",
+         "map,index,level\n1,0,[1;0;en_goblin]\n1,1,[1;0;en_goblin]\n1,2,[1;0;en_goblin]\n1,3,[1;0;en_goblin]\n",
          "Balance for map id 1 with level count 4: no level_stage preset"},
         {"combat/levels", "map,index,level\n1,0,[1;0]\n", "Not enough data in level data [1;0] at 0"},
         {"combat_difficulties/normal/level_difficulties",
@@ -76,10 +79,14 @@ TEST(ConfLoad, ABrokenTableStopsTheLoadWithItsMessage) {
         {"rewards_scaling", "min_lvl,max_lvl\n2,10\n", "ValidateRewardsScaling: failed"},
         {"equipments/boots", "kind,level,rarity,class,special\nbt_x,1,rare,all,haste 2\n",
          "AssignSpecial: null conf data for 'haste', key: 'special'"},
-        {"equipments/equip_merge", "kind,special1\nxx_thing,inc_health 1\n", "VOFusionSpecial.Assign: null conf data for 'xx_thing'"},
-        {"daily_quests/daily_rewards", "day,rewards\n1,steel 1\n2,steel 1\n4,steel 1\n", "VODailyReward days order incorrect"},
-        {"daily_quests/daily_rewards", "day,rewards\n1,steel 1\n2,steel 1\n", "VODailyReward count must be divisible by 7, count=2"},
-        {"dungeon/dungeon_stage", "preset,combat_number\n2,1\n3,2\n", "ValidateDungeons: bad presets for dungeon count = 2"},
+        {"equipments/equip_merge", "kind,special1\nxx_thing,inc_health 1\n",
+         "VOFusionSpecial.Assign: null conf data for 'xx_thing'"},
+        {"daily_quests/daily_rewards", "day,rewards\n1,steel 1\n2,steel 1\n4,steel 1\n",
+         "VODailyReward days order incorrect"},
+        {"daily_quests/daily_rewards", "day,rewards\n1,steel 1\n2,steel 1\n",
+         "VODailyReward count must be divisible by 7, count=2"},
+        {"dungeon/dungeon_stage", "preset,combat_number\n2,1\n3,2\n",
+         "ValidateDungeons: bad presets for dungeon count = 2"},
         {"combat/blessings", "kind,level,effect\nad_x,1,haste 1\n", "desc.Kind: 'haste', type: 'Buff'"},
         {"shop_loot_boxes", "kind,lootbox_type,normal_reward,reward_probability\nlb,default,steel 1,ten\n",
          "The input string 'ten' was not in a correct format."},
@@ -118,7 +125,8 @@ TEST(ConfLoad, VariantTablesAreReadUnderTheirVariantName) {
     Hollowgate::Hollowgate::SetIsAdmin(true);
     Conf::InitWithDefaultAB().Result();
     EXPECT_TRUE(testing_support::Logged("(adm) frame: ", platform::LogLevel::Debug));
-    EXPECT_TRUE(testing_support::Logged("PreloadConfs, end \n textAssetHandle, cnt: 42, 'Assets/conf/", platform::LogLevel::Debug));
+    EXPECT_TRUE(testing_support::Logged("PreloadConfs, end \n textAssetHandle, cnt: 42, 'Assets/conf/",
+                                        platform::LogLevel::Debug));
     EXPECT_EQ(Conf::HeroList.front()->Kind, "hr_variant_b");
     EXPECT_EQ(Conf::FixCsvPath("hero"), "hero_b");
     EXPECT_EQ(Conf::FixCsvPath("combat/levels"), "combat/levels");

@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/config/VOCost.h"
 #include "platform/core/Random.h"
 #include "support/TestSupport.h"
@@ -80,7 +81,8 @@ TEST(Cost, AChanceRollsOnceAgainstTheRaisedChanceAndYieldsZeroOnAFailedRoll) {
 }
 
 TEST(Cost, CopiesKeepTheirClassExceptAHaveCost) {
-    const CostList costs = {std::make_shared<VORangeCost>("steel", 2, 4), std::make_shared<VOChanceCost>("silver", 1, 20),
+    const CostList costs = {std::make_shared<VORangeCost>("steel", 2, 4),
+                            std::make_shared<VOChanceCost>("silver", 1, 20),
                             std::make_shared<VOHaveCost>("crystal", 5, 3)};
     const auto range = costs[0]->Copy();
     ASSERT_NE(dynamic_cast<VORangeCost*>(range.get()), nullptr);

@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/config/CSV.h"
 #include "game/config/VOCost.h"
 #include "game/config/VORequirement.h"
@@ -80,9 +81,14 @@ TEST(CsvReader, TrimsAndUnquotesEveryCellAndWord) {
         const char* text;
     };
     const Case cases[] = {
-        {"  plain  ", "plain"},   {"\"quoted\"", "quoted"}, {"' keeps blanks '", " keeps blanks "},
-        {"'abc", "ab"},            {"'", ""},                 {"\"", ""},
-        {"''", ""},                {"", ""},
+        {"  plain  ", "plain"},
+        {"\"quoted\"", "quoted"},
+        {"' keeps blanks '", " keeps blanks "},
+        {"'abc", "ab"},
+        {"'", ""},
+        {"\"", ""},
+        {"''", ""},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CSV::GetString(c.raw, false), c.text) << c.raw;
     EXPECT_EQ(CSV::GetInt(" 12 ", false), 12);

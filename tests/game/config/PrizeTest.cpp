@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/config/ConfUtils.h"
 #include "game/config/VOCost.h"
 #include "game/state/BarracksEnv.h"
@@ -64,7 +65,8 @@ TEST_F(PrizeTest, DrawKindsNameARarityAndAType) {
 }
 
 TEST_F(PrizeTest, AnEquipmentDrawGivesOneItemPerCountFromItsPool) {
-    const auto weapons = Conf::GetRandomPrize(std::make_shared<VOCost>("equip_random_rare_weapon", 3), nullptr, nullptr, false);
+    const auto weapons =
+        Conf::GetRandomPrize(std::make_shared<VOCost>("equip_random_rare_weapon", 3), nullptr, nullptr, false);
     EXPECT_TRUE(weapons.first);
     EXPECT_EQ(Kinds(weapons.second), (std::vector<std::string>{"wp_staff", "wp_staff", "wp_staff"}));
     for (const auto& cost : weapons.second) EXPECT_EQ(cost->Count(), 1);
@@ -76,14 +78,16 @@ TEST_F(PrizeTest, AnEquipmentDrawGivesOneItemPerCountFromItsPool) {
         EXPECT_TRUE(commons.contains(kind)) << kind;
     }
     EXPECT_THROW(Conf::GetRandomEquipmentPrize("equip_random_legend", nullptr), std::invalid_argument);
-    EXPECT_THROW(Conf::GetRandomPrize(std::make_shared<VOCost>("equipment", 1), nullptr, nullptr, false), std::invalid_argument);
+    EXPECT_THROW(Conf::GetRandomPrize(std::make_shared<VOCost>("equipment", 1), nullptr, nullptr, false),
+                 std::invalid_argument);
 }
 
 TEST_F(PrizeTest, ExclusionsAreLeftOutUntilTheyWouldEmptyThePool) {
     const CostList exclude = {std::make_shared<VOCost>("am_ring", 1), std::make_shared<VOCost>("ar_robe", 1),
                               std::make_shared<VOCost>("bt_sandals", 1), std::make_shared<VOCost>("gl_leather", 1),
                               std::make_shared<VOCost>("hl_cap", 1)};
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Conf::GetRandomEquipmentPrize("equip_random_common", &exclude)->Kind, "wp_sword");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Conf::GetRandomEquipmentPrize("equip_random_common", &exclude)->Kind, "wp_sword");
     const CostList all = {std::make_shared<VOCost>("wp_staff", 1)};
     EXPECT_EQ(Conf::GetRandomEquipmentPrize("equip_random_rare_weapon", &all)->Kind, "wp_staff");
 }
@@ -118,9 +122,11 @@ TEST_F(PrizeTest, AnOpenRarityIsRolledForEachTableOnItsOwn) {
 }
 
 TEST_F(PrizeTest, EquipmentListsOfAClassTakeItsItemsAndTheSharedOnes) {
-    EXPECT_EQ(Conf::GetEquipmentList(EquipmentType::Armor, TRarity::Common, "mage"), (std::vector<std::string>{"ar_robe"}));
+    EXPECT_EQ(Conf::GetEquipmentList(EquipmentType::Armor, TRarity::Common, "mage"),
+              (std::vector<std::string>{"ar_robe"}));
     EXPECT_TRUE(Conf::GetEquipmentList(EquipmentType::Armor, TRarity::Common, "warrior").empty());
-    EXPECT_EQ(Conf::GetEquipmentList(EquipmentType::Boots, TRarity::Common, "warrior"), (std::vector<std::string>{"bt_sandals"}));
+    EXPECT_EQ(Conf::GetEquipmentList(EquipmentType::Boots, TRarity::Common, "warrior"),
+              (std::vector<std::string>{"bt_sandals"}));
     EXPECT_THROW(Conf::GetEquipmentList(static_cast<EquipmentType>(9)), std::out_of_range);
 }
 
@@ -133,7 +139,8 @@ TEST_F(PrizeTest, UnpackingAPlainRewardGivesTheSameObjectBack) {
 
 TEST_F(PrizeTest, CardsGoToPlayableHeroesOnly) {
     for (int i = 0; i < 50; ++i) {
-        const auto cards = Conf::GetRandomHeroCardPrize(std::make_shared<VOCost>("hero_card_random", 4), nullptr, false);
+        const auto cards =
+            Conf::GetRandomHeroCardPrize(std::make_shared<VOCost>("hero_card_random", 4), nullptr, false);
         ASSERT_TRUE(cards.has_value());
         ASSERT_EQ(cards->size(), 1u);
         EXPECT_NE((*cards)[0]->Kind, "hr_cat");
@@ -173,7 +180,8 @@ TEST_F(PrizeTest, AnalysedCardDrawsFavourHeroesThePlayerHoldsFewCardsOf) {
     const std::vector<std::string> candidates = {"hr_knight", "hr_nerida"};
     std::map<std::string, int> cards;
     for (int i = 0; i < 400; ++i) {
-        const auto drawn = Conf::GetRandomCardPrize(candidates, std::make_shared<VOCost>("hero_card_random", 12), nullptr, true);
+        const auto drawn =
+            Conf::GetRandomCardPrize(candidates, std::make_shared<VOCost>("hero_card_random", 12), nullptr, true);
         ASSERT_TRUE(drawn.has_value());
         int total = 0;
         for (const auto& cost : *drawn) {
@@ -211,7 +219,8 @@ TEST(CardUtilities, PartsSumToTheCountWithinTheirBounds) {
         std::int32_t low;
         std::int32_t high;
     };
-    const Case cases[] = {{10, 3, 2, 4}, {12, 3, 3, 5}, {2, 2, 1, 1}, {6, 2, 2, 4}, {30, 4, 6, 10}, {60, 5, 9, 15}, {250, 10, 20, 30}};
+    const Case cases[] = {{10, 3, 2, 4},  {12, 3, 3, 5},  {2, 2, 1, 1},     {6, 2, 2, 4},
+                          {30, 4, 6, 10}, {60, 5, 9, 15}, {250, 10, 20, 30}};
     for (const auto& c : cases) {
         for (int i = 0; i < 30; ++i) {
             const auto parts = ConfUtils::ConvertCardCountToParts(c.count);
@@ -256,11 +265,13 @@ TEST(ConfUtilities, DurationAndDateCells) {
     EXPECT_EQ(ConfUtils::ParseTime("90"), 90.0);
     EXPECT_EQ(ConfUtils::ParseTime("2M"), 120.0);
     EXPECT_EQ(ConfUtils::ParseTime("1H;1H"), 7200.0);
-    for (const char* bad : {"1H;", "H", "1X", "1.5H"}) EXPECT_THROW(ConfUtils::ParseTime(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"1H;", "H", "1X", "1.5H"})
+        EXPECT_THROW(ConfUtils::ParseTime(bad), std::invalid_argument) << bad;
 
     using namespace std::chrono;
     EXPECT_EQ(ConfUtils::ParseDateTime("01.06.2026_10:00", "+3:00"), sys_days(year(2026) / June / 1) + hours(7));
-    EXPECT_EQ(ConfUtils::ParseDateTime("31.12.2026_23:59", "-1:30"), sys_days(year(2027) / January / 1) + hours(1) + minutes(29));
+    EXPECT_EQ(ConfUtils::ParseDateTime("31.12.2026_23:59", "-1:30"),
+              sys_days(year(2027) / January / 1) + hours(1) + minutes(29));
     for (const char* bad : {"1.06.2026_10:00", "31.02.2026_10:00", "01.06.2026 10:00", "01.06.2026_24:00", ""}) {
         try {
             ConfUtils::ParseDateTime(bad, "+3:00");

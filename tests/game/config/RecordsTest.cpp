@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/combat/passives/UnitPassives.h"
 #include "game/combat/skills/SkillActionData.h"
 #include "game/config/VOCost.h"
@@ -23,7 +24,8 @@ std::string ErrorOf(const std::function<void()>& action) {
 }
 
 TEST(LevelLayout, GroupsBecomeObjectsOnTheEnemyHalf) {
-    const auto objects = VOLevel::ParseLevel("[0;0;en_goblin] between [3;2;obstacle][1;1;en_orc;sword_rare;sword_rare; ]");
+    const auto objects =
+        VOLevel::ParseLevel("[0;0;en_goblin] between [3;2;obstacle][1;1;en_orc;sword_rare;sword_rare; ]");
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0].Position, (CellPosition{0, 5}));
     EXPECT_EQ(objects[0].Kind, "en_goblin");
@@ -42,14 +44,13 @@ TEST(LevelLayout, BrokenGroupsFailWithTheirPosition) {
 }
 
 TEST(EnemyRecords, AtMostOneResistanceAndWeaknessAndNoCollidingUnknownWords) {
-    const auto enemies = Parse<VOEnemy>(
-        "kind,type,resistance,weakness\n"
-        "en_a,normal,fire,fire\n"
-        "en_b,elite,fire;cold,\n"
-        "en_c,boss,lava,ice\n"
-        "en_d,normal,lava,\n"
-        "en_e,normal,,holy;fire\n"
-        "en_f,boss,poison,holy");
+    const auto enemies = Parse<VOEnemy>("kind,type,resistance,weakness\n"
+                                        "en_a,normal,fire,fire\n"
+                                        "en_b,elite,fire;cold,\n"
+                                        "en_c,boss,lava,ice\n"
+                                        "en_d,normal,lava,\n"
+                                        "en_e,normal,,holy;fire\n"
+                                        "en_f,boss,poison,holy");
     std::vector<std::string> kinds;
     for (const auto& enemy : enemies) kinds.push_back(enemy->Kind);
     EXPECT_EQ(kinds, (std::vector<std::string>{"en_a", "en_d", "en_f"}));
@@ -82,21 +83,24 @@ TEST(RewardRecords, ScaleMapRewardPicksTheFirstMatchingMultiplier) {
     scale.GoldMulti = 1.5f;
     scale.ShardCommonMulti = 3.0f;
     scale.EquipMulti = 2.0f;
-    const auto gold = VORewardScale::ScaleMapReward(VOCost(VOCost::GoldCoin, 7), scale, VORewardScale::DailyQuestScaling);
+    const auto gold =
+        VORewardScale::ScaleMapReward(VOCost(VOCost::GoldCoin, 7), scale, VORewardScale::DailyQuestScaling);
     EXPECT_EQ(gold->Count(), 10);
-    const auto shard = VORewardScale::ScaleMapReward(VOCost("shard_common", 7), scale, VORewardScale::DailyQuestScaling);
+    const auto shard =
+        VORewardScale::ScaleMapReward(VOCost("shard_common", 7), scale, VORewardScale::DailyQuestScaling);
     EXPECT_EQ(shard->Count(), 7);
-    const auto range = VORewardScale::ScaleMapReward(VORangeCost("equip_random", 2, 5), scale, VORewardScale::ScaleEquip);
+    const auto range =
+        VORewardScale::ScaleMapReward(VORangeCost("equip_random", 2, 5), scale, VORewardScale::ScaleEquip);
     EXPECT_EQ(range->Count(), 4);
     EXPECT_TRUE(config_test::IsPlainCost(range));
     EXPECT_EQ(VORewardScale::DailyQuestScaling, 194);
 }
 
 TEST(RewardRecords, MapRewardsReadEveryPrizeCell) {
-    const auto rewards = Parse<VOMapRewards>(
-        "map_id,one_time_reward,step_prize,map_prize,map_chance_prize\n"
-        "1,,gold_coin 5;steel 1,crystal 3;equip_random_rare 1 2,shard_rare 1 30;;gold_coin 9 5\n"
-        "2,crystal 1,,,");
+    const auto rewards =
+        Parse<VOMapRewards>("map_id,one_time_reward,step_prize,map_prize,map_chance_prize\n"
+                            "1,,gold_coin 5;steel 1,crystal 3;equip_random_rare 1 2,shard_rare 1 30;;gold_coin 9 5\n"
+                            "2,crystal 1,,,");
     ASSERT_EQ(rewards.size(), 2u);
     const auto& first = *rewards[0];
     EXPECT_FALSE(first.OneTimeReward.has_value());
@@ -118,7 +122,8 @@ TEST(RewardRecords, MapRewardsReadEveryPrizeCell) {
 }
 
 TEST(CombatItemRecords, TypeAndRarityWords) {
-    const auto items = Parse<VOCombatItem>("item_type,item_rarity,effect\nsword,legend,inc_phys_damage 5\nlance,legend,\n");
+    const auto items =
+        Parse<VOCombatItem>("item_type,item_rarity,effect\nsword,legend,inc_phys_damage 5\nlance,legend,\n");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->Type, BuffType::Sword);
     EXPECT_EQ(items[0]->TypeStr, "sword");
@@ -143,7 +148,8 @@ TEST(CombatItemRecords, MasteryValuesFollowTheType) {
     EXPECT_EQ(masteries[1]->IntValue, 0);
     EXPECT_EQ(masteries[2]->IntValue, 4);
     EXPECT_THROW(Parse<VOCombatMastery>("kind,type,value\nms,coins,"), std::invalid_argument);
-    EXPECT_EQ(ErrorOf([] { Parse<VOCombatMastery>("kind,type\nms,luck"); }), "unexpected typeStr: 'luck' (Parameter 'typeStr')");
+    EXPECT_EQ(ErrorOf([] { Parse<VOCombatMastery>("kind,type\nms,luck"); }),
+              "unexpected typeStr: 'luck' (Parameter 'typeStr')");
 }
 
 TEST(CombatItemRecords, EffectRowsNeedAKnownCategory) {
@@ -156,11 +162,11 @@ TEST(CombatItemRecords, EffectRowsNeedAKnownCategory) {
 TEST(PassiveRecords, PassivesAreBuiltAnewFromTheirValueOnEveryCall) {
     config_test::RegisterFixtureEffects();
     config_test::LoadConf();
-    const auto passives = Parse<VOPassive>(
-        "kind,passive1_kind,passive1,passive1_value,passive2_kind,passive2,passive2_value\n"
-        "hr_a,pa_cool,on_cooldown_active,1.5,,on_start_mana,oops\n"
-        "hr_b,pa_far,on_distance_active,3;2.5,pa_buff,buff_extra_effect,bow;inc_health 5\n"
-        "hr_c,pa_mana,on_start_mana,x,pa_hide,apply_effect,stun 2");
+    const auto passives =
+        Parse<VOPassive>("kind,passive1_kind,passive1,passive1_value,passive2_kind,passive2,passive2_value\n"
+                         "hr_a,pa_cool,on_cooldown_active,1.5,,on_start_mana,oops\n"
+                         "hr_b,pa_far,on_distance_active,3;2.5,pa_buff,buff_extra_effect,bow;inc_health 5\n"
+                         "hr_c,pa_mana,on_start_mana,x,pa_hide,apply_effect,stun 2");
     ASSERT_EQ(passives.size(), 3u);
     const auto cool = passives[0]->GetPassive1();
     ASSERT_NE(dynamic_cast<OnCooldownActive*>(cool.get()), nullptr);
@@ -187,7 +193,8 @@ protected:
     void SetUp() override { config_test::LoadConf(); }
 
     static Conf::Table<VOCombatPlayerSpell> Spells(const std::string& columns, const std::string& row) {
-        auto spells = Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting," + columns + "\nsp_x,1,normal,self," + row);
+        auto spells =
+            Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting," + columns + "\nsp_x,1,normal,self," + row);
         for (const auto& spell : spells) spell->ParseSpellActions();
         return spells;
     }
@@ -213,10 +220,10 @@ TEST_F(SpellRecords, AnEmptyActionCellSkipsOnlyItsPair) {
 }
 
 TEST_F(SpellRecords, ValueRecordsReadTheirWords) {
-    const auto spells = Spells(
-        "action1,value1,action2,value2,action3,value3,action4,value4,action5,value5,action6,value6",
-        "target_magical_chain,80 3 2 40,target_effect,stun 1.5,area_eot,2.5 inc_health 5,target_cleanse,debuffs,"
-        "area_physical_dot,50 3.5,target_holy_damage,60 2");
+    const auto spells =
+        Spells("action1,value1,action2,value2,action3,value3,action4,value4,action5,value5,action6,value6",
+               "target_magical_chain,80 3 2 40,target_effect,stun 1.5,area_eot,2.5 inc_health 5,target_cleanse,debuffs,"
+               "area_physical_dot,50 3.5,target_holy_damage,60 2");
     const auto& actions = spells[0]->UnsortedActions;
     const auto& chain = dynamic_cast<const ChainDamageSkillData&>(*actions[0]->ActionValue);
     EXPECT_EQ((std::vector{chain.DamageMultiplier, chain.HitCount, chain.HitRange, chain.DamageFallback}),
@@ -247,13 +254,14 @@ TEST_F(SpellRecords, UnusableActionsAndBadValuesFailTheLoad) {
         {"target_effect", "poison 5", "EffectSkillData: no effect row for 'poison'"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErrorOf([&] { Spells("action1,value1", std::string(c.action) + "," + c.value); }), c.error) << c.action;
+        EXPECT_EQ(ErrorOf([&] { Spells("action1,value1", std::string(c.action) + "," + c.value); }), c.error)
+            << c.action;
 }
 
 TEST_F(SpellRecords, RowFieldsAndClassRules) {
-    const auto spells = Parse<VOCombatPlayerSpell>(
-        "kind,level,speed_cast,targeting,class,subclass,requirement,type,enabled\n"
-        "sp_a,2,long,wounded_ally,warrior;paladin,hr_knight,hero hr_knight,magic,false");
+    const auto spells =
+        Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting,class,subclass,requirement,type,enabled\n"
+                                   "sp_a,2,long,wounded_ally,warrior;paladin,hr_knight,hero hr_knight,magic,false");
     const auto& spell = *spells[0];
     EXPECT_EQ(spell.SpeedCast, VOAnimationSpeedType::Long);
     EXPECT_EQ(spell.Targeting, VOSpellTargeting::WoundedAlly);
@@ -263,7 +271,9 @@ TEST_F(SpellRecords, RowFieldsAndClassRules) {
     EXPECT_TRUE(spell.IsOkHeroClass("paladin"));
     EXPECT_TRUE(spell.IsFailedHeroClass("mage"));
     EXPECT_TRUE(spell.IsFailedHeroSubclass("hr_paladin"));
-    EXPECT_EQ(ErrorOf([] { Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting,subclass\nsp_b,3,fast,self,hr_knight"); }),
+    EXPECT_EQ(ErrorOf([] {
+                  Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting,subclass\nsp_b,3,fast,self,hr_knight");
+              }),
               "VOCombatSpell has subclass but no class: sp_b/3");
     EXPECT_EQ(ErrorOf([] { Parse<VOCombatPlayerSpell>("kind,level,speed_cast,targeting\nsp_b,3,,self"); }),
               "unexpected str: '' (Parameter 'str')");
@@ -284,8 +294,9 @@ TEST(EquipmentRecords, SpecialsNeedAPositiveKnownEffect) {
     EXPECT_EQ(second[0]->SpecialEffectArr()[0]->DescKind(), "inc_health");
     EXPECT_EQ(second[0]->SpecialEffectDesc, nullptr);
 
-    EXPECT_EQ(ErrorOf([&] { Parse<VOEquipment>(header + "wp_c,1,rare,all,stun 2,"); }),
-              "VOEquipment.AssignSpecial: cant create effect because bad Category: 'Negative', Kind: 'stun', key: 'special'");
+    EXPECT_EQ(
+        ErrorOf([&] { Parse<VOEquipment>(header + "wp_c,1,rare,all,stun 2,"); }),
+        "VOEquipment.AssignSpecial: cant create effect because bad Category: 'Negative', Kind: 'stun', key: 'special'");
     EXPECT_EQ(ErrorOf([&] { Parse<VOEquipment>(header + "wp_d,1,rare,all,,haste 5"); }),
               "AssignSpecial: null conf data for 'haste', key: 'special_2'");
 }
@@ -309,7 +320,8 @@ TEST(EquipmentRecords, ForgingAndUpgradeRows) {
     ASSERT_EQ(upturns[0]->Cost->size(), 2u);
     EXPECT_EQ((*upturns[0]->Cost)[1]->Kind, "silver");
     EXPECT_FALSE(upturns[1]->Cost.has_value());
-    EXPECT_EQ(ErrorOf([] { Parse<VOForging>("type,rarity,cost\n,rare,steel 1"); }), "unexpected type: '' (Parameter 'type')");
+    EXPECT_EQ(ErrorOf([] { Parse<VOForging>("type,rarity,cost\n,rare,steel 1"); }),
+              "unexpected type: '' (Parameter 'type')");
 }
 
 TEST(ShopRecords, ItemsBoxesAndOffers) {
@@ -319,7 +331,8 @@ TEST(ShopRecords, ItemsBoxesAndOffers) {
     EXPECT_EQ(items[1]->PriceType(), VOShopItemPriceType::ShowAds);
     EXPECT_EQ(items[1]->Category, VOShopItemCategory::None);
 
-    const std::string boxHeader = "kind,lootbox_type,normal_reward,reward_probability,limit_drop,open_ads_init_timeout\n";
+    const std::string boxHeader =
+        "kind,lootbox_type,normal_reward,reward_probability,limit_drop,open_ads_init_timeout\n";
     const auto boxes = Parse<VOShopLootBox>(boxHeader + "lb_a,card,hr_knight 3;hr_nerida 2,12.5;0.05,10,\n"
                                                         "lb_b,default,steel 1,100,0,0\n"
                                                         "lb_c,gold_coin,gold_coin 1,100,0,1H");
@@ -335,7 +348,8 @@ TEST(ShopRecords, ItemsBoxesAndOffers) {
     EXPECT_THROW(Parse<VOShopLootBox>(boxHeader + "lb_f,default,steel 1,,0,"), std::invalid_argument);
 
     const std::string offerHeader = "slot_number,possible_reward,possible_reward_price,possible_reward_weight,type\n";
-    const auto offers = Parse<VOShopDailyOffer>(offerHeader + "1;2;3,steel 5,20,10,\n1;2;3,steel 5,,10,next_rarity_from_prev_slot");
+    const auto offers =
+        Parse<VOShopDailyOffer>(offerHeader + "1;2;3,steel 5,20,10,\n1;2;3,steel 5,,10,next_rarity_from_prev_slot");
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0]->SlotNumber, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(offers[0]->PossibleRewardPrice->Kind, "crystal");

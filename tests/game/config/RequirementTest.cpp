@@ -1,4 +1,5 @@
 #include "ConfFixture.h"
+
 #include "game/config/RequirementChecker.h"
 #include "game/config/VORequirement.h"
 #include "game/state/BarracksEnv.h"

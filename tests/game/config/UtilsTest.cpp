@@ -1,5 +1,6 @@
-#include "game/config/ModelUtils.h"
 #include "game/config/Utils.h"
+
+#include "game/config/ModelUtils.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceServices.h"
@@ -67,9 +68,9 @@ TEST(ModelUtils, ShortNumberTexts) {
         int limit;
         const char* text;
     };
-    const Case cases[] = {{12345, 9999, "12K"}, {2500000, 9999, "2M"},  {999, 0, "999"},     {5000, 5000, "5000"},
-                          {999999, 9999, "999K"}, {-20000, 9999, "-20000"}, {-1500, -2000, "-2K"}, {3e9f, 0, "3B"},
-                          {500, 100, "500"}};
+    const Case cases[] = {{12345, 9999, "12K"},  {2500000, 9999, "2M"},  {999, 0, "999"},
+                          {5000, 5000, "5000"},  {999999, 9999, "999K"}, {-20000, 9999, "-20000"},
+                          {-1500, -2000, "-2K"}, {3e9f, 0, "3B"},        {500, 100, "500"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ModelUtils::ConvertNumberToPrettyString(c.number, c.limit), c.text) << c.number;
         EXPECT_EQ(Game::Utils::ConvertNumberToPrettyString(c.number, c.limit), c.text) << c.number;
@@ -81,9 +82,9 @@ TEST(ModelUtils, CountdownTexts) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{59, "00 : 59"},           {3725, "01 : 02 : 05"}, {90061, "01 : 01 : 01 : 01"},
-                          {86405, "01 : 00 : 05"},   {86460, "01 : 01 : 00"}, {0, "00 : 00"},
-                          {8'640'000, "100 : 00 : 00"}, {59.9996, "01 : 00"}};
+    const Case cases[] = {
+        {59, "00 : 59"},         {3725, "01 : 02 : 05"}, {90061, "01 : 01 : 01 : 01"}, {86405, "01 : 00 : 05"},
+        {86460, "01 : 01 : 00"}, {0, "00 : 00"},         {8'640'000, "100 : 00 : 00"}, {59.9996, "01 : 00"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ModelUtils::GetTimeLeftFormat1String(c.seconds), c.text) << c.seconds;
         EXPECT_EQ(Game::Utils::GetTimeLeftFormat1String(c.seconds), c.text) << c.seconds;

@@ -6,11 +6,11 @@ namespace Game {
 
 std::string ToString(EffectSourceType type) {
     switch (type) {
-    case EffectSourceType::Attack: return "Attack";
-    case EffectSourceType::Ultimate: return "Ultimate";
-    case EffectSourceType::Active: return "Active";
-    case EffectSourceType::Proc: return "Proc";
-    case EffectSourceType::Buff: return "Buff";
+        case EffectSourceType::Attack: return "Attack";
+        case EffectSourceType::Ultimate: return "Ultimate";
+        case EffectSourceType::Active: return "Active";
+        case EffectSourceType::Proc: return "Proc";
+        case EffectSourceType::Buff: return "Buff";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }
@@ -34,7 +34,9 @@ std::vector<std::string> EffectDesc::SplitEffectDesc(const std::string& text, ch
     return words;
 }
 
-std::shared_ptr<EffectDesc> EffectDesc::Parse(const std::string& text) { return Parse(SplitEffectDesc(text, ' ', '\'')); }
+std::shared_ptr<EffectDesc> EffectDesc::Parse(const std::string& text) {
+    return Parse(SplitEffectDesc(text, ' ', '\''));
+}
 
 std::shared_ptr<EffectDesc> EffectDesc::Parse(const std::vector<std::string>& words) {
     auto desc = std::make_shared<EffectDesc>();

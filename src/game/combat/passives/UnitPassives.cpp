@@ -11,7 +11,8 @@ namespace Game {
 namespace {
 
 const std::string& Part(const std::vector<std::string>& value, std::size_t index, const std::string& kind) {
-    if (index >= value.size()) throw std::invalid_argument("passive " + kind + ": missing value part " + std::to_string(index + 1));
+    if (index >= value.size())
+        throw std::invalid_argument("passive " + kind + ": missing value part " + std::to_string(index + 1));
     return value[index];
 }
 
@@ -34,7 +35,8 @@ const std::string& ApplyEffectPassive::EffectKind() const { return _effectDesc->
 BuffExtraEffectPassive::BuffExtraEffectPassive(std::string kind, const std::vector<std::string>& value)
     : AbstractUnitPassive(std::move(kind)) {
     const auto* type = VOCombatItem::ItemStringToTypeDict().TryGet(Part(value, 0, PassiveKind));
-    if (type == nullptr) throw std::invalid_argument("passive " + PassiveKind + ": unknown item type '" + value[0] + "'");
+    if (type == nullptr)
+        throw std::invalid_argument("passive " + PassiveKind + ": unknown item type '" + value[0] + "'");
     _type = *type;
     _effectDesc = EffectDesc::Parse(Part(value, 1, PassiveKind));
     _effect = EffectFactory::Create(_effectDesc, EffectSourceType::Buff);

@@ -35,7 +35,9 @@ float FloatWord(const std::vector<std::string>& words, std::size_t index) {
 DamageSkillData::DamageSkillData(const std::vector<std::string>& words) : DamageMultiplier(IntWord(words, 0)) {}
 
 ChainDamageSkillData::ChainDamageSkillData(const std::vector<std::string>& words)
-    : DamageMultiplier(IntWord(words, 0)), HitCount(IntWord(words, 1)), HitRange(IntWord(words, 2)),
+    : DamageMultiplier(IntWord(words, 0)),
+      HitCount(IntWord(words, 1)),
+      HitRange(IntWord(words, 2)),
       DamageFallback(IntWord(words, 3)) {}
 
 HolyDamageSkillData::HolyDamageSkillData(const std::vector<std::string>& words)
@@ -50,7 +52,8 @@ EffectSkillData::EffectSkillData(const std::vector<std::string>& words) : Desc(E
     IsNegative = row->IsNegative();
 }
 
-EffectOverTimeSkillData::EffectOverTimeSkillData(const std::vector<std::string>& words) : Duration(FloatWord(words, 0)) {
+EffectOverTimeSkillData::EffectOverTimeSkillData(const std::vector<std::string>& words)
+    : Duration(FloatWord(words, 0)) {
     Word(words, 1);
     Desc = EffectDesc::Parse(std::vector<std::string>(words.begin() + 1, words.end()));
 }
@@ -67,8 +70,10 @@ BurnManaData::BurnManaData(const std::vector<std::string>& words) : Value(IntWor
 CleanseData::CleanseData(const std::vector<std::string>& words) {
     const auto& word = Word(words, 0);
     if (word == "buffs") IsNegative = false;
-    else if (word == "debuffs") IsNegative = true;
-    else throw ArgumentOutOfRangeError("type", word);
+    else if (word == "debuffs")
+        IsNegative = true;
+    else
+        throw ArgumentOutOfRangeError("type", word);
 }
 
 }  // namespace Game
