@@ -3,9 +3,9 @@
 // corners keep their size, or filled part-way (a bar along an axis, or a clock-hand sweep) by an amount.
 // Without a sprite it is a plain tinted rectangle; with a render texture it shows what a camera drew.
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
-#include "platform/render/Sprite.h"
 
 #include <memory>
 
