@@ -14,6 +14,7 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_UV;
 layout(location = 3) in float a_Bone;
+layout(location = 4) in float a_Outline;
 uniform mat4 u_ViewProj;
 uniform mat4 u_Model;
 uniform mat4 u_Bones[32];
@@ -28,7 +29,7 @@ void main() {
     vec3 n = normalize(mat3(m) * a_Normal);
     vec4 world = m * vec4(a_Position, 1.0);
     // The outline is the mesh again, grown along its normals and drawn inside out.
-    world.xyz += n * (_OutlineWidth * u_OutlinePass);
+    world.xyz += n * (_OutlineWidth * a_Outline * u_OutlinePass);
     v_Normal = n;
     v_UV = a_UV;
     v_WorldPos = world.xyz;
@@ -49,20 +50,21 @@ uniform vec4 _RimColor;
 uniform float _RimPower;
 vec3 Toon(vec3 albedo, vec3 n) {
     float ndl = dot(n, u_LightDir);
-    float band = smoothstep(0.02, 0.10, ndl);
-    vec3 lit = albedo * u_LightColor;
-    vec3 shade = albedo * _ShadeColor.rgb;
+    float band = smoothstep(0.0, 0.08, ndl);
+    // Lit and shaded bands stay below full brightness, so that pale colours keep their hue.
+    vec3 lit = albedo * u_LightColor * 0.86;
+    vec3 shade = albedo * _ShadeColor.rgb * 0.82;
     vec3 c = mix(shade, lit, band);
     float sky = n.y * 0.5 + 0.5;
-    c += albedo * u_Ambient * (0.6 + 0.4 * sky);
+    c += albedo * u_Ambient * (0.25 + 0.35 * sky);
     float fres = 1.0 - max(dot(n, u_ViewDir), 0.0);
-    float rim = smoothstep(0.55, 0.68, pow(fres, max(_RimPower, 0.01)) * 1.6);
-    rim *= 0.35 + 0.65 * smoothstep(-0.2, 0.4, ndl);
-    c += _RimColor.rgb * rim * _RimColor.a;
+    float rim = smoothstep(0.6, 0.72, pow(fres, max(_RimPower, 0.01)) * 1.5);
+    rim *= smoothstep(-0.1, 0.5, ndl);
+    c = mix(c, _RimColor.rgb * (albedo * 0.5 + 0.5), rim * _RimColor.a * 0.7);
     // A small glint where the light hits square on.
     vec3 h = normalize(u_LightDir + u_ViewDir);
-    float spec = smoothstep(0.965, 0.985, max(dot(n, h), 0.0));
-    c += _RimColor.rgb * spec * 0.35 * _RimColor.a;
+    float spec = smoothstep(0.97, 0.99, max(dot(n, h), 0.0));
+    c += _RimColor.rgb * spec * 0.25 * _RimColor.a;
     return c;
 }
 )";

@@ -32,13 +32,13 @@ void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::ma
     items_.push_back(item);
 }
 
-void DrawList::AddSprites(const SpriteBatch& batch, const glm::mat4& model, int queue) {
+void DrawList::AddSprites(const SpriteBatch& batch, const glm::mat4& model, int queue, const glm::vec3* sortAt) {
     if (batch.Empty()) return;
     DrawItem item;
     item.sprites = &batch;
     item.model = model;
     item.queue = queue;
-    item.distance = DistanceOf(model);
+    item.distance = sortAt ? glm::dot(*sortAt - viewer_, forward_) : DistanceOf(model);
     item.order = next_++;
     items_.push_back(item);
 }

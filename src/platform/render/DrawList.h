@@ -33,7 +33,9 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model,
                  std::span<const glm::mat4> bones = {});
     // A batch keeps its submission order among items of equal queue and distance.
-    void AddSprites(const SpriteBatch& batch, const glm::mat4& model, int queue = 3000);
+    // sortAt, when given, is the world point the batch is ordered by instead of the model's origin.
+    void AddSprites(const SpriteBatch& batch, const glm::mat4& model, int queue = 3000,
+                    const glm::vec3* sortAt = nullptr);
 
     // Adds every item of another list.
     void Append(const DrawList& other);

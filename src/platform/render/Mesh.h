@@ -17,6 +17,7 @@ struct MeshVertex {
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::vec2 uv{0.0f};
     float bone = 0.0f;
+    float outline = 1.0f;  // how far the outline hull grows here, as a part of the material's width
 };
 
 struct Bounds {

@@ -348,6 +348,7 @@ void MeshBuilder::AddPart(const PartData& part, glm::vec2 uv) {
         v.normal = glm::normalize(normalMatrix * piece.normals[i]);
         v.uv = uv;
         v.bone = static_cast<float>(part.bone);
+        v.outline = part.outlineWeight;
         vertices_.push_back(v);
     }
     // A mirroring scale turns the faces inside out; winding follows.

@@ -429,6 +429,8 @@ FigureData FigureData::Parse(const json& document, const BodyPlan& plan, const s
         part.segments = r.IntegerOr(p, "segments", defaultSegments, part.shape == PartShape::Box ? 0 : 3,
                                     part.shape == PartShape::Box ? 4 : 48, at);
         part.rings = r.IntegerOr(p, "rings", 8, 2, 32, at);
+        part.outlineWeight = r.NumberOr(p, "outlined", 1.0f, at);
+        if (part.outlineWeight < 0.0f || part.outlineWeight > 1.0f) r.Fail(at + ".outlined", "must be from 0 to 1");
         if (auto it = p.find("flat"); it != p.end()) {
             if (!it->is_boolean()) r.Fail(at + ".flat", "expected true or false");
             part.flat = it->get<bool>();

@@ -30,7 +30,8 @@
 //   capsule   radius, height (end to end), segments, rings
 //   lathe     outline [[r, y], ...] from bottom to top, turned about the Y axis; segments
 //   extrude   outline [[x, y], ...] counter-clockwise in the XY plane, depth along Z, bevel
-// Every part may say "flat": true for faceted shading. A part sits in the space of its bone, whose
+// Every part may say "flat": true for faceted shading, and "outlined": 0 to 1 for how much of the
+// outline it gets (small features such as eyes read better with none). A part sits in the space of its bone, whose
 // origin is the joint. Colours are indexes into the palette.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -154,6 +155,7 @@ struct PartData {
     int segments = 12;
     int rings = 8;
     bool flat = false;
+    float outlineWeight = 1.0f;  // 0 leaves small features such as eyes without an outline
     std::vector<glm::vec2> outline;
 };
 

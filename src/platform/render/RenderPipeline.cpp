@@ -121,9 +121,19 @@ void DrawMeshItem(const DrawItem& item, const DrawList& list, const View& view, 
     auto& shader = *item.material->GetShader();
     if (shader.Layout() != VertexLayout::Mesh || !item.mesh->Bind()) return;
     static const glm::mat4 identity(1.0f);
-    for (std::size_t pass = 0; pass < shader.PassCount(); ++pass) {
-        if (!BindPass(shader, pass, *item.material, view, item.model)) continue;
-        const GLint bones = shader.Uniform(pass, "u_Bones[0]");
+    // A see-through figure first lays down its depth alone, so that only its nearest surface shows
+    // and its outline stays on the silhouette instead of every hidden part.
+    const bool depthPrepass = item.material->IsTransparent() && !item.material->ZWrite();
+    for (std::size_t pass = depthPrepass ? 0 : 1; pass <= shader.PassCount(); ++pass) {
+        const bool prepass = pass == 0;
+        const std::size_t index = prepass ? 0 : pass - 1;
+        if (!prepass && depthPrepass) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        if (!BindPass(shader, index, *item.material, view, item.model)) continue;
+        if (prepass) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_TRUE);
+        }
+        const GLint bones = shader.Uniform(index, "u_Bones[0]");
         if (bones >= 0) {
             if (item.boneCount > 0) {
                 glUniformMatrix4fv(bones, static_cast<GLsizei>(item.boneCount), GL_FALSE,
@@ -133,11 +143,12 @@ void DrawMeshItem(const DrawItem& item, const DrawList& list, const View& view, 
             }
         }
         glEnable(GL_CULL_FACE);
-        glCullFace(shader.Pass(pass).outline ? GL_FRONT : GL_BACK);
+        glCullFace(shader.Pass(index).outline ? GL_FRONT : GL_BACK);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->Indices().size()), GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
         stats.triangles += item.mesh->TriangleCount();
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void EnsureSpriteBuffers() {

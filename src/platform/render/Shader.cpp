@@ -41,6 +41,7 @@ void BindAttributes(GLuint program, VertexLayout layout) {
         glBindAttribLocation(program, 1, "a_Normal");
         glBindAttribLocation(program, 2, "a_UV");
         glBindAttribLocation(program, 3, "a_Bone");
+        glBindAttribLocation(program, 4, "a_Outline");
     } else {
         glBindAttribLocation(program, 0, "a_Position");
         glBindAttribLocation(program, 1, "a_UV");
