@@ -49,7 +49,7 @@ def blob_eyes(f, size=(0.1, 0.13), spread=0.12, z=0.3, colour="ink", angry=False
         f.ball("face", "glint", (size[0] * 0.38, size[1] * 0.3, 0.03), (side * spread + 0.02, size[1] * 0.2, z + 0.02), seg=5,
                rings=3, outlined=0)
         if angry:
-            f.box("face", "ink", (size[0] * 1.5, 0.03, 0.03), (side * spread, size[1] * 0.75, z + 0.01), (0, side * 15, side * -22), outlined=0)
+            f.box("face", "ink", (size[0] * 1.5, 0.03, 0.03), (side * spread, size[1] * 0.85, z + 0.01), (0, side * 15, side * 20), outlined=0)
 
 
 def brute_limbs(f, skin, hand, leg, foot, arm_r=0.1, hand_size=0.24, shoulder=None):
@@ -78,12 +78,12 @@ def wolf():
     f.box("jaw", "fur_light", (0.16, 0.05, 0.2), (0, -0.02, 0.1), r=0.02)
     f.cone("jaw", "white", 0.02, 0.05, (0.05, 0.02, 0.17), (180, 0, 0), seg=4, outlined=0)
     f.cone("jaw", "white", 0.02, 0.05, (-0.05, 0.02, 0.17), (180, 0, 0), seg=4, outlined=0)
-    eyes(f, "head", (0, 0.06, 0.02), (0.4, 0.36, 0.38), spread=0.09, height=0.06, eye=(0.07, 0.08), colour="eye", angry=True)
+    eyes(f, "head", (0, 0.06, 0.02), (0.4, 0.36, 0.38), spread=0.09, height=0.07, eye=(0.08, 0.09), colour="ink", whites=True)
     for side in (-1, 1):
         f.cone("head", "fur_dark", 0.08, 0.2, (side * 0.12, 0.28, -0.04), (-10, 0, -side * 18), seg=5)
     beast_legs(f, "fur", "fur_dark")
-    f.cone("tail", "fur", 0.1, 0.4, (0, 0.1, -0.16), (-60, 0, 0), seg=8)
-    f.ball("tail", "fur_light", (0.1, 0.14, 0.1), (0, 0.24, -0.26), (-60, 0, 0), seg=6, rings=4)
+    f.ball("tail", "fur", (0.16, 0.16, 0.42), (0, 0.02, -0.16), (-25, 0, 0), seg=8, rings=5)
+    f.ball("tail", "fur_light", (0.1, 0.1, 0.14), (0, 0.1, -0.36), (-25, 0, 0), seg=6, rings=4)
     return f
 
 
@@ -112,11 +112,12 @@ def goblin():
 def treant():
     f = Figure("en_treant", "brute", {"bark": "#8A5A3C", "bark_dark": "#5A3A2A", "leaf": "#5FCB5A", "leaf_dark": "#3F9A3F",
                                       "moss": "#B8E05A", "eye": "#FFE45C", "flower": "#FF8FC8"}, scale=BOSS)
-    f.lathe("body", "bark", [(0.26, -0.05), (0.34, 0.05), (0.32, 0.3), (0.28, 0.55), (0.3, 0.62)], seg=10, flat=True)
-    f.ball("body", "moss", (0.3, 0.12, 0.2), (-0.12, 0.5, 0.2), seg=8, rings=4)
+    f.lathe("body", "bark", [(0.0, -0.05), (0.26, -0.05), (0.34, 0.05), (0.32, 0.3), (0.28, 0.55), (0.3, 0.62), (0.0, 0.64)], seg=10, flat=True)
+    f.ball("body", "moss", (0.22, 0.1, 0.16), (-0.22, 0.08, 0.2), seg=8, rings=4)
     # The face is in the trunk; the crown of leaves is the head.
-    eyes(f, "body", (0, 0.32, 0), (0.64, 0.7, 0.6), spread=0.11, height=0.1, eye=(0.08, 0.1), colour="eye", angry=True, glint=False)
-    f.box("body", "bark_dark", (0.2, 0.06, 0.04), (0, 0.28, 0.3), outlined=0)
+    f.bones = {"head": {"position": [0, 0.64, 0.04]}}
+    eyes(f, "body", (0, 0.36, 0), (0.64, 0.7, 0.62), spread=0.12, height=0.02, eye=(0.12, 0.14), colour="eye", angry=True)
+    f.ball("body", "bark_dark", (0.22, 0.08, 0.05), (0, 0.22, 0.3), seg=8, rings=3, outlined=0)
     for x, y, z, s in ((0, 0.3, 0, 0.62), (-0.24, 0.18, 0.02, 0.38), (0.24, 0.2, -0.02, 0.4), (0, 0.5, -0.08, 0.38), (0.08, 0.2, 0.2, 0.3)):
         f.ball("head", "leaf" if s > 0.35 else "leaf_dark", s, (x, y, z), seg=10, rings=6)
     for x, y in ((-0.2, 0.4), (0.2, 0.5), (0.05, 0.62)):
@@ -275,6 +276,7 @@ def cactus():
 def yeti():
     f = Figure("en_yeti", "brute", {"fur": "#F4F8FF", "fur_shade": "#BCD6F2", "face": "#7FB8E8", "horn": "#5A6282",
                                     "mouth": "#2A4FA8", "tooth": "#FFFFFF", "ice": "#9BE8FF"})
+    f.bones = {"handR": {"rotation": [60, 0, 0]}}
     f.ball("body", "fur", (0.72, 0.7, 0.52), (0, 0.28, 0), seg=12, rings=7)
     f.ball("body", "fur_shade", (0.42, 0.36, 0.2), (0, 0.22, 0.18), seg=10, rings=5)
     f.ball("head", "fur", (0.54, 0.48, 0.48), (0, 0.2, 0), seg=12, rings=8)
@@ -308,8 +310,8 @@ def snowman():
     f.cyl("top", "hat", 0.14, 0.14, 0.22, (0, 0.3, 0), seg=12)
     f.cyl("top", "band", 0.145, 0.145, 0.05, (0, 0.22, 0), seg=12)
     for side, arm in ((-1, "armL"), (1, "armR")):
-        f.cyl(arm, "stick", 0.02, 0.015, 0.3, (side * 0.12, 0.08, 0), (0, 0, side * 60), seg=4)
-        f.cyl(arm, "stick", 0.012, 0.01, 0.1, (side * 0.22, 0.2, 0), (0, 0, side * 20), seg=4)
+        f.cyl(arm, "stick", 0.022, 0.016, 0.32, (side * 0.1, 0.06, 0), (0, 0, -side * 60), seg=5)
+        f.cyl(arm, "stick", 0.014, 0.01, 0.12, (side * 0.2, 0.17, 0), (0, 0, -side * 20), seg=4)
     return f
 
 
@@ -363,11 +365,11 @@ def kobold():
     torso(f, "tunic", size=(0.42, 0.38, 0.32), belt="leather")
     f.box("body", "belly", (0.2, 0.24, 0.05), (0, 0.18, 0.155), r=0.03)
     # A lizard's head with a long snout, under a miner's helmet and lamp.
-    head(f, "scale", size=(0.54, 0.48, 0.5), spread=0.13, height=0.03, eye=(0.075, 0.09), whites=True)
-    f.ball("head", "scale", (0.32, 0.2, 0.3), (0, 0.14, 0.24), seg=10, rings=5)
-    f.ball("head", "belly", (0.26, 0.08, 0.24), (0, 0.06, 0.25), seg=8, rings=4)
-    for x in (-0.05, 0.05):
-        f.ball("head", "ink", 0.03, (x, 0.2, 0.39), seg=4, rings=3, outlined=0)
+    head(f, "scale", size=(0.54, 0.48, 0.5), spread=0.12, height=0.06, eye=(0.075, 0.09), whites=True)
+    f.ball("head", "scale", (0.26, 0.14, 0.22), (0, 0.1, 0.24), seg=10, rings=5)
+    f.ball("head", "belly", (0.2, 0.06, 0.18), (0, 0.05, 0.25), seg=8, rings=4)
+    for x in (-0.04, 0.04):
+        f.ball("head", "ink", 0.025, (x, 0.14, 0.35), seg=4, rings=3, outlined=0)
     dome(f, "helmet", rim="iron", radius=0.29, y=0.38, height=0.26)
     f.cyl("head", "iron", 0.08, 0.08, 0.06, (0, 0.5, 0.27), (80, 0, 0), seg=8)
     f.ball("head", "lamp", (0.11, 0.11, 0.05), (0, 0.5, 0.3), seg=8, rings=4, outlined=0)
@@ -591,6 +593,7 @@ def darkknight():
 def ogre():
     f = Figure("en_ogre", "brute", {"skin": "#C9A45A", "skin_dark": "#9A7A3A", "cloth": "#8A5A3C", "tusk": "#FFF4DC",
                                     "club": "#7A4A24", "band": "#9AA3BF", "blush": "#E07A5A"})
+    f.bones = {"handR": {"rotation": [60, 0, 0]}}
     f.ball("body", "skin", (0.74, 0.68, 0.52), (0, 0.28, 0.02), seg=12, rings=7)
     f.lathe("body", "cloth", [(0.36, -0.12), (0.37, 0.06), (0.33, 0.14)], seg=12)
     f.ball("head", "skin", (0.44, 0.4, 0.42), (0, 0.18, 0.02), seg=12, rings=8)

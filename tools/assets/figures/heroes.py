@@ -85,7 +85,7 @@ def mage_forest():
         "cloak": "#3FAE4A", "cloak_dark": "#2A7A3A", "leaf": "#9BE35A", "skin": SKIN, "blush": BLUSH,
         "hair": "#8A4E2A", "wood": "#8A5A3C", "bud": "#FFE45C", "bud_glow": "#C6FF6A", "robe": "#F2E3B3"})
     torso(f, "cloak_dark", size=(0.42, 0.38, 0.32), belt="wood")
-    f.box("body", "robe", (0.16, 0.3, 0.05), (0, 0.2, 0.155), r=0.03)
+    f.extrude("body", "leaf", [(0, 0), (0.07, 0.1), (0, 0.22), (-0.07, 0.1)], 0.03, (0, 0.12, 0.165))
     robe(f, "cloak", trim="leaf")
     hood(f, "cloak", size=(0.7, 0.64, 0.68))
     head(f, "skin", spread=0.11, height=-0.04, size=(0.56, 0.52, 0.52))
@@ -197,6 +197,7 @@ def berserker():
     f = Figure("hr_berserker", "brute", {
         "skin": "#F2B98A", "beard": "#E2572B", "fur": "#8A6A4E", "iron": "#9AA3BF", "horn": "#FFF1D0",
         "leather": "#6E4526", "blade": "#E8ECF8", "trousers": "#3F6FE0", "blush": BLUSH})
+    f.bones = {"handR": {"rotation": [60, 0, 0]}, "handL": {"rotation": [60, 0, 0]}}
     # Bare-chested under a fur mantle, with a great braided beard.
     f.box("body", "skin", (0.66, 0.58, 0.44), (0, 0.27, 0), r=0.18)
     f.cyl("body", "leather", 0.35, 0.35, 0.1, (0, 0.04, 0), seg=12)
@@ -284,7 +285,8 @@ def capitan_guard():
         f.ball("body", "gold", 0.045, (0, y, 0.18), seg=6, rings=3)
     f.lathe("hips", "coat", [(0.27, -0.2), (0.25, 0.0), (0.22, 0.08)], seg=12)
     head(f, "skin", spread=0.11, height=0.0)
-    f.ball("head", "moustache", (0.3, 0.07, 0.08), (0, 0.14, 0.27), seg=8, rings=4)
+    for side in (-1, 1):
+        f.ball("head", "moustache", (0.17, 0.06, 0.07), (side * 0.07, 0.17, 0.265), (0, 0, side * 15), seg=8, rings=4)
     # A black bicorne worn side to side, with a white plume.
     f.ball("head", "hat", (0.78, 0.26, 0.34), (0, 0.5, 0.0), seg=12, rings=6)
     f.lathe("head", "gold", [(0.14, 0), (0.145, 0.02), (0.14, 0.04)], (0, 0.5, 0.0), (90, 0, 0), seg=10)
@@ -316,10 +318,10 @@ def monk():
     arms(f, "robe", "skin", hand_size=0.16)
     legs(f, "robe_dark", "beads", show_legs=False)
     # Two floating spheres, one light and one dark, above the open hands.
-    f.ball("handR", "light", 0.2, (0, 0.05, 0.22), seg=10, rings=6)
-    f.ball("handR", "glow", 0.08, (0.05, 0.1, 0.3), seg=6, rings=3, outlined=0)
-    f.ball("handL", "dark", 0.2, (0, 0.05, 0.22), seg=10, rings=6)
-    f.ball("handL", "light", 0.08, (0.05, 0.1, 0.3), seg=6, rings=3, outlined=0)
+    f.ball("handR", "light", 0.26, (0.04, 0.12, 0.24), seg=10, rings=6)
+    f.ball("handR", "glow", 0.1, (0.07, 0.18, 0.35), seg=6, rings=3, outlined=0)
+    f.ball("handL", "dark", 0.26, (-0.04, 0.12, 0.24), seg=10, rings=6)
+    f.ball("handL", "light", 0.1, (-0.01, 0.18, 0.35), seg=6, rings=3, outlined=0)
     f.anchors = [{"name": "weapon", "bone": "handR", "position": [0, 0.05, 0.22]},
                  {"name": "projectile", "bone": "handR", "position": [0, 0.05, 0.3]}]
     return f
@@ -327,7 +329,7 @@ def monk():
 
 def nekro():
     f = Figure("hr_nekro", "humanoid", {
-        "hood": "#4A3A78", "hood_dark": "#2F2745", "skin": "#C7E8B8", "eye": "#7CFF6B", "bone": "#F2EAD3",
+        "hood": "#4A3A78", "hood_dark": "#2F2745", "skin": "#E4DDF2", "eye": "#2FC85A", "bone": "#F2EAD3",
         "green": "#5BE37A", "wood": "#4A3040", "trim": "#7CFF6B"})
     torso(f, "hood_dark", size=(0.42, 0.4, 0.32), belt="bone")
     robe(f, "hood", trim="trim")
@@ -353,6 +355,7 @@ def cow():
     f = Figure("hr_cow", "brute", {
         "hide": "#FFFFFF", "spot": "#2A2140", "snout": "#FFB3C1", "horn": "#FFE9B0", "leather": "#8A5A3C",
         "iron": "#9AA3BF", "blade": "#E8ECF8", "bell": "#FFC94D", "nostril": "#C46A7E"})
+    f.bones = {"handR": {"rotation": [60, 0, 0]}, "handL": {"rotation": [60, 0, 0]}}
     f.box("body", "hide", (0.64, 0.58, 0.44), (0, 0.27, 0), r=0.18)
     f.ball("body", "spot", (0.24, 0.2, 0.06), (-0.12, 0.34, 0.21), (0, 0, 20), seg=8, rings=4, outlined=0)
     f.ball("body", "spot", (0.2, 0.18, 0.06), (0.16, 0.12, 0.215), seg=8, rings=4, outlined=0)

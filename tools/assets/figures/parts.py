@@ -144,8 +144,8 @@ def eyes(f, bone, centre, size, spread=0.11, height=0.0, eye=(0.085, 0.115), col
             f.ball(bone, "glint", (eye[0] * 0.38, eye[1] * 0.3, 0.03),
                    (p[0] + 0.018, p[1] + eye[1] * 0.2, p[2] + 0.02), seg=5, rings=3, outlined=0)
         if angry:
-            brow = on_ellipsoid(centre, size, x, height + eye[1] * 0.85, 0.0)
-            f.box(bone, "ink", (eye[0] * 1.5, 0.03, 0.03), brow, (0, yaw, side * -22), outlined=0)
+            brow = on_ellipsoid(centre, size, x * 1.05, height + eye[1] * 0.95, 0.0)
+            f.box(bone, "ink", (eye[0] * 1.5, 0.03, 0.03), brow, (0, yaw, side * 20), outlined=0)
         if lid:
             top = on_ellipsoid(centre, size, x, height + eye[1] * 0.3, -0.005)
             f.ball(bone, lid, (eye[0] * 1.25, eye[1] * 0.6, 0.05), top, (0, yaw, 0), seg=8, rings=4, outlined=0)
