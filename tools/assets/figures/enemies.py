@@ -187,9 +187,9 @@ def ooze():
     f.ball("face", "mouth", (0.3, 0.1, 0.05), (0, -0.14, 0.45), seg=8, rings=4, outlined=0)
     for x in (-0.08, 0.08):
         f.cone("face", "bone", 0.025, 0.06, (x, -0.11, 0.475), (180, 0, 0), seg=4, outlined=0)
-    crown(f, "crown", gem="gem", radius=0.14, y=-0.06, bone="top", height=0.12)
-    for arm in ("armL", "armR"):
-        f.ball(arm, "goo_light", (0.2, 0.16, 0.18), (0.0, 0.0, 0.05), seg=8, rings=5)
+    crown(f, "crown", gem="gem", radius=0.15, y=0.0, bone="top", height=0.13)
+    for side, arm in ((-1, "armL"), (1, "armR")):
+        f.ball(arm, "goo_light", (0.22, 0.16, 0.2), (side * 0.15, -0.12, 0.08), seg=8, rings=5)
     return f
 
 
