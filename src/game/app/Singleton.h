@@ -18,7 +18,8 @@ public:
     // The registered instance. Asking for a service that does not exist is a fault in the caller, and
     // throws rather than handing out nothing.
     static T& Instance() {
-        if (!HasInstance()) throw platform::MissingObjectError(std::string("Singleton instance missing: ") + typeid(T).name());
+        if (!HasInstance())
+            throw platform::MissingObjectError(std::string("Singleton instance missing: ") + typeid(T).name());
         return *_instance.TryGet();
     }
     static bool HasInstance() { return static_cast<bool>(_instance); }

@@ -62,9 +62,7 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
     Save();
 }
 
-NotificationPermission DesktopNotificationService::Permission() const {
-    return _permission;
-}
+NotificationPermission DesktopNotificationService::Permission() const { return _permission; }
 
 NotificationPermission DesktopNotificationService::RequestPermission() {
     if (_permission == NotificationPermission::NotDetermined) {
@@ -99,9 +97,7 @@ void DesktopNotificationService::CancelAll() {
     Save();
 }
 
-std::vector<ScheduledNotification> DesktopNotificationService::Pending() const {
-    return _pending;
-}
+std::vector<ScheduledNotification> DesktopNotificationService::Pending() const { return _pending; }
 
 void DesktopNotificationService::Load() {
     std::ifstream in(_path, std::ios::binary);

@@ -216,15 +216,24 @@ ShaderProperty C(const char* name, glm::vec4 value) { return {name, PropertyType
 ShaderProperty T(const char* name) { return {name, PropertyType::Texture, glm::vec4(1.0f), 0}; }
 
 constexpr glm::vec4 kOutline{0x1B / 255.0f, 0x17 / 255.0f, 0x30 / 255.0f, 1.0f};
-constexpr glm::vec4 kShade{0.58f, 0.50f, 0.78f, 1.0f};     // shadows lean violet, as dusk does
+constexpr glm::vec4 kShade{0.58f, 0.50f, 0.78f, 1.0f};  // shadows lean violet, as dusk does
 constexpr glm::vec4 kEmberGold{1.0f, 0.78f, 0.42f, 0.85f};
 
 // Properties that every pipeline surface carries: blending and the see-through switch among them.
 std::vector<ShaderProperty> SurfaceProperties(bool transparent) {
-    return {T("_MainTex"), C("_BaseColor", glm::vec4(1.0f)), F("_Surface", transparent ? 1.0f : 0.0f),
-            F("_Blend", 0.0f), F("_SrcBlend", transparent ? 5.0f : 1.0f), F("_DstBlend", transparent ? 10.0f : 0.0f),
-            F("_ZWrite", 1.0f), F("_ReceiveShadows", 1.0f), C("_ShadeColor", kShade), C("_RimColor", kEmberGold),
-            F("_RimPower", 2.0f), C("_OutlineColor", kOutline), F("_OutlineWidth", 0.03f)};
+    return {T("_MainTex"),
+            C("_BaseColor", glm::vec4(1.0f)),
+            F("_Surface", transparent ? 1.0f : 0.0f),
+            F("_Blend", 0.0f),
+            F("_SrcBlend", transparent ? 5.0f : 1.0f),
+            F("_DstBlend", transparent ? 10.0f : 0.0f),
+            F("_ZWrite", 1.0f),
+            F("_ReceiveShadows", 1.0f),
+            C("_ShadeColor", kShade),
+            C("_RimColor", kEmberGold),
+            F("_RimPower", 2.0f),
+            C("_OutlineColor", kOutline),
+            F("_OutlineWidth", 0.03f)};
 }
 
 std::vector<std::shared_ptr<Shader>> Build() {
@@ -232,10 +241,10 @@ std::vector<std::shared_ptr<Shader>> Build() {
     const std::string toonFs = Fragment(kToonBody, true, false);
     const std::string outlineFs = Fragment(kOutlineBody, false, false);
 
-    all.push_back(std::make_shared<Shader>(
-        "Ember/Toon", VertexLayout::Mesh,
-        std::vector<ShaderPass>{{kMeshVertex, toonFs, false}, {kMeshVertex, outlineFs, true}},
-        SurfaceProperties(false), RenderQueue::Geometry));
+    all.push_back(
+        std::make_shared<Shader>("Ember/Toon", VertexLayout::Mesh,
+                                 std::vector<ShaderPass>{{kMeshVertex, toonFs, false}, {kMeshVertex, outlineFs, true}},
+                                 SurfaceProperties(false), RenderQueue::Geometry));
 
     auto dissolveProps = SurfaceProperties(false);
     dissolveProps.push_back(F("_DissolveAmount", 0.0f));
@@ -251,9 +260,10 @@ std::vector<std::shared_ptr<Shader>> Build() {
     stealthProps[1].defaultValue = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
     stealthProps.push_back(C("_ShimmerColor", glm::vec4(0.70f, 0.86f, 1.0f, 1.0f)));
     stealthProps.push_back(F("_ShimmerSpeed", 3.0f));
-    all.push_back(std::make_shared<Shader>("Ember/Stealth", VertexLayout::Mesh,
-                                           std::vector<ShaderPass>{{kMeshVertex, Fragment(kStealthBody, true, false), false}},
-                                           stealthProps, RenderQueue::Transparent));
+    all.push_back(
+        std::make_shared<Shader>("Ember/Stealth", VertexLayout::Mesh,
+                                 std::vector<ShaderPass>{{kMeshVertex, Fragment(kStealthBody, true, false), false}},
+                                 stealthProps, RenderQueue::Transparent));
 
     const std::vector<ShaderProperty> spriteProps{T("_MainTex"), C("_BaseColor", glm::vec4(1.0f)), F("_SrcBlend", 5.0f),
                                                   F("_DstBlend", 10.0f), F("_ZWrite", 0.0f)};
@@ -277,9 +287,10 @@ std::vector<std::shared_ptr<Shader>> Build() {
                                            std::vector<ShaderPass>{{kSpriteVertex, SpriteFragment(kUnlitBody), false}},
                                            spriteProps, RenderQueue::Transparent));
 
-    all.push_back(std::make_shared<Shader>("Ember/BlobShadow", VertexLayout::Sprite,
-                                           std::vector<ShaderPass>{{kSpriteVertex, SpriteFragment(kBlobShadowBody), false}},
-                                           spriteProps, RenderQueue::Geometry + 450));
+    all.push_back(
+        std::make_shared<Shader>("Ember/BlobShadow", VertexLayout::Sprite,
+                                 std::vector<ShaderPass>{{kSpriteVertex, SpriteFragment(kBlobShadowBody), false}},
+                                 spriteProps, RenderQueue::Geometry + 450));
     return all;
 }
 

@@ -53,7 +53,8 @@ std::vector<Camera*> Camera::AllCameras() {
     }
     // Insertion keeps cameras of equal depth in the order they were enabled.
     for (std::size_t i = 1; i < cameras.size(); ++i) {
-        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     }
     return cameras;
 }
@@ -109,7 +110,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     const glm::vec2 ndc = glm::vec2(clip) / w;
     const auto& t = GetTransform();
-    return {r.x + (ndc.x * 0.5f + 0.5f) * r.z, r.y + (ndc.y * 0.5f + 0.5f) * r.w, glm::dot(world - t.Position(), t.Forward())};
+    return {r.x + (ndc.x * 0.5f + 0.5f) * r.z, r.y + (ndc.y * 0.5f + 0.5f) * r.w,
+            glm::dot(world - t.Position(), t.Forward())};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

@@ -47,7 +47,7 @@ public:
     CameraClear clearFlags = CameraClear::SolidColour;
     glm::vec4 backgroundColour{0.16f, 0.13f, 0.25f, 1.0f};
     std::uint32_t cullingMask = 0xFFFFFFFFu;
-    float depth = 0.0f;            // cameras draw from low depth to high
+    float depth = 0.0f;  // cameras draw from low depth to high
     bool isMain = false;
     std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
 

@@ -14,9 +14,9 @@
 namespace platform {
 
 struct DrawItem {
-    const Mesh* mesh = nullptr;           // a mesh, or
-    const SpriteBatch* sprites = nullptr; // a sprite batch
-    const Material* material = nullptr;   // meshes only; sprite batches carry theirs
+    const Mesh* mesh = nullptr;            // a mesh, or
+    const SpriteBatch* sprites = nullptr;  // a sprite batch
+    const Material* material = nullptr;    // meshes only; sprite batches carry theirs
     glm::mat4 model{1.0f};
     std::uint32_t firstBone = 0;
     std::uint32_t boneCount = 0;

@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 GraphicsDevice* g_current = nullptr;
+std::uint32_t g_generation = 0;
 
 // The timer query entry points come from an extension, so they are looked up at run time.
 constexpr GLenum kTimeElapsed = 0x88BF;
@@ -61,6 +62,7 @@ GraphicsDevice::GraphicsDevice(glm::ivec2 backBuffer, int samples) : backBuffer_
         }
     }
     g_current = this;
+    ++g_generation;
     targetSize_ = backBuffer_;
 }
 
@@ -70,6 +72,8 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 GraphicsDevice* GraphicsDevice::Current() { return g_current; }
+
+std::uint32_t GraphicsDevice::Generation() { return g_generation; }
 
 void GraphicsDevice::BeginFrame() {
     const auto now = std::chrono::steady_clock::now();

@@ -24,6 +24,9 @@ public:
     // The device of the open window, or null with rendering off.
     static GraphicsDevice* Current();
     static bool RenderingOff() { return Current() == nullptr; }
+    // Counts devices made in this process. GPU objects remember the one they were made under and
+    // are made again under a new one, since a closed window takes its context's objects with it.
+    static std::uint32_t Generation();
 
     const std::string& ApiName() const { return stats_.apiName; }
     int Samples() const { return samples_; }

@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -24,7 +25,7 @@ int Id(const char* name) { return Material::PropertyToID(name); }
 // A blend property holds a float; anything outside the enumeration falls back to the given factor.
 BlendFactor ToBlend(float value, BlendFactor fallback) {
     if (!(value >= 0.0f && value <= 10.0f)) return fallback;
-    return static_cast<BlendFactor>(static_cast<int>(value + 0.5f));
+    return static_cast<BlendFactor>(std::lround(value));
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ Material::Material(std::shared_ptr<Shader> shader, std::string name) : name_(std
     renderQueue_ = shader_->DefaultRenderQueue();
 }
 
-Material::Material(const std::string& shaderName, std::string name) : Material(Shader::Find(shaderName), std::move(name)) {}
+Material::Material(const std::string& shaderName, std::string name)
+    : Material(Shader::Find(shaderName), std::move(name)) {}
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (!shader) throw std::invalid_argument("Material " + name_ + " needs a shader");

@@ -58,12 +58,13 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     vao_ = other.vao_;
     vbo_ = other.vbo_;
     ibo_ = other.ibo_;
+    generation_ = other.generation_;
     other.vao_ = other.vbo_ = other.ibo_ = 0;
     return *this;
 }
 
 void Mesh::Release() {
-    if (vao_ == 0 || GraphicsDevice::RenderingOff()) return;
+    if (vao_ == 0 || GraphicsDevice::RenderingOff() || generation_ != GraphicsDevice::Generation()) return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
@@ -72,10 +73,11 @@ void Mesh::Release() {
 
 bool Mesh::Bind() const {
     if (GraphicsDevice::RenderingOff() || indices_.empty()) return false;
-    if (vao_ != 0) {
+    if (vao_ != 0 && generation_ == GraphicsDevice::Generation()) {
         glBindVertexArray(vao_);
         return true;
     }
+    generation_ = GraphicsDevice::Generation();
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);

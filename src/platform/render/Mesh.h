@@ -65,6 +65,7 @@ private:
     mutable unsigned vao_ = 0;
     mutable unsigned vbo_ = 0;
     mutable unsigned ibo_ = 0;
+    mutable std::uint32_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -82,7 +82,8 @@ void Revolve(Piece& piece, const std::vector<ProfilePoint>& run, int segments) {
             const float phi = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(segments);
             const float c = std::cos(phi);
             const float s = std::sin(phi);
-            grid.push_back(piece.Add({point.p.x * c, point.p.y, point.p.x * s}, {point.n.x * c, point.n.y, point.n.x * s}));
+            grid.push_back(
+                piece.Add({point.p.x * c, point.p.y, point.p.x * s}, {point.n.x * c, point.n.y, point.n.x * s}));
         }
     }
     for (std::size_t i = 0; i + 1 < run.size(); ++i) {
@@ -144,10 +145,12 @@ void RoundedBox(Piece& piece, glm::vec3 size, float radius, int steps) {
     auto coords = [&](float e) {
         std::vector<float> c;
         const float in = e - r;
-        for (int j = steps; j >= 1; --j) c.push_back(-in - r * std::tan(0.25f * kPi * static_cast<float>(j) / static_cast<float>(steps)));
+        for (int j = steps; j >= 1; --j)
+            c.push_back(-in - r * std::tan(0.25f * kPi * static_cast<float>(j) / static_cast<float>(steps)));
         c.push_back(-in);
         if (in > 1e-6f || steps == 0) c.push_back(in);
-        for (int j = 1; j <= steps; ++j) c.push_back(in + r * std::tan(0.25f * kPi * static_cast<float>(j) / static_cast<float>(steps)));
+        for (int j = 1; j <= steps; ++j)
+            c.push_back(in + r * std::tan(0.25f * kPi * static_cast<float>(j) / static_cast<float>(steps)));
         if (steps == 0) c = {-e, e};
         return c;
     };
@@ -279,7 +282,9 @@ std::vector<std::uint32_t> MeshBuilder::Triangulate(const std::vector<glm::vec2>
     std::vector<std::uint32_t> remaining;
     for (std::uint32_t i = 0; i < input.size(); ++i) remaining.push_back(i);
     if (!ccw) std::reverse(remaining.begin(), remaining.end());
-    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     std::vector<std::uint32_t> out;
     std::size_t guard = 0;
     while (remaining.size() > 3) {
@@ -315,26 +320,16 @@ std::vector<std::uint32_t> MeshBuilder::Triangulate(const std::vector<glm::vec2>
 void MeshBuilder::AddPart(const PartData& part, glm::vec2 uv) {
     Piece piece;
     switch (part.shape) {
-        case PartShape::Box:
-            RoundedBox(piece, part.size, part.radius, part.segments);
-            break;
-        case PartShape::Sphere:
-            Sphere(piece, part.size, part.segments, part.rings);
-            break;
+        case PartShape::Box: RoundedBox(piece, part.size, part.radius, part.segments); break;
+        case PartShape::Sphere: Sphere(piece, part.size, part.segments, part.rings); break;
         case PartShape::Cylinder: {
             const float y = part.height * 0.5f;
             Lathe(piece, {{0.0f, -y}, {part.radiusBottom, -y}, {part.radiusTop, y}, {0.0f, y}}, part.segments);
             break;
         }
-        case PartShape::Capsule:
-            Capsule(piece, part.radius, part.height, part.segments, part.rings);
-            break;
-        case PartShape::Lathe:
-            Lathe(piece, part.outline, part.segments);
-            break;
-        case PartShape::Extrude:
-            Extrude(piece, part.outline, part.depth, part.bevel);
-            break;
+        case PartShape::Capsule: Capsule(piece, part.radius, part.height, part.segments, part.rings); break;
+        case PartShape::Lathe: Lathe(piece, part.outline, part.segments); break;
+        case PartShape::Extrude: Extrude(piece, part.outline, part.depth, part.bevel); break;
     }
     if (part.flat) Flatten(piece);
 

@@ -118,7 +118,8 @@ const BodyPlan& ModelLibrary::Plan(const std::string& name) {
     if (it != plans_.end()) return *it->second;
     CheckName(name, "body plan");
     auto plan = std::make_unique<BodyPlan>(BodyPlan::LoadFile(root_ + "/BodyPlans/" + name + ".json"));
-    if (plan->Name() != name) throw ModelError(root_ + "/BodyPlans/" + name + ".json: names the plan \"" + plan->Name() + "\"");
+    if (plan->Name() != name)
+        throw ModelError(root_ + "/BodyPlans/" + name + ".json: names the plan \"" + plan->Name() + "\"");
     return *plans_.emplace(name, std::move(plan)).first->second;
 }
 

@@ -38,7 +38,8 @@ struct Reader {
         if (it == object.end()) return fallback;
         if (!it->is_number_integer()) Fail(where + "." + key, "expected a whole number");
         const auto v = it->get<long long>();
-        if (v < lo || v > hi) Fail(where + "." + key, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+        if (v < lo || v > hi)
+            Fail(where + "." + key, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
         return static_cast<int>(v);
     }
 
@@ -158,9 +159,12 @@ glm::vec4 ParseHexColour(const std::string& text) {
             const char ch = text[1 + i * 2 + j];
             int digit = 0;
             if (ch >= '0' && ch <= '9') digit = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-            else throw std::invalid_argument("colour \"" + text + "\" has a non-hex digit");
+            else if (ch >= 'a' && ch <= 'f')
+                digit = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                digit = ch - 'A' + 10;
+            else
+                throw std::invalid_argument("colour \"" + text + "\" has a non-hex digit");
             value = value * 16 + digit;
         }
         c[static_cast<int>(i)] = static_cast<float>(value) / 255.0f;
@@ -168,7 +172,9 @@ glm::vec4 ParseHexColour(const std::string& text) {
     return c;
 }
 
-bool AnimationClip::HasTag(const std::string& tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+bool AnimationClip::HasTag(const std::string& tag) const {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 void AnimationClip::Sample(float time, const std::vector<Bone>& bones, Pose& pose) const {
     if (loop && length > 0.0f) {
@@ -404,12 +410,18 @@ FigureData FigureData::Parse(const json& document, const BodyPlan& plan, const s
         PartData part;
         const std::string shape = r.Text(p, "shape", at);
         if (shape == "box") part.shape = PartShape::Box;
-        else if (shape == "sphere") part.shape = PartShape::Sphere;
-        else if (shape == "cylinder" || shape == "cone") part.shape = PartShape::Cylinder;
-        else if (shape == "capsule") part.shape = PartShape::Capsule;
-        else if (shape == "lathe") part.shape = PartShape::Lathe;
-        else if (shape == "extrude") part.shape = PartShape::Extrude;
-        else r.Fail(at, "unknown shape \"" + shape + "\"");
+        else if (shape == "sphere")
+            part.shape = PartShape::Sphere;
+        else if (shape == "cylinder" || shape == "cone")
+            part.shape = PartShape::Cylinder;
+        else if (shape == "capsule")
+            part.shape = PartShape::Capsule;
+        else if (shape == "lathe")
+            part.shape = PartShape::Lathe;
+        else if (shape == "extrude")
+            part.shape = PartShape::Extrude;
+        else
+            r.Fail(at, "unknown shape \"" + shape + "\"");
 
         const std::string bone = r.Text(p, "bone", at);
         part.bone = plan.FindBone(bone);
@@ -435,7 +447,8 @@ FigureData FigureData::Parse(const json& document, const BodyPlan& plan, const s
             if (!it->is_boolean()) r.Fail(at + ".flat", "expected true or false");
             part.flat = it->get<bool>();
         }
-        for (const auto& point : r.Array(p, "outline", at, part.shape == PartShape::Lathe || part.shape == PartShape::Extrude)) {
+        for (const auto& point :
+             r.Array(p, "outline", at, part.shape == PartShape::Lathe || part.shape == PartShape::Extrude)) {
             if (!point.is_array() || point.size() != 2) r.Fail(at + ".outline", "a point is [a, b]");
             part.outline.emplace_back(r.Number(point[0], at + ".outline"), r.Number(point[1], at + ".outline"));
         }
@@ -467,7 +480,8 @@ FigureData FigureData::Parse(const json& document, const BodyPlan& plan, const s
             case PartShape::Extrude:
                 if (part.outline.size() < 3) r.Fail(at, "an extruded outline needs at least 3 points");
                 positive(part.depth, "depth");
-                if (part.bevel < 0.0f || part.bevel * 2.0f >= part.depth) r.Fail(at, "bevel must be under half the depth");
+                if (part.bevel < 0.0f || part.bevel * 2.0f >= part.depth)
+                    r.Fail(at, "bevel must be under half the depth");
                 break;
         }
         figure.parts.push_back(std::move(part));

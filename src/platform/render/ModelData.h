@@ -38,7 +38,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
 #include <nlohmann/json_fwd.hpp>
 
 #include <stdexcept>

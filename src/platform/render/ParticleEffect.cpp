@@ -147,7 +147,7 @@ void ParticleEmitter::Step(float dt) {
         emitDebt_ += s.rateOverTime * (to - from);
         const int whole = static_cast<int>(emitDebt_);
         emitDebt_ -= static_cast<float>(whole);
-        Emit(whole);
+        Emit(whole, now - from, to - from);
     }
 
     // Bursts, counted per loop of the emitter.
@@ -159,10 +159,11 @@ void ParticleEmitter::Step(float dt) {
         const float local = loop == loopNow ? now - static_cast<float>(loop) * duration : duration;
         for (std::size_t i = 0; i < s.bursts.size(); ++i) {
             const auto& b = s.bursts[i];
-            while ((b.cycles == 0 || burstCycles_[i] < b.cycles) &&
-                   b.time + static_cast<float>(burstCycles_[i]) * std::max(b.interval, 0.001f) <= local &&
-                   (b.cycles != 0 || burstCycles_[i] < 1000)) {
-                Emit(b.count);
+            for (;;) {
+                const float at = b.time + static_cast<float>(burstCycles_[i]) * std::max(b.interval, 0.001f);
+                const bool more = (b.cycles == 0 && burstCycles_[i] < 1000) || burstCycles_[i] < b.cycles;
+                if (!more || at > local) break;
+                Emit(b.count, now - (static_cast<float>(loop) * duration + at), 0.0f);
                 ++burstCycles_[i];
             }
         }
@@ -170,7 +171,7 @@ void ParticleEmitter::Step(float dt) {
     if (!s.looping && now >= duration) playing_ = false;
 }
 
-void ParticleEmitter::Emit(int count) {
+void ParticleEmitter::Emit(int count, float oldest, float span) {
     const auto& s = effect_->Settings();
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     const glm::vec3 side = Perpendicular(up_);
@@ -211,6 +212,11 @@ void ParticleEmitter::Emit(int count) {
         p.angularVelocity = Range(s.angularVelocity);
         p.seed = Next();
         p.colour = s.startColour;
+        // Age the newborn to where it would be at the end of this step.
+        p.age = std::max(0.0f, oldest - span * (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+        if (p.age >= p.lifetime) continue;
+        p.position += p.velocity * p.age + s.gravity * (0.5f * p.age * p.age);
+        p.velocity += s.gravity * p.age;
         particles_.push_back(p);
     }
 }

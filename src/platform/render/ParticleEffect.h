@@ -36,7 +36,7 @@ struct LifeGradient {
 struct ParticleBurst {
     float time = 0.0f;
     int count = 10;
-    int cycles = 1;        // 0: every interval while the emitter plays
+    int cycles = 1;  // 0: every interval while the emitter plays
     float interval = 0.5f;
 };
 
@@ -51,22 +51,22 @@ struct ParticleSettings {
     FloatRange lifetime{0.6f, 1.0f};
     FloatRange speed{1.0f, 2.0f};
     FloatRange size{0.1f, 0.2f};
-    FloatRange rotation{0.0f, 0.0f};        // degrees at birth
-    FloatRange angularVelocity{0.0f, 0.0f}; // degrees a second
+    FloatRange rotation{0.0f, 0.0f};         // degrees at birth
+    FloatRange angularVelocity{0.0f, 0.0f};  // degrees a second
     glm::vec4 startColour{1.0f};
     LifeGradient colourOverLife;
     LifeCurve sizeOverLife;
-    glm::vec3 gravity{0.0f};   // added to velocity every second
-    float drag = 0.0f;         // fraction of velocity lost a second
-    float rateOverTime = 0.0f; // particles a second while playing
+    glm::vec3 gravity{0.0f};    // added to velocity every second
+    float drag = 0.0f;          // fraction of velocity lost a second
+    float rateOverTime = 0.0f;  // particles a second while playing
     std::vector<ParticleBurst> bursts;
     int maxParticles = 256;
     EmitterShape shape = EmitterShape::Point;
     float shapeRadius = 0.0f;
-    float coneAngle = 25.0f;   // degrees from the emitter's up axis
-    bool worldSpace = true;    // born particles stay where they were born when the emitter moves
+    float coneAngle = 25.0f;  // degrees from the emitter's up axis
+    bool worldSpace = true;   // born particles stay where they were born when the emitter moves
     ParticleLook look = ParticleLook::Billboard;
-    float stretch = 0.1f;      // length per unit of speed for stretched particles
+    float stretch = 0.1f;  // length per unit of speed for stretched particles
     ParticleBlend blend = ParticleBlend::Additive;
     std::shared_ptr<Texture> texture;  // none: a soft round dot
     // Beams only: subdivisions along the strip, sideways jitter and texture scroll speed.
@@ -147,7 +147,9 @@ public:
 
 private:
     void Step(float dt);
-    void Emit(int count);
+    // Births count particles that came into being spread over the last `span` seconds, the oldest
+    // `oldest` seconds ago, so that a long step places them as short steps would.
+    void Emit(int count, float oldest = 0.0f, float span = 0.0f);
     float Next();  // 0-1
     float Range(const FloatRange& r) { return r.min + (r.max - r.min) * Next(); }
 

@@ -13,8 +13,9 @@ void ParticleSystem::SetEffect(std::shared_ptr<const ParticleEffect> effect) {
     emitter_.SetEffect(std::move(effect));
     if (!emitter_.Effect()) return;
     const auto& s = emitter_.Effect()->Settings();
-    auto material = std::make_shared<Material>(
-        s.blend == ParticleBlend::Additive ? "Ember/ParticleAdditive" : "Ember/ParticleAlpha", emitter_.Effect()->Name());
+    auto material = std::make_shared<Material>(s.blend == ParticleBlend::Additive ? "Ember/ParticleAdditive"
+                                                                                  : "Ember/ParticleAlpha",
+                                               emitter_.Effect()->Name());
     material->SetTexture(Material::PropertyToID("_MainTex"), s.texture ? s.texture : RenderPipeline::SoftDot());
     SetSharedMaterial(std::move(material));
 }
@@ -54,7 +55,8 @@ void ParticleSystem::BuildBillboards(const Camera& camera) {
     const glm::vec3 right = ct.Right();
     const glm::vec3 up = ct.Up();
     const glm::mat4& m = GetTransform().LocalToWorld();
-    const Texture* texture = SharedMaterial() ? SharedMaterial()->GetTexture(Material::PropertyToID("_MainTex")).get() : nullptr;
+    const Texture* texture =
+        SharedMaterial() ? SharedMaterial()->GetTexture(Material::PropertyToID("_MainTex")).get() : nullptr;
     for (const auto& p : emitter_.Particles()) {
         const glm::vec3 at = s.worldSpace ? p.position : glm::vec3(m * glm::vec4(p.position, 1.0f));
         const float half = p.Size(s) * 0.5f;
@@ -100,7 +102,8 @@ void ParticleSystem::BuildBeams(const Camera& camera) {
     side = glm::dot(side, side) > 1e-10f ? glm::normalize(side) : camera.GetTransform().Right();
     const int segments = std::max(1, s.beamSegments);
     const float scroll = static_cast<float>(std::fmod(Time::Now() * s.beamScroll, 1.0));
-    const Texture* texture = SharedMaterial() ? SharedMaterial()->GetTexture(Material::PropertyToID("_MainTex")).get() : nullptr;
+    const Texture* texture =
+        SharedMaterial() ? SharedMaterial()->GetTexture(Material::PropertyToID("_MainTex")).get() : nullptr;
     for (const auto& p : emitter_.Particles()) {
         const float half = p.Size(s) * 0.5f;
         const glm::vec4 colour = p.Colour(s);
@@ -131,7 +134,8 @@ void ParticleSystem::Submit(DrawList& list, const Camera& camera) {
     batch_.Clear();
     if (!emitter_.Effect() || emitter_.ParticleCount() == 0) return;
     if (emitter_.Effect()->Settings().look == ParticleLook::Beam) BuildBeams(camera);
-    else BuildBillboards(camera);
+    else
+        BuildBillboards(camera);
     const int queue = SharedMaterial() ? SharedMaterial()->GetRenderQueue() : 3000;
     // Vertices are already in world space.
     const glm::vec3 at = GetTransform().Position();

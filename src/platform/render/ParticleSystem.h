@@ -17,12 +17,18 @@ public:
     void SetEffect(std::shared_ptr<const ParticleEffect> effect);
     const std::shared_ptr<const ParticleEffect>& Effect() const { return emitter_.Effect(); }
 
-    void Play() { Place(); emitter_.Play(); }
+    void Play() {
+        Place();
+        emitter_.Play();
+    }
     void Stop(bool clear = false) { emitter_.Stop(clear); }
     void Pause() { emitter_.Pause(); }
     void Clear() { emitter_.Clear(); }
     void Reinitialise() { emitter_.Reinitialise(); }
-    void Simulate(float seconds, int steps = 1) { Place(); emitter_.Simulate(seconds, steps); }
+    void Simulate(float seconds, int steps = 1) {
+        Place();
+        emitter_.Simulate(seconds, steps);
+    }
 
     bool IsPlaying() const { return emitter_.IsPlaying(); }
     bool IsPaused() const { return emitter_.IsPaused(); }

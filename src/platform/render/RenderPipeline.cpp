@@ -13,7 +13,6 @@
 #include "platform/scene/GameObject.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -31,6 +30,9 @@ struct State {
     GLuint spriteVbo = 0;
     GLuint spriteIbo = 0;
     std::shared_ptr<Material> spriteMaterial;
+    std::uint32_t buffersGeneration = 0;
+    std::shared_ptr<Texture> softDot;
+    std::uint32_t softDotGeneration = 0;
     State() { light.SetFromEuler({50.0f, -30.0f, 0.0f}); }
 };
 
@@ -153,7 +155,8 @@ void DrawMeshItem(const DrawItem& item, const DrawList& list, const View& view, 
 
 void EnsureSpriteBuffers() {
     auto& s = S();
-    if (s.spriteVao) return;
+    if (s.spriteVao && s.buffersGeneration == GraphicsDevice::Generation()) return;
+    s.buffersGeneration = GraphicsDevice::Generation();
     glGenVertexArrays(1, &s.spriteVao);
     glBindVertexArray(s.spriteVao);
     glGenBuffers(1, &s.spriteVbo);
@@ -166,7 +169,8 @@ void EnsureSpriteBuffers() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
 }
 
 void DrawSpriteItem(const DrawItem& item, const View& view, FrameStatistics& stats) {
@@ -220,7 +224,8 @@ void ExecuteView(const DrawList& list, const View& view) {
     glFrontFace(GL_CW);
     for (const auto& item : list.Items()) {
         if (item.mesh && item.material) DrawMeshItem(item, list, view, stats);
-        else if (item.sprites) DrawSpriteItem(item, view, stats);
+        else if (item.sprites)
+            DrawSpriteItem(item, view, stats);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -259,6 +264,13 @@ void RenderPipeline::Attach(Window* window) {
 Window* RenderPipeline::AttachedWindow() { return S().window; }
 
 Lighting& RenderPipeline::Light() { return S().light; }
+
+FrameStatistics RenderPipeline::LastFrame() {
+    if (auto* device = GraphicsDevice::Current()) return device->LastFrame();
+    FrameStatistics none;
+    none.apiName = "none";
+    return none;
+}
 
 void RenderPipeline::RenderCameras() {
     if (GraphicsDevice::RenderingOff()) return;
@@ -346,24 +358,24 @@ int RenderPipeline::WarmUpShaders() {
 }
 
 const std::shared_ptr<Texture>& RenderPipeline::SoftDot() {
-    static const std::shared_ptr<Texture> dot = [] {
-        constexpr int size = 64;
-        Image image(size, size);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
-                const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                // A bright core with a soft falloff reads as a glowing ember.
-                float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-                a = a * a * (3.0f - 2.0f * a);
-                const auto alpha = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
-                image.Set(x, y, 0xFFFFFF00u | alpha);
-            }
+    auto& s = S();
+    if (s.softDot && s.softDotGeneration == GraphicsDevice::Generation()) return s.softDot;
+    constexpr int size = 64;
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // A bright core with a soft falloff reads as a glowing ember.
+            float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            a = a * a * (3.0f - 2.0f * a);
+            image.Set(x, y, 0xFFFFFF00u | static_cast<std::uint32_t>(std::lround(a * 255.0f)));
         }
-        return std::make_shared<Texture>(image, "SoftDot", TextureFilter::Linear);
-    }();
-    return dot;
+    }
+    s.softDot = std::make_shared<Texture>(image, "SoftDot", TextureFilter::Linear);
+    s.softDotGeneration = GraphicsDevice::Generation();
+    return s.softDot;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // the scene's light. Hooked into the frame loop's render phase once a window is attached; with
 // rendering off nothing is drawn and renderers are never asked to submit.
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameStatistics.h"
+#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 
 #include <glm/vec3.hpp>
@@ -29,6 +31,9 @@ public:
     static Window* AttachedWindow();
 
     static Lighting& Light();
+
+    // What the last drawn frame cost; with rendering off all counts are 0 and the API is "none".
+    static FrameStatistics LastFrame();
 
     // Draws every enabled camera now, without presenting.
     static void RenderCameras();

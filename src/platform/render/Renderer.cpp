@@ -14,7 +14,8 @@ std::vector<Renderer*>& Registry() {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) materials_.push_back(std::move(material));
-    else materials_.front() = std::move(material);
+    else
+        materials_.front() = std::move(material);
 }
 
 const std::vector<Renderer*>& Renderer::EnabledRenderers() { return Registry(); }

@@ -13,6 +13,7 @@ namespace platform {
 struct Shader::Compiled {
     GLuint program = 0;
     bool tried = false;
+    std::uint32_t generation = 0;
     std::unordered_map<std::string, GLint> uniforms;
 };
 
@@ -53,7 +54,10 @@ void BindAttributes(GLuint program, VertexLayout layout) {
 
 Shader::Shader(std::string name, VertexLayout layout, std::vector<ShaderPass> passes,
                std::vector<ShaderProperty> properties, int renderQueue)
-    : name_(std::move(name)), layout_(layout), passes_(std::move(passes)), properties_(std::move(properties)),
+    : name_(std::move(name)),
+      layout_(layout),
+      passes_(std::move(passes)),
+      properties_(std::move(properties)),
       renderQueue_(renderQueue) {
     for (auto& property : properties_) property.id = Material::PropertyToID(property.name);
     for (std::size_t i = 0; i < passes_.size(); ++i) compiled_.push_back(std::make_unique<Compiled>());
@@ -62,7 +66,7 @@ Shader::Shader(std::string name, VertexLayout layout, std::vector<ShaderPass> pa
 Shader::~Shader() {
     if (GraphicsDevice::RenderingOff()) return;
     for (auto& c : compiled_) {
-        if (c->program) glDeleteProgram(c->program);
+        if (c->program && c->generation == GraphicsDevice::Generation()) glDeleteProgram(c->program);
     }
 }
 
@@ -76,6 +80,8 @@ const ShaderProperty* Shader::FindProperty(int id) const {
 unsigned Shader::Program(std::size_t pass) {
     if (GraphicsDevice::RenderingOff()) return 0;
     auto& compiled = *compiled_.at(pass);
+    if (compiled.generation != GraphicsDevice::Generation())
+        compiled = Compiled{0, false, GraphicsDevice::Generation(), {}};
     if (compiled.tried) return compiled.program;
     compiled.tried = true;
     const auto& source = passes_[pass];

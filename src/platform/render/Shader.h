@@ -32,8 +32,8 @@ class Shader {
 public:
     static constexpr const char* BuiltinPrefix = "Ember/";
 
-    Shader(std::string name, VertexLayout layout, std::vector<ShaderPass> passes, std::vector<ShaderProperty> properties,
-           int renderQueue);
+    Shader(std::string name, VertexLayout layout, std::vector<ShaderPass> passes,
+           std::vector<ShaderProperty> properties, int renderQueue);
     ~Shader();
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;

@@ -19,7 +19,9 @@ void ClipAgainst(std::vector<SpriteVertex>& poly, int axis, float limit, bool ke
     if (poly.empty()) return;
     std::vector<SpriteVertex> out;
     out.reserve(poly.size() + 2);
-    auto inside = [&](const SpriteVertex& v) { return keepBelow ? v.position[axis] <= limit : v.position[axis] >= limit; };
+    auto inside = [&](const SpriteVertex& v) {
+        return keepBelow ? v.position[axis] <= limit : v.position[axis] >= limit;
+    };
     for (std::size_t i = 0; i < poly.size(); ++i) {
         const auto& cur = poly[i];
         const auto& next = poly[(i + 1) % poly.size()];
@@ -36,19 +38,20 @@ void ClipAgainst(std::vector<SpriteVertex>& poly, int axis, float limit, bool ke
 
 glm::vec2 UvAt(const Sprite& sprite, const Rect& rect, glm::vec2 p) {
     const glm::vec2 size = rect.Size();
-    const glm::vec2 f{size.x != 0.0f ? (p.x - rect.min.x) / size.x : 0.0f, size.y != 0.0f ? (p.y - rect.min.y) / size.y : 0.0f};
+    const glm::vec2 f{size.x != 0.0f ? (p.x - rect.min.x) / size.x : 0.0f,
+                      size.y != 0.0f ? (p.y - rect.min.y) / size.y : 0.0f};
     return {sprite.uv.x + (sprite.uv.z - sprite.uv.x) * f.x, sprite.uv.y + (sprite.uv.w - sprite.uv.y) * f.y};
 }
 
-// The point where a ray from the centre at an angle (radians, 0 = right, counter-clockwise) leaves the rect.
+// The point where a ray from the centre leaves the rect. The angle (radians, 0 = right, counter-
+// clockwise) is measured as if the rect were square, so corners always lie on the diagonals and a
+// fill of one half looks like a half whatever the picture's shape.
 glm::vec2 EdgePoint(const Rect& rect, float angle) {
     const glm::vec2 c = (rect.min + rect.max) * 0.5f;
     const glm::vec2 h = rect.Size() * 0.5f;
     const glm::vec2 d{std::cos(angle), std::sin(angle)};
-    float t = 1e30f;
-    if (std::fabs(d.x) > 1e-7f) t = std::min(t, h.x / std::fabs(d.x));
-    if (std::fabs(d.y) > 1e-7f) t = std::min(t, h.y / std::fabs(d.y));
-    return c + d * t;
+    const float t = 1.0f / std::max(std::fabs(d.x), std::fabs(d.y));
+    return c + d * t * h;
 }
 
 }  // namespace
@@ -62,9 +65,7 @@ SpriteVertex SpriteVertex::Make(glm::vec3 position, glm::vec2 uv, glm::vec4 colo
     return v;
 }
 
-glm::vec4 SpriteVertex::Colour() const {
-    return glm::vec4(colour[0], colour[1], colour[2], colour[3]) / 255.0f;
-}
+glm::vec4 SpriteVertex::Colour() const { return glm::vec4(colour[0], colour[1], colour[2], colour[3]) / 255.0f; }
 
 Rect Rect::Intersect(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
@@ -81,7 +82,8 @@ void SpriteBatch::Append(const Texture* texture, const Material* material, std::
     }
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        indices_.insert(indices_.end(), {base, base + i, base + i + 1});
     batches_.back().indexCount = static_cast<std::uint32_t>(indices_.size()) - batches_.back().firstIndex;
 }
 
@@ -176,7 +178,8 @@ void SpriteBatch::DrawFilled(const Sprite& sprite, const Rect& rect, const FillS
         const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
         const float extent = rect.Size()[axis] * amount;
         if (fill.origin == 0) part.max[axis] = rect.min[axis] + extent;
-        else part.min[axis] = rect.max[axis] - extent;
+        else
+            part.min[axis] = rect.max[axis] - extent;
         const glm::vec2 corners[4] = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
         SpriteVertex q[4];
         for (int i = 0; i < 4; ++i) q[i] = SpriteVertex::Make({corners[i], z}, UvAt(sprite, rect, corners[i]), colour);
@@ -196,8 +199,7 @@ void SpriteBatch::DrawFilled(const Sprite& sprite, const Rect& rect, const FillS
     std::vector<glm::vec2> edge;
     edge.push_back(EdgePoint(rect, start));
     // Corners lie at the angles of the rect's diagonals; step through those the sweep passes.
-    const glm::vec2 h = rect.Size() * 0.5f;
-    const float diag = std::atan2(h.y, h.x);
+    const float diag = 0.5f * kHalfPi;
     const float cornerAngles[4] = {diag, 2.0f * kHalfPi - diag, 2.0f * kHalfPi + diag, 4.0f * kHalfPi - diag};
     std::vector<float> passed;
     for (int turn = -2; turn <= 2; ++turn) {

@@ -42,9 +42,9 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 struct FillSettings {
     FillMethod method = FillMethod::Horizontal;
-    float amount = 1.0f;   // 0 to 1
-    int origin = 0;        // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
-    bool clockwise = true; // radial only
+    float amount = 1.0f;  // 0 to 1
+    int origin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool clockwise = true;  // radial only
 };
 
 class SpriteBatch {

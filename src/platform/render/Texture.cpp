@@ -11,6 +11,7 @@ namespace platform {
 Texture::Texture(const Image& image, std::string name, TextureFilter filter, TextureWrap wrap, bool mipmaps)
     : width_(image.Width()), height_(image.Height()), name_(std::move(name)) {
     if (GraphicsDevice::RenderingOff() || image.Empty()) return;
+    generation_ = GraphicsDevice::Generation();
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -34,6 +35,7 @@ std::shared_ptr<Texture> Texture::FromAlpha(int width, int height, const std::ui
     t->height_ = height;
     t->name_ = std::move(name);
     if (GraphicsDevice::RenderingOff() || width <= 0 || height <= 0) return t;
+    t->generation_ = GraphicsDevice::Generation();
     glGenTextures(1, &t->handle_);
     glBindTexture(GL_TEXTURE_2D, t->handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -46,7 +48,9 @@ std::shared_ptr<Texture> Texture::FromAlpha(int width, int height, const std::ui
 }
 
 Texture::~Texture() {
-    if (handle_ != 0 && !GraphicsDevice::RenderingOff()) glDeleteTextures(1, &handle_);
+    if (handle_ != 0 && !GraphicsDevice::RenderingOff() && generation_ == GraphicsDevice::Generation()) {
+        glDeleteTextures(1, &handle_);
+    }
 }
 
 void Texture::Update(const Image& image) {
@@ -60,12 +64,15 @@ void Texture::Update(const Image& image) {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    // Made on first use, after the device exists; with rendering off it is size only.
-    static const std::shared_ptr<Texture> white = [] {
+    // Made on first use under each device; with rendering off it is size only.
+    static std::shared_ptr<Texture> white;
+    static std::uint32_t generation = 0;
+    if (!white || generation != GraphicsDevice::Generation()) {
         Image image(1, 1);
         image.Set(0, 0, 0xFFFFFFFFu);
-        return std::make_shared<Texture>(image, "white", TextureFilter::Nearest);
-    }();
+        white = std::make_shared<Texture>(image, "white", TextureFilter::Nearest);
+        generation = GraphicsDevice::Generation();
+    }
     return white;
 }
 

@@ -37,6 +37,7 @@ private:
     int height_ = 0;
     std::string name_;
     unsigned handle_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace platform

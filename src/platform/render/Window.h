@@ -19,7 +19,7 @@ public:
 
 struct WindowSettings {
     std::string title = "Ember Vale";
-    int width = 540;   // in points; high-density screens get more pixels
+    int width = 540;  // in points; high-density screens get more pixels
     int height = 960;
     bool renderingOff = false;
     bool hidden = false;
@@ -37,7 +37,7 @@ public:
     glm::ivec2 Size() const;          // points
     glm::ivec2 DrawableSize() const;  // pixels
     float PixelDensity() const;
-    std::uint32_t Id() const;         // matches the window id of input events; 0 with rendering off
+    std::uint32_t Id() const;  // matches the window id of input events; 0 with rendering off
     void SetTitle(const std::string& title);
     // Call when the window reports a size change; keeps the back buffer size current.
     void OnResized();

@@ -1,4 +1,5 @@
 #include "game/app/Singleton.h"
+
 #include "platform/scene/Scene.h"
 #include "support/TestSupport.h"
 
@@ -27,7 +28,7 @@ TEST_F(SingletonTest, FirstToWakeRegistersAndACopyRemovesOnlyItsComponent) {
     EXPECT_TRUE(testing_support::Logged("Singleton instance copy (Service) already exists. Destroying it."));
     Handle<GameObject> copyHandle(copyObject);
     RunFrames(1);
-    EXPECT_TRUE(copyHandle);                           // the scene object stays
+    EXPECT_TRUE(copyHandle);  // the scene object stays
     EXPECT_EQ(copyObject.GetComponent<Service>(), nullptr);
     EXPECT_EQ(first.updates, 1);
 }
@@ -63,9 +64,8 @@ TEST_F(SingletonTest, PersistentServiceSurvivesItsSceneAndAReloadedCopyRemovesIt
 }
 
 TEST_F(SingletonTest, DisabledAfterAwakeStaysReachableWithoutFrames) {
-    SceneManager::Register("Quiet", [](Scene&) {
-        GameObject::Create("quiet").AddComponent<Service>().m_DisabledAfterAwake = true;
-    });
+    SceneManager::Register(
+        "Quiet", [](Scene&) { GameObject::Create("quiet").AddComponent<Service>().m_DisabledAfterAwake = true; });
     (void)SceneManager::LoadSceneAsync("Quiet");
     RunFrames(3);
     ASSERT_TRUE(Service::HasInstance());

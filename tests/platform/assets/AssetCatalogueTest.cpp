@@ -1,9 +1,11 @@
 #include "platform/assets/AssetCatalogue.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+
 #include <unistd.h>
 
 using namespace platform;
@@ -43,7 +45,8 @@ TEST_F(AssetCatalogueTest, LoadsTextsByAddressAndLabel) {
 }
 
 TEST_F(AssetCatalogueTest, NoAddressReachesOutsideTheFolder) {
-    for (const char* address : {"Assets/../secret.txt", "/etc/passwd", "Assets/conf/../../secret.txt", "Assets/escape.txt", ""})
+    for (const char* address :
+         {"Assets/../secret.txt", "/etc/passwd", "Assets/conf/../../secret.txt", "Assets/escape.txt", ""})
         EXPECT_THROW(AssetCatalogue::Resolve(address), AssetError) << address;
     EXPECT_FALSE(AssetCatalogue::Exists("Assets/escape.txt"));
     std::string sprite;

@@ -1,10 +1,12 @@
 #include "platform/device/DataDirectory.h"
+
 #include "platform/device/Preferences.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
