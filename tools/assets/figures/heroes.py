@@ -52,7 +52,7 @@ def nerida():
     arms(f, "dress", "skin", hand_size=0.15)
     legs(f, "dress", "foam", show_legs=False)
     top = staff(f, "gold", length=1.1, y0=-0.3)
-    f.extrude("handR", "ice", [(0, -0.12), (0.11, 0.02), (0, 0.2), (-0.11, 0.02)], 0.09, (0, top + 0.1, 0), bevel=0.03, flat=True)
+    f.extrude("handR", "ice", [(0, -0.14), (0.14, 0.03), (0, 0.26), (-0.14, 0.03)], 0.1, (0, top + 0.12, 0), bevel=0.035, flat=True)
     f.extrude("handR", "ice_deep", [(0, -0.06), (0.06, 0.0), (0, 0.08), (-0.06, 0)], 0.06, (0.12, top + 0.02, 0), (0, 0, -30), flat=True)
     f.extrude("handR", "ice_deep", [(0, -0.06), (0.06, 0.0), (0, 0.08), (-0.06, 0)], 0.06, (-0.12, top + 0.02, 0), (0, 0, 30), flat=True)
     f.anchors = [{"name": "weapon", "bone": "handR", "position": [0, top + 0.1, 0]}]
@@ -329,7 +329,7 @@ def monk():
 
 def nekro():
     f = Figure("hr_nekro", "humanoid", {
-        "hood": "#4A3A78", "hood_dark": "#2F2745", "skin": "#E4DDF2", "eye": "#2FC85A", "bone": "#F2EAD3",
+        "hood": "#3E4452", "hood_dark": "#262A36", "skin": "#E4DDF2", "eye": "#2FC85A", "bone": "#F2EAD3",
         "green": "#5BE37A", "wood": "#4A3040", "trim": "#7CFF6B"})
     torso(f, "hood_dark", size=(0.42, 0.4, 0.32), belt="bone")
     robe(f, "hood", trim="trim")

@@ -195,7 +195,7 @@ def legs(f, trousers, boots, boot_size=(0.16, 0.12, 0.24), show_legs=True):
 
 def robe(f, colour, trim=None, length=0.42, top=0.25, bottom=0.34):
     """A long skirt from the hips down over the legs (legs then show only as feet)."""
-    f.lathe("hips", colour, [(bottom, -0.34), (bottom * 0.92, -0.1), (top, 0.1), (top * 0.7, 0.2)], seg=12)
+    f.lathe("hips", colour, [(0.0, -0.34), (bottom, -0.34), (bottom * 0.92, -0.1), (top, 0.1), (top * 0.7, 0.2)], seg=12)
     if trim:
         f.lathe("hips", trim, [(bottom + 0.012, -0.35), (bottom + 0.012, -0.29), (bottom * 0.97, -0.27)], seg=12)
 
