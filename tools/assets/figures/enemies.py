@@ -2,7 +2,7 @@
 
 import math
 
-from parts import (Figure, animal_ears, arms, axe, cape, crown, dome, eyes, hammer, head, hood, horns, legs, orb, robe,
+from parts import (Figure, animal_ears, arms, axe, cape, crown, dome, eyes, flame, hammer, head, hood, horns, legs, orb, robe,
                    shield, spear, staff, sword, torso)
 
 BOSS = 1.5
@@ -503,9 +503,10 @@ def imp():
 
 
 def hellhound():
-    f = Figure("en_hellhound", "beast", {"hide": "#3A2A3A", "hide_light": "#5A3A4A", "flame": "#FF8A1F", "flame_hot": "#FFE45C",
-                                         "eye": "#FFE45C", "horn": "#F2EAD3", "mouth": "#F0524F"})
+    f = Figure("en_hellhound", "beast", {"hide": "#4A2A3A", "hide_light": "#6E3A48", "fire": "#FF7A1F", "core": "#FFE45C",
+                                         "eye": "#FFE45C", "horn": "#F2EAD3", "mouth": "#F0524F", "glow": "#FF9A3A"})
     f.ball("body", "hide", (0.44, 0.38, 0.7), (0, 0.02, 0), seg=12, rings=7)
+    f.ball("body", "glow", (0.28, 0.16, 0.44), (0, -0.12, 0.04), seg=8, rings=4)
     f.ball("head", "hide", (0.42, 0.36, 0.4), (0, 0.06, 0.02), seg=12, rings=7)
     f.ball("head", "hide_light", (0.22, 0.14, 0.26), (0, 0.0, 0.2), seg=8, rings=5)
     f.box("jaw", "mouth", (0.16, 0.05, 0.2), (0, -0.02, 0.1), r=0.02)
@@ -513,12 +514,11 @@ def hellhound():
          glint=False)
     horns(f, "horn", x=0.12, y=0.24, length=0.2, radius=0.045, out=30, up=-40)
     # A mane of flames along the neck and back.
-    for i, (y, z, h) in enumerate(((0.3, 0.0, 0.28), (0.26, -0.14, 0.24), (0.22, 0.22, 0.22), (0.2, -0.28, 0.18))):
-        f.cone("body", "flame", 0.1, h, (0, y, z), (-25, 0, 0), seg=6, flat=True)
-        f.cone("body", "flame_hot", 0.05, h * 0.6, (0, y + 0.02, z + 0.04), (-25, 0, 0), seg=5, outlined=0)
+    for y, z, size in ((0.2, 0.2, 0.2), (0.22, 0.02, 0.22), (0.18, -0.18, 0.18)):
+        flame(f, "body", (0, y, z), size, tilt=(-15, 0, 0))
     beast_legs(f, "hide", "hide_light")
-    f.cone("tail", "hide", 0.06, 0.34, (0, 0.12, -0.12), (-55, 0, 0), seg=6)
-    f.cone("tail", "flame", 0.08, 0.22, (0, 0.3, -0.26), (-40, 0, 0), seg=6, flat=True)
+    f.cone("tail", "hide", 0.06, 0.3, (0, 0.1, -0.1), (-55, 0, 0), seg=6)
+    flame(f, "tail", (0, 0.24, -0.22), 0.14, tilt=(-30, 0, 0))
     return f
 
 

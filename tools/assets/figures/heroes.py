@@ -1,7 +1,7 @@
 """The heroes: ten playable and six announced. Each reads at board size by its headgear, its
 weapon and one main colour."""
 
-from parts import (Figure, arms, axe, bow, cape, cheeks, crown, dagger, dome, ears, eyes, fringe, hair_cap, hammer,
+from parts import (Figure, arms, axe, bow, cape, cheeks, crown, dagger, dome, ears, eyes, flame, fringe, hair_cap, hammer,
                    head, hood, horns, legs, orb, pointed_hat, robe, shield, spear, staff, sword, torso, animal_ears)
 
 SKIN = "#FFD3A8"
@@ -70,8 +70,9 @@ def knight_holy():
     head(f, "skin", spread=0.11, height=-0.01)
     dome(f, "white", rim="gold", radius=0.32)
     for side in (-1, 1):
-        f.extrude("head", "wing", [(0, 0), (0.1, 0.05), (0.2, 0.2), (0.24, 0.34), (0.14, 0.24), (0.06, 0.14)], 0.035,
-                  (side * 0.3, 0.42, -0.04), (0, -90 if side > 0 else 90, side * -10), bevel=0.012)
+        f.extrude("head", "wing", [(0, 0), (0.14, 0.0), (0.3, 0.1), (0.38, 0.3), (0.26, 0.22), (0.28, 0.34), (0.16, 0.2),
+                                   (0.14, 0.3), (0.04, 0.14)], 0.035,
+                  (side * 0.31, 0.36, 0.02), (0, 90, side * 12), bevel=0.012)
     arms(f, "ivory", "gold", shoulder="gold", glove_box=True)
     legs(f, "ivory", "gold")
     sword(f, "glow", "sky", "gold", length=1.0, width=0.22)
@@ -162,13 +163,11 @@ def pyromancer():
     f.ball("head", "beard", (0.42, 0.36, 0.3), (0, 0.02, 0.14), seg=10, rings=6)
     f.ball("head", "skin", (0.09, 0.07, 0.07), (0, 0.18, 0.29), seg=6, rings=4)
     pointed_hat(f, "robe", band="trim", brim=0.44, height=0.7, y=0.45)
-    f.cone("head", "fire", 0.07, 0.16, (0, 1.02, -0.28), (-40, 0, 0), seg=6)
     arms(f, "robe", "skin", hand_size=0.15)
     legs(f, "robe_dark", "robe_dark", show_legs=False)
-    top = staff(f, "wood", length=1.05, y0=-0.3)
-    f.ball("handR", "fire", (0.2, 0.24, 0.2), (0, top + 0.1, 0), seg=10, rings=6)
-    f.cone("handR", "fire", 0.09, 0.22, (0, top + 0.27, 0), seg=8)
-    f.ball("handR", "core", 0.11, (0, top + 0.09, 0.06), seg=8, rings=4, outlined=0)
+    top = staff(f, "wood", length=1.3, y0=-0.3)
+    f.cyl("handR", "trim", 0.07, 0.1, 0.08, (0, top - 0.02, 0), seg=8)
+    flame(f, "handR", (0, top + 0.14, 0), 0.26)
     f.anchors = [{"name": "weapon", "bone": "handR", "position": [0, top + 0.12, 0]}]
     return f
 

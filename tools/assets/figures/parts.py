@@ -270,6 +270,14 @@ def crown(f, colour, gem=None, radius=0.2, y=0.52, points=5, bone="head", height
         f.ball(bone, gem, (0.07, 0.08, 0.04), (0, y + 0.04, radius + 0.01), seg=6, rings=4)
 
 
+def flame(f, bone, pos, size=0.14, outer="fire", inner="core", tilt=(0, 0, 0)):
+    """A teardrop of fire: a round base drawn up into a point, with a hot core."""
+    x, y, z = pos
+    f.ball(bone, outer, size, (x, y, z), tilt, seg=8, rings=5, flat=True)
+    f.cone(bone, outer, size * 0.42, size * 1.3, (x, y + size * 0.75, z), tilt, seg=6, flat=True)
+    f.ball(bone, inner, size * 0.55, (x, y + size * 0.05, z + size * 0.25), seg=6, rings=4, outlined=0)
+
+
 # Weapons (in hand space: +Y runs along the weapon from the grip) -----------
 
 
