@@ -235,6 +235,14 @@ def mummy():
     for y, tilt in ((0.18, 8), (0.4, -10)):
         f.lathe("head", "wrap_dark", [(0.283, -0.02), (0.29, 0.0), (0.283, 0.02)], (0, y, 0), (0, 0, tilt), seg=12)
     f.box("head", "gap", (0.4, 0.1, 0.05), (0, 0.28, 0.23), r=0.03, outlined=0)
+    # A pharaoh's striped headdress with flaps to the shoulders.
+    f.lathe("head", "lapis", [(0.3, 0.0), (0.31, 0.1), (0.26, 0.22), (0.14, 0.29), (0.0, 0.3)], (0, 0.34, -0.02), seg=12)
+    f.lathe("head", "gold", [(0.303, 0.0), (0.313, 0.02), (0.312, 0.05), (0.303, 0.06)], (0, 0.34, -0.02), seg=12)
+    for side in (-1, 1):
+        f.box("head", "lapis", (0.1, 0.36, 0.2), (side * 0.3, 0.16, -0.04), (0, 0, side * -8), r=0.03)
+        for y in (0.06, 0.18):
+            f.box("head", "gold", (0.104, 0.04, 0.204), (side * (0.3 + (0.18 - y) * 0.14), y, -0.04), (0, 0, side * -8))
+    f.cone("head", "gold", 0.04, 0.1, (0, 0.66, 0.2), (20, 0, 0), seg=5)
     for side in (-1, 1):
         f.ball("head", "eye", (0.07, 0.06, 0.03), (side * 0.09, 0.28, 0.26), seg=6, rings=3, outlined=0)
     # A broad striped collar of gold and lapis.
