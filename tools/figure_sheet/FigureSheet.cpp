@@ -41,9 +41,9 @@ struct Cell {
 struct Sheet {
     std::vector<Cell> cells;
     int columns = 6;
-    float spacing = 1.5f;   // world units between figures across
-    float rowDepth = 2.0f;  // world units between rows, along the ground
-    float pitch = 45.0f;    // the board camera's pitch
+    float spacing = 1.5f;        // world units between figures across
+    float rowDepth = 2.0f;       // world units between rows, along the ground
+    float pitch = 45.0f;         // the board camera's pitch
     float unitsPerPixel = 0.0f;  // 0: fit the whole grid into the picture
 };
 
@@ -134,9 +134,8 @@ void Render(Sheet sheet, const std::string& path) {
     const float viewHeight = depth * s + tallest * c + 0.6f;
     const float viewWidth = width + sheet.spacing;
     const float aspect = static_cast<float>(g_width) / static_cast<float>(g_height);
-    camera.orthographicSize = sheet.unitsPerPixel > 0.0f
-                                  ? sheet.unitsPerPixel * static_cast<float>(g_height) * 0.5f
-                                  : 0.5f * std::max(viewHeight, viewWidth / aspect);
+    camera.orthographicSize = sheet.unitsPerPixel > 0.0f ? sheet.unitsPerPixel * static_cast<float>(g_height) * 0.5f
+                                                         : 0.5f * std::max(viewHeight, viewWidth / aspect);
     const glm::vec3 focus{width * 0.5f, tallest * 0.5f, depth * 0.5f};
     cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 40.0f);
 
@@ -294,7 +293,8 @@ int main(int argc, char** argv) {
         sheet.spacing = 1.7f * model->Scale();
         sheet.rowDepth = 0.0f;
         for (int i = 0; i < frames; ++i) {
-            sheet.cells.push_back({model, clip->name, clip->length * static_cast<float>(i) / static_cast<float>(frames - 1)});
+            sheet.cells.push_back(
+                {model, clip->name, clip->length * static_cast<float>(i) / static_cast<float>(frames - 1)});
         }
         Render(sheet, out + "/" + names[0] + "_" + names[1] + ".png");
     } else {

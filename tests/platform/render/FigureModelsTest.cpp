@@ -117,7 +117,8 @@ TEST(FigureModels, EveryFigureLoadsOnAKnownPlanWithinItsBudget) {
         const Bounds& b = model->RestBounds();
         EXPECT_GT(b.min.y, -0.03f);  // nothing sinks into the board
         EXPECT_GT(b.Size().y, 0.5f);
-        for (const char* anchor : {"body", "head", "weapon", "projectile"}) EXPECT_NE(model->FindAnchor(anchor), nullptr) << anchor;
+        for (const char* anchor : {"body", "head", "weapon", "projectile"})
+            EXPECT_NE(model->FindAnchor(anchor), nullptr) << anchor;
     }
 }
 
