@@ -1,7 +1,7 @@
 """The heroes: ten playable and six announced. Each reads at board size by its headgear, its
 weapon and one main colour."""
 
-from parts import (Figure, arms, axe, bow, cape, cheeks, crown, dagger, dome, ears, eyes, flame, fringe, hair_cap, hammer,
+from parts import (Figure, arms, axe, back_hair, bow, cape, cheeks, crown, dagger, dome, ears, eyes, flame, fringe, hair_cap, hammer,
                    head, hood, horns, legs, orb, pointed_hat, robe, shield, spear, staff, sword, torso, animal_ears)
 
 SKIN = "#FFD3A8"
@@ -11,17 +11,19 @@ BLUSH = "#F7A38E"
 def knight(name="hr_knight"):
     f = Figure(name, "humanoid", {
         "steel": "#B3C0E2", "steel_dark": "#7884B4", "gold": "#FFC94D", "skin": SKIN, "blue": "#3F6FE0",
-        "leather": "#8A5A3C", "red": "#F0524F", "blade": "#F4F8FF", "trousers": "#4F5680", "blush": BLUSH})
+        "leather": "#8A5A3C", "red": "#F0524F", "blade": "#F4F8FF", "trousers": "#4F5680", "blush": BLUSH,
+        "hair": "#8A4E2A"})
     f.bones = {"head": {"rotation": [-8, 0, 0]}}
     torso(f, "steel", belt="leather", buckle="gold")
     f.box("body", "blue", (0.32, 0.34, 0.06), (0, 0.16, 0.16), r=0.03)
     f.extrude("body", "gold", [(-0.05, 0), (0.05, 0), (0.05, 0.1), (-0.05, 0.1)], 0.03, (0, 0.12, 0.2), (0, 0, 45))
     cape(f, "blue")
     head(f, "skin", spread=0.11, height=-0.01)
+    back_hair(f, "hair")
     dome(f, "steel", rim="gold")
     f.cone("head", "red", 0.075, 0.4, (0, 0.73, -0.12), (-62, 0, 0), seg=8)
     f.ball("head", "red", 0.11, (0, 0.65, 0.0), seg=8, rings=4)
-    arms(f, "steel_dark", "leather", shoulder="steel", glove_box=True)
+    arms(f, "steel_dark", "leather", shoulder="steel")
     legs(f, "trousers", "steel_dark")
     sword(f, "blade", "leather", "gold", length=0.82, width=0.18)
     f.box("handR", "steel_dark", (0.035, 0.64, 0.056), (0, 0.56, 0))
@@ -62,18 +64,19 @@ def nerida():
 def knight_holy():
     f = Figure("hr_knight_holy", "humanoid", {
         "white": "#F6F2E4", "ivory": "#D9D2BC", "gold": "#FFC94D", "sky": "#4FB3FF", "skin": SKIN, "blush": BLUSH,
-        "glow": "#FFF3A6", "wing": "#FFFFFF"})
+        "glow": "#FFF3A6", "wing": "#FFFFFF", "hair": "#FFD95A"})
     torso(f, "white", belt="gold", buckle="sky")
     f.extrude("body", "gold", [(-0.1, 0.06), (0.1, 0.06), (0.1, -0.02), (0.03, -0.02), (0.03, -0.16), (-0.03, -0.16), (-0.03, -0.02), (-0.1, -0.02)],
               0.03, (0, 0.3, 0.175))
     cape(f, "sky", width=0.5)
     head(f, "skin", spread=0.11, height=-0.01)
+    back_hair(f, "hair")
     dome(f, "white", rim="gold", radius=0.32)
     for side in (-1, 1):
         f.extrude("head", "wing", [(0, 0), (0.14, 0.0), (0.3, 0.1), (0.38, 0.3), (0.26, 0.22), (0.28, 0.34), (0.16, 0.2),
                                    (0.14, 0.3), (0.04, 0.14)], 0.035,
                   (side * 0.31, 0.36, 0.02), (0, 90, side * 12), bevel=0.012)
-    arms(f, "ivory", "gold", shoulder="gold", glove_box=True)
+    arms(f, "ivory", "gold", shoulder="gold")
     legs(f, "ivory", "gold")
     sword(f, "glow", "sky", "gold", length=1.0, width=0.22)
     f.box("handR", "gold", (0.04, 0.8, 0.056), (0, 0.6, 0), r=0.014)
@@ -159,6 +162,7 @@ def pyromancer():
     torso(f, "robe", size=(0.44, 0.38, 0.34), belt="trim")
     robe(f, "robe", trim="trim")
     head(f, "skin", spread=0.11, height=0.0)
+    back_hair(f, "beard")
     # A white beard to the chest and a great pointed hat with a flame band.
     f.ball("head", "beard", (0.42, 0.36, 0.3), (0, 0.02, 0.14), seg=10, rings=6)
     f.ball("head", "skin", (0.09, 0.07, 0.07), (0, 0.18, 0.29), seg=6, rings=4)
@@ -252,9 +256,10 @@ def bard():
 def paladin_crystal():
     f = Figure("hr_paladin_crystal", "humanoid", {
         "armour": "#5FB8F0", "armour_dark": "#3A7FC4", "crystal": "#D9FBFF", "crystal_pink": "#FF9BE0", "skin": SKIN,
-        "blush": BLUSH, "silver": "#E8F2FF"})
+        "blush": BLUSH, "silver": "#E8F2FF", "hair": "#FFD27A"})
     torso(f, "armour", size=(0.5, 0.42, 0.36), belt="armour_dark", buckle="crystal_pink")
     head(f, "skin", spread=0.11, height=-0.02)
+    back_hair(f, "hair")
     dome(f, "armour", rim="silver")
     # Crystals grow from the helm and the shoulders.
     for x, h, tilt in ((-0.1, 0.26, 20), (0.04, 0.36, -5), (0.16, 0.22, -30)):
@@ -278,19 +283,20 @@ def capitan_guard():
     f = Figure("hr_capitan_guard", "humanoid", {
         "coat": "#C8322E", "coat_dark": "#8E1F25", "gold": "#FFC94D", "skin": SKIN, "blush": BLUSH, "hat": "#2A2140",
         "plume": "#FFF4DC", "moustache": "#5A3A2A", "steel": "#D6DCEB", "wood": "#8A5A3C", "trousers": "#F4F1E6",
-        "boots": "#2A2140"})
+        "boots": "#2A2140", "hair": "#5A3A2A"})
     torso(f, "coat", size=(0.48, 0.42, 0.36), belt="hat", buckle="gold")
     for y in (0.1, 0.2, 0.3):
         f.ball("body", "gold", 0.045, (0, y, 0.18), seg=6, rings=3)
     f.lathe("hips", "coat", [(0.27, -0.2), (0.25, 0.0), (0.22, 0.08)], seg=12)
     head(f, "skin", spread=0.11, height=0.0)
+    back_hair(f, "hair")
     for side in (-1, 1):
         f.ball("head", "moustache", (0.17, 0.06, 0.07), (side * 0.07, 0.17, 0.265), (0, 0, side * 15), seg=8, rings=4)
     # A black bicorne worn side to side, with a white plume.
     f.ball("head", "hat", (0.78, 0.26, 0.34), (0, 0.5, 0.0), seg=12, rings=6)
     f.lathe("head", "gold", [(0.14, 0), (0.145, 0.02), (0.14, 0.04)], (0, 0.5, 0.0), (90, 0, 0), seg=10)
     f.ball("head", "plume", (0.18, 0.26, 0.18), (0.1, 0.66, -0.04), (0, 0, -25), seg=8, rings=5)
-    arms(f, "coat", "plume", shoulder="gold", shoulder_size=0.24, glove_box=True)
+    arms(f, "coat", "plume", shoulder="gold", shoulder_size=0.24)
     legs(f, "trousers", "boots")
     # A halberd: a long shaft with a spike and an axe blade.
     spear(f, "wood", "steel", length=1.3, y0=-0.35, tip_len=0.24)

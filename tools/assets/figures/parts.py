@@ -200,9 +200,9 @@ def robe(f, colour, trim=None, length=0.42, top=0.25, bottom=0.34):
         f.lathe("hips", trim, [(bottom + 0.012, -0.35), (bottom + 0.012, -0.29), (bottom * 0.97, -0.27)], seg=12)
 
 
-def cape(f, colour, width=0.46, length=0.55, y=0.32):
+def cape(f, colour, width=0.46, length=0.55, y=0.32, z=-0.21):
     f.extrude("body", colour, [(-width / 2, 0), (width / 2, 0), (width / 2 + 0.06, -length), (-width / 2 - 0.06, -length)],
-              0.035, (0, y, -0.19), (-8, 0, 0))
+              0.035, (0, y, z), (12, 0, 0))
 
 
 # Headgear ------------------------------------------------------------
@@ -219,6 +219,11 @@ def dome(f, colour, rim=None, radius=0.315, y=0.34, height=0.32, seg=12, bone="h
 def hair_cap(f, colour, y=0.30, size=(0.62, 0.5, 0.6), back=0.03, bone="head"):
     """Hair as a cap over the top and back of the head."""
     f.ball(bone, colour, size, (0, y, -back), seg=12, rings=7)
+
+
+def back_hair(f, colour, y=0.23, bone="head"):
+    """Hair below a helmet or a hat, covering the back of the head."""
+    f.ball(bone, colour, (0.61, 0.46, 0.56), (0, y, -0.07), seg=10, rings=6)
 
 
 def fringe(f, colour, y=0.47, z=0.18, count=3, width=0.36, bone="head", tilt=40):
