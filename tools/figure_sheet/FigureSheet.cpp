@@ -3,6 +3,7 @@
 //   figure_sheet OUTPUT_DIR lineup [FIGURE ...]   all (or the named) figures side by side at board scale
 //   figure_sheet OUTPUT_DIR large FIGURE ...       each figure alone, filling the view
 //   figure_sheet OUTPUT_DIR closeup FIGURE ...     the named figures side by side, filling the view
+//   figure_sheet OUTPUT_DIR board FIGURE ...       enemies facing heroes, as a fight shows them
 //   figure_sheet OUTPUT_DIR poses FIGURE ...       each figure in every clip, at the clip's telling moment
 //   figure_sheet OUTPUT_DIR clip FIGURE CLIP [N]   one clip frame by frame (N frames, 8 by default)
 // Options anywhere: --size WxH (540x960 by default, the default window), --columns N, --yaw DEGREES.
@@ -36,6 +37,7 @@ struct Cell {
     std::shared_ptr<const Model> model;
     std::string clip;
     float time = 0.0f;
+    float yaw = -1.0f;  // below 0: the sheet's own
 };
 
 struct Sheet {
@@ -84,7 +86,9 @@ void Render(Sheet sheet, const std::string& path) {
     if (sheet.rowDepth <= 0.0f) {
         // Rows just clear of each other as the camera sees them.
         float top = 0.0f;
-        for (const auto& cell : sheet.cells) top = std::max(top, cell.model->RestBounds().max.y);
+        for (const auto& cell : sheet.cells) {
+            if (cell.model) top = std::max(top, cell.model->RestBounds().max.y);
+        }
         sheet.rowDepth = (top * std::cos(glm::radians(sheet.pitch)) + 0.35f) / std::sin(glm::radians(sheet.pitch));
     }
     std::vector<GameObject*> spawned;
@@ -93,13 +97,14 @@ void Render(Sheet sheet, const std::string& path) {
     float tallest = 1.0f;
     for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
         const Cell& cell = sheet.cells[i];
+        if (!cell.model) continue;  // an empty place in the grid
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
         const glm::vec3 at{static_cast<float>(col) * sheet.spacing, 0.0f,
                            static_cast<float>(rows - 1 - row) * sheet.rowDepth};
         auto& object = GameObject::Create(cell.model->Name());
         object.GetTransform().SetLocalPosition(at);
-        object.GetTransform().SetLocalEulerAngles({0.0f, g_yaw, 0.0f});
+        object.GetTransform().SetLocalEulerAngles({0.0f, cell.yaw >= 0.0f ? cell.yaw : g_yaw, 0.0f});
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer.SetModel(cell.model);
         auto pose = cell.model->RestPose();
@@ -144,7 +149,7 @@ void Render(Sheet sheet, const std::string& path) {
     shot.SavePng(path);
     fmt::print("wrote {}:", path);
     for (const auto& cell : sheet.cells) {
-        fmt::print(" {}{}", cell.model->Name(), cell.clip.empty() ? "" : "/" + cell.clip);
+        if (cell.model) fmt::print(" {}{}", cell.model->Name(), cell.clip.empty() ? "" : "/" + cell.clip);
     }
     fmt::print("\n");
     for (auto* object : spawned) Object::Destroy(object);
@@ -256,6 +261,27 @@ int main(int argc, char** argv) {
             sheet.cells.push_back({model, "Idle", 0.3f});
             Render(sheet, out + "/" + name + ".png");
         }
+    } else if (mode == "board") {
+        // As in a fight at board size: heroes in the near rows turned towards the enemies, which face them.
+        Sheet sheet;
+        sheet.columns = columns > 0 ? columns : 5;
+        sheet.unitsPerPixel = 7.6f * 2.0f / 960.0f;
+        sheet.spacing = 1.6f;
+        sheet.rowDepth = 2.3f;
+        std::vector<Cell> heroes;
+        std::vector<Cell> enemies;
+        for (const auto& name : names) {
+            auto model = load(name);
+            if (!model) continue;
+            const bool enemy = name.rfind("en_", 0) == 0;
+            (enemy ? enemies : heroes)
+                .push_back(
+                    {model, "Idle", 0.2f * static_cast<float>(heroes.size() + enemies.size()), enemy ? 190.0f : 15.0f});
+        }
+        sheet.cells = enemies;
+        while (sheet.cells.size() % static_cast<std::size_t>(sheet.columns) != 0) sheet.cells.push_back({});
+        sheet.cells.insert(sheet.cells.end(), heroes.begin(), heroes.end());
+        Render(sheet, out + "/board.png");
     } else if (mode == "closeup") {
         // The named figures side by side, seen from low down and filling the picture.
         Sheet sheet;

@@ -82,8 +82,8 @@ def wolf():
     for side in (-1, 1):
         f.cone("head", "fur_dark", 0.08, 0.2, (side * 0.12, 0.28, -0.04), (-10, 0, -side * 18), seg=5)
     beast_legs(f, "fur", "fur_dark")
-    f.ball("tail", "fur", (0.16, 0.16, 0.42), (0, 0.02, -0.16), (-25, 0, 0), seg=8, rings=5)
-    f.ball("tail", "fur_light", (0.1, 0.1, 0.14), (0, 0.1, -0.36), (-25, 0, 0), seg=6, rings=4)
+    f.ball("tail", "fur", (0.17, 0.17, 0.42), (0, -0.04, -0.17), (20, 0, 0), seg=8, rings=5)
+    f.ball("tail", "fur_light", (0.11, 0.11, 0.14), (0, -0.11, -0.36), (20, 0, 0), seg=6, rings=4)
     return f
 
 
