@@ -74,7 +74,7 @@ TEST(FigureModels, TagTableMatchesTheClipsOfEveryPlan) {
         ASSERT_TRUE(table["plans"].contains(name)) << "no tag rows for " << name;
         const BodyPlan& plan = library.Plan(name);
         std::set<std::string> tags;
-        for (const auto& row : table["plans"][name]) {
+        for (const auto& row : table["plans"][name].at("items")) {
             const std::string tag = row.at("Tag").get<std::string>();
             tags.insert(tag);
             const AnimationClip* clip = plan.FindClip(tag);

@@ -48,7 +48,8 @@ def main():
     for f in figures + [example]:
         write(os.path.join(MODELS, "Figures", f.name + ".json"), f.to_json())
         print(f"{f.name:22s} {f.plan:9s} ~{f.estimate_triangles()} triangles")
-    table = {"plans": {p["bodyPlan"]: plans.tag_table(p) for p in plans.PLANS}}
+    # Each plan's rows in the shape of a tag duration list: {"items": [{Tag, Duration, Hit, Transition, Offset}]}.
+    table = {"plans": {p["bodyPlan"]: {"items": plans.tag_table(p)} for p in plans.PLANS}}
     write(os.path.join(MODELS, "UnitAnimations.json"), table)
 
 

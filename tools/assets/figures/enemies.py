@@ -324,11 +324,11 @@ def snowman():
 
 
 def owl():
-    f = Figure("en_owl", "flyer", {"feather": "#F4F8FF", "feather_shade": "#B9D8F5", "mark": "#5A6282", "beak": "#FFC94D",
+    f = Figure("en_owl", "flyer", {"feather": "#F4F8FF", "feather_shade": "#B9D8F5", "belly": "#FFF1D6", "mark": "#5A6282", "beak": "#FFC94D",
                                    "eye": "#FFB02E", "ice": "#9BE8FF"})
     f.bones = {"head": {"position": [0, 0.2, 0.04]}}
     f.ball("body", "feather", (0.42, 0.44, 0.38), (0, 0, 0), seg=12, rings=7)
-    f.ball("body", "feather_shade", (0.3, 0.3, 0.12), (0, -0.04, 0.15), seg=8, rings=5)
+    f.ball("body", "belly", (0.3, 0.3, 0.12), (0, -0.04, 0.15), seg=8, rings=5)
     for x, y in ((-0.07, 0.0), (0.06, -0.08), (0.0, 0.08)):
         f.box("body", "mark", (0.05, 0.02, 0.02), (x, y, 0.2), (0, 0, 30), outlined=0)
     f.ball("head", "feather", (0.44, 0.36, 0.36), (0, 0.06, 0), seg=12, rings=7)
