@@ -201,8 +201,8 @@ def scorpion():
                                         "belly": "#FFD08A"})
     f.bones = {"body": {"position": [0, 0.26, 0]}, "tail": {"position": [0, 0.06, -0.26], "rotation": [-70, 0, 0]}}
     f.ball("body", "shell", (0.5, 0.24, 0.6), (0, 0.02, 0), seg=10, rings=6, flat=True)
-    for z in (-0.12, 0.04, 0.18):
-        f.lathe("body", "shell_dark", [(0.22, -0.02), (0.23, 0.0), (0.2, 0.03)], (0, 0.06, z), (90, 0, 0), seg=8)
+    for z in (-0.16, 0.0, 0.16):
+        f.box("body", "shell_dark", (0.32, 0.04, 0.1), (0, 0.13 - abs(z) * 0.25, z), (z * -60, 0, 0), r=0.015, flat=True)
     f.ball("head", "shell", (0.34, 0.16, 0.24), (0, -0.08, -0.04), seg=8, rings=5, flat=True)
     for side in (-1, 1):
         f.ball("head", "eye", (0.06, 0.07, 0.05), (side * 0.06, 0.0, 0.05), seg=6, rings=3, outlined=0)
@@ -374,10 +374,10 @@ def kobold():
     f.box("body", "belly", (0.2, 0.24, 0.05), (0, 0.18, 0.155), r=0.03)
     # A lizard's head with a long snout, under a miner's helmet and lamp.
     head(f, "scale", size=(0.54, 0.48, 0.5), spread=0.12, height=0.06, eye=(0.075, 0.09), whites=True)
-    f.ball("head", "scale", (0.26, 0.14, 0.22), (0, 0.1, 0.24), seg=10, rings=5)
-    f.ball("head", "belly", (0.2, 0.06, 0.18), (0, 0.05, 0.25), seg=8, rings=4)
+    f.ball("head", "scale", (0.24, 0.14, 0.34), (0, 0.1, 0.27), seg=10, rings=5)
+    f.ball("head", "belly", (0.2, 0.05, 0.28), (0, 0.05, 0.27), seg=8, rings=4)
     for x in (-0.04, 0.04):
-        f.ball("head", "ink", 0.025, (x, 0.14, 0.35), seg=4, rings=3, outlined=0)
+        f.ball("head", "ink", 0.022, (x, 0.15, 0.43), seg=4, rings=3, outlined=0)
     dome(f, "helmet", rim="iron", radius=0.29, y=0.38, height=0.26)
     f.cyl("head", "iron", 0.08, 0.08, 0.06, (0, 0.5, 0.27), (80, 0, 0), seg=8)
     f.ball("head", "lamp", (0.11, 0.11, 0.05), (0, 0.5, 0.3), seg=8, rings=4, outlined=0)
