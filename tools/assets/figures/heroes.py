@@ -93,6 +93,7 @@ def mage_forest():
     robe(f, "cloak", trim="leaf")
     hood(f, "cloak", size=(0.7, 0.64, 0.68))
     head(f, "skin", spread=0.11, height=-0.04, size=(0.56, 0.52, 0.52))
+    hair_cap(f, "hair", y=0.34, size=(0.6, 0.46, 0.58), back=0.02)
     # Leaves sprouting from the hood.
     for x, tilt, y in ((-0.2, 35, 0.58), (0.0, 0, 0.64), (0.2, -35, 0.58)):
         f.extrude("head", "leaf", [(0, 0), (0.07, 0.1), (0, 0.24), (-0.07, 0.1)], 0.03, (x, y, 0.02), (0, 0, tilt))
@@ -395,7 +396,8 @@ def cat():
         "coat_dark": "#2A4FA8", "hat": "#2A4FA8", "feather": "#FFF4DC", "steel": "#5A6282", "wood": "#8A5A3C",
         "gold": "#FFC94D", "eye": "#2E7A1E", "bomb": "#2A2140"})
     torso(f, "coat", size=(0.42, 0.38, 0.32), belt="wood", buckle="gold")
-    f.box("body", "fur_light", (0.16, 0.3, 0.05), (0, 0.22, 0.155), r=0.03)
+    f.ball("body", "feather", (0.18, 0.16, 0.1), (0, 0.34, 0.15), seg=8, rings=4)
+    f.ball("body", "feather", (0.12, 0.12, 0.08), (0, 0.24, 0.16), seg=8, rings=4)
     f.ball("body", "bomb", 0.12, (0.2, 0.02, 0.12), seg=8, rings=5)
     f.cone("body", "gold", 0.02, 0.08, (0.22, 0.1, 0.14), (0, 0, -20), seg=4)
     head(f, "fur", spread=0.12, height=0.0, colour="eye", whites=True, eye=(0.07, 0.1))
@@ -405,7 +407,7 @@ def cat():
         for dy in (0.0, 0.035):
             f.box("head", "ink", (0.14, 0.012, 0.012), (side * 0.2, 0.15 + dy, 0.23), (0, side * 20, side * (8 - dy * 400)), outlined=0)
     f.box("head", "stripe", (0.05, 0.12, 0.05), (0, 0.5, 0.14), (30, 0, 0), r=0.02)
-    animal_ears(f, "fur", inner="nose", y=0.5, x=0.18, size=0.1, height=0.18)
+    animal_ears(f, "fur", inner="nose", y=0.62, x=0.27, size=0.1, height=0.2, tilt=22)
     # A wide-brimmed musketeer hat, cocked to one side, with a plume.
     f.cyl("head", "hat", 0.36, 0.34, 0.04, (0.03, 0.52, -0.02), (0, 0, -12), seg=14)
     f.lathe("head", "hat", [(0.22, 0), (0.2, 0.12), (0.12, 0.17), (0, 0.18)], (0.04, 0.53, -0.02), (0, 0, -12), seg=10)
