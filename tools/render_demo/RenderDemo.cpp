@@ -154,7 +154,7 @@ std::shared_ptr<Texture> StarField() {
             const float k = std::cos(std::fmod(a + 3.14159265f * 2.5f, 3.14159265f * 0.4f) - 3.14159265f * 0.2f);
             const float edge = 0.42f + 0.3f * (k - 0.81f) / 0.19f;
             const float d = (edge - r) * 2.0f;  // positive inside
-            bytes[static_cast<std::size_t>(y * size + x)] =
+            bytes[static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)] =
                 static_cast<std::uint8_t>(glm::clamp(0.5f + d, 0.0f, 1.0f) * 255.0f);
         }
     }
