@@ -29,7 +29,8 @@ Running& State() {
 void LoadFonts() {
     auto& fonts = platform::TextResources::Fonts();
     fonts.LoadFolder(platform::AssetCatalogue::Root() / "Fonts");
-    if (auto fallback = fonts.Find("DejaVuSans-Bold"); fallback && fonts.Fallbacks().empty()) fonts.AddFallback(fallback);
+    if (auto fallback = fonts.Find("DejaVuSans-Bold"); fallback && fonts.Fallbacks().empty())
+        fonts.AddFallback(fallback);
     if (auto body = fonts.Find("Manrope-Bold")) platform::TextResources::SetDefaultFont(body);
 }
 
