@@ -1,8 +1,7 @@
 #include "platform/input/EventSystem.h"
 
-#include "platform/core/Time.h"
-
 #include "platform/core/StableSort.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 
@@ -100,8 +99,10 @@ void EventSystem::ProcessInput() {
     for (const auto& event : Input::TakeQueued()) {
         if (IsDestroyed()) return;
         if (const auto* pointer = std::get_if<PointerInputEvent>(&event)) ProcessPointer(*pointer);
-        else if (const auto* text = std::get_if<TextInputEvent>(&event)) ProcessText(*text);
-        else if (const auto* key = std::get_if<KeyInputEvent>(&event)) ProcessKey(*key);
+        else if (const auto* text = std::get_if<TextInputEvent>(&event))
+            ProcessText(*text);
+        else if (const auto* key = std::get_if<KeyInputEvent>(&event))
+            ProcessKey(*key);
     }
 }
 
@@ -181,7 +182,8 @@ void EventSystem::Press(PointerEventData& pointer) {
     // Pressing anything but the selected object ends its selection (an input field stops editing).
     if (GetEventHandler<ISelectHandler>(hit) != Selected()) SetSelected(nullptr);
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
     if (pressed == nullptr) pressed = GetEventHandler<IPointerClickHandler>(hit);
 
     const double now = Time::UnscaledNow();
@@ -196,7 +198,8 @@ void EventSystem::Press(PointerEventData& pointer) {
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     pointer.pointerDrag = Handle<GameObject>(drag);
     if (drag != nullptr)
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
 }
 
 void EventSystem::Move(PointerEventData& pointer) {
@@ -213,7 +216,8 @@ void EventSystem::Move(PointerEventData& pointer) {
     }
     // A drag uses the press up: what was pressed is released and will not be clicked.
     if (GameObject* pressed = pointer.pointerPress.TryGet(); pressed != drag) {
-        if (pressed != nullptr) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+        if (pressed != nullptr)
+            Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
         pointer.eligibleForClick = false;
         pointer.pointerPress.Reset();
         pointer.rawPointerPress.Reset();

@@ -53,7 +53,8 @@ public:
     static bool HasHandler(const GameObject& object) {
         if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
         for (auto* handler : object.GetComponents<I>())
-            if (auto* component = dynamic_cast<Component*>(handler); component == nullptr || component->IsActiveAndEnabled())
+            if (auto* component = dynamic_cast<Component*>(handler);
+                component == nullptr || component->IsActiveAndEnabled())
                 return true;
         return false;
     }

@@ -3,9 +3,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScreenFit.h"
 
-#include <SDL.h>
-
 #include <map>
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -125,7 +125,8 @@ void SdlInputTranslator::SyncTextInput() {
     const bool wanted = Input::TextInputWanted();
     if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 namespace {

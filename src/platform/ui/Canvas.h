@@ -5,8 +5,8 @@
 // and canvas points convert both ways. Each frame a changed canvas collects its graphics into a draw list,
 // in drawing order; an unchanged one keeps the list it has.
 
-#include "platform/render/Camera.h"
 #include "platform/input/PointerHitFilter.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/DrawData.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"

@@ -58,7 +58,8 @@ void CanvasRaycaster::Raycast(const PointerEventData& pointer, std::vector<Rayca
             if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
             const RectTransform& rect = graphic->GetRectTransform();
             glm::vec3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, pointer.position, camera, world)) continue;
+            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, pointer.position, camera, world))
+                continue;
             const glm::vec2 local = glm::vec2(rect.InverseTransformPoint(world));
             if (!rect.GetRect().Contains(local) || !graphic->IsRaycastLocationValid(local)) continue;
             if (!FiltersAccept(graphic->GetGameObject(), pointer.position, camera)) continue;

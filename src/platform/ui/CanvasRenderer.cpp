@@ -79,7 +79,8 @@ void CanvasRenderer::UploadGlyphPages() {
 const Material* CanvasRenderer::TextMaterial(const UIQuad& quad) {
     // The shader's outline reaches from the fill's edge (half way) down to the outline's field value.
     const float width = quad.outlineColor.a > 0 ? std::max(0.0f, 0.5f - quad.outlineEdge) : 0.0f;
-    const auto key = std::make_tuple(quad.outlineColor.r, quad.outlineColor.g, quad.outlineColor.b, quad.outlineColor.a, width);
+    const auto key =
+        std::make_tuple(quad.outlineColor.r, quad.outlineColor.g, quad.outlineColor.b, quad.outlineColor.a, width);
     auto& slot = _textMaterials[key];
     if (!slot) {
         slot = std::make_unique<Material>("Ember/Text", "UI text");

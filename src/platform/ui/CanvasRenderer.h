@@ -27,7 +27,8 @@ public:
     void Submit(DrawList& list, const Camera& camera) override;
 
     // The batch a canvas's draw list turned into; for tests and statistics.
-    static void BuildBatch(const CanvasDrawList& drawList, SpriteBatch& batch, const std::vector<std::shared_ptr<Texture>>& glyphPages,
+    static void BuildBatch(const CanvasDrawList& drawList, SpriteBatch& batch,
+                           const std::vector<std::shared_ptr<Texture>>& glyphPages,
                            const std::function<const Material*(const UIQuad&)>& textMaterial);
 
 private:

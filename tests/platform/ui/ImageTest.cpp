@@ -1,5 +1,6 @@
-#include "platform/ui/UIImage.h"
 #include "UiTestScene.h"
+
+#include "platform/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@ namespace {
 
 float Area(const UIQuad& q) {
     // Two triangles, 0-1-2 and 2-3-0.
-    auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; };
+    auto tri = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    };
     const auto& v = q.vertices;
     return tri(v[0].position, v[1].position, v[2].position) + tri(v[2].position, v[3].position, v[0].position);
 }
@@ -41,7 +44,7 @@ protected:
 TEST_F(Images, NineSliceKeepsCornersAndStretchesTheMiddle) {
     auto& image = MakeImage("panel", Root(), {0, 0}, {400, 300});
     image.SetSprite(Panel());
-    image.SetType(UIImage::Type::Sliced);
+    image.SetType(Picture::Type::Sliced);
     const auto& quads = image.Geometry();
     ASSERT_EQ(quads.size(), 9u);
     // Bottom-left corner keeps its 20 x 10 units; its texture is the sprite's own corner.
@@ -76,7 +79,7 @@ TEST_F(Images, SimplePicturesCanKeepTheirProportions) {
 
 TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
     auto& image = MakeImage("bar", Root(), {0, 0}, {200, 100});
-    image.SetType(UIImage::Type::Filled);
+    image.SetType(Picture::Type::Filled);
     image.SetFillAmount(0.25f);
     image.SetFillOrigin(1);  // from the right
     const auto& bar = image.Geometry().at(0);
@@ -91,13 +94,13 @@ TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
         glm::vec2 centroidSide;  // which way from the centre the filled part lies
     };
     const Case cases[] = {
-        {0, true, 0.25f, {-1, -1}},   // from the bottom, clockwise: towards the left
-        {0, false, 0.25f, {1, -1}},   // counter-clockwise: towards the right
-        {2, true, 0.25f, {1, 1}},     // from the top, clockwise: towards the right
-        {3, true, 0.5f, {0, 1}},      // from the left, clockwise half: the upper half
-        {1, false, 0.5f, {0, 1}},     // from the right, counter-clockwise half: the upper half too
+        {0, true, 0.25f, {-1, -1}},  // from the bottom, clockwise: towards the left
+        {0, false, 0.25f, {1, -1}},  // counter-clockwise: towards the right
+        {2, true, 0.25f, {1, 1}},    // from the top, clockwise: towards the right
+        {3, true, 0.5f, {0, 1}},     // from the left, clockwise half: the upper half
+        {1, false, 0.5f, {0, 1}},    // from the right, counter-clockwise half: the upper half too
     };
-    image.SetFillMethod(UIImage::FillMethod::Radial360);
+    image.SetFillMethod(Picture::FillMethod::Radial360);
     for (const auto& c : cases) {
         image.SetFillOrigin(c.origin);
         image.SetFillClockwise(c.clockwise);
@@ -110,7 +113,8 @@ TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
         const glm::vec2 centroid = Centroid(quads);
         for (int axis = 0; axis < 2; ++axis) {
             if (c.centroidSide[axis] == 0) EXPECT_NEAR(centroid[axis], 0, 0.5) << c.origin << c.clockwise;
-            else EXPECT_GT(centroid[axis] * c.centroidSide[axis], 5) << c.origin << c.clockwise;
+            else
+                EXPECT_GT(centroid[axis] * c.centroidSide[axis], 5) << c.origin << c.clockwise;
         }
     }
     image.SetFillAmount(1);
