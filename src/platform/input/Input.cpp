@@ -16,6 +16,7 @@ struct State {
     glm::vec2 mousePosition{0.0f};
     glm::vec2 scroll{0.0f};
     bool textWanted = false;
+    std::function<void()> source;
 };
 
 State& S() {
@@ -115,6 +116,16 @@ void Input::Record(const PointerInputEvent& event) {
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::SetEventSource(std::function<void()> poll) { S().source = std::move(poll); }
+
+void Input::PollEventSource() {
+    if (auto source = S().source) source();
+}
+
+void Input::Reset() {
+    auto source = std::move(S().source);
+    S() = State{};
+    S().source = std::move(source);
+}
 
 }  // namespace platform
