@@ -86,6 +86,12 @@ void Text::SetLineSpacing(float spacing) {
     Changed();
 }
 
+void Text::SetKerning(bool on) {
+    if (on == _style.kerning) return;
+    _style.kerning = on;
+    Changed();
+}
+
 void Text::Changed() {
     SetVerticesDirty();
     SetLayoutDirty();
