@@ -266,7 +266,8 @@ DemoScene Build(Builder& b) {
     style.listBackground = b.Theme()["panel_raised"];
     style.itemBackground = b.Theme()["panel_raised"];
     style.itemColor = glm::vec4(1.0f);
-    style.selectedItemColor = Hex(0xFFC94D);
+    style.selectedItemBackground = b.Theme()["button_main"];
+    style.selectedItemColor = glm::vec4(1.0f);
     style.textColor = kCream;
     style.textOutline = 4;
     style.textOutlineColor = kOutline;

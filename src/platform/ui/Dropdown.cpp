@@ -152,7 +152,8 @@ GameObject& Dropdown::BuildRow(GameObject& content, int index) {
     RectTransform& row = NewRect("Item " + std::to_string(index) + ": " + option.text, content);
     row.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(_style.itemHeight);
     auto& background = row.GetGameObject().AddComponent<Picture>();
-    background.SetSprite(_style.itemBackground);
+    background.SetSprite(chosen && _style.selectedItemBackground ? _style.selectedItemBackground
+                                                                 : _style.itemBackground);
     background.SetType(Picture::Type::Sliced);
     background.SetColor(chosen ? _style.selectedItemColor : _style.itemColor);
     auto& button = row.GetGameObject().AddComponent<Button>();

@@ -19,8 +19,9 @@ public:
     };
 
     struct Style {
-        std::shared_ptr<const Sprite> listBackground;  // nine-sliced
-        std::shared_ptr<const Sprite> itemBackground;  // nine-sliced; the chosen row is tinted
+        std::shared_ptr<const Sprite> listBackground;          // nine-sliced
+        std::shared_ptr<const Sprite> itemBackground;          // nine-sliced
+        std::shared_ptr<const Sprite> selectedItemBackground;  // the chosen row's; the row's own when unset
         std::shared_ptr<const Sprite> checkmark;
         glm::vec4 listColor{1.0f};
         glm::vec4 itemColor{1.0f};
