@@ -97,7 +97,6 @@ PointerEventData& EventSystem::GetPointer(int pointerId, bool create) {
 
 void EventSystem::ProcessInput() {
     Input::BeginFrame();
-    FrameLoop::Guarded("input events", [] { Input::PollEventSource(); });
     for (const auto& event : Input::TakeQueued()) {
         if (IsDestroyed()) return;
         if (const auto* pointer = std::get_if<PointerInputEvent>(&event)) ProcessPointer(*pointer);

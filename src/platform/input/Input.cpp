@@ -16,7 +16,6 @@ struct State {
     glm::vec2 mousePosition{0.0f};
     glm::vec2 scroll{0.0f};
     bool textWanted = false;
-    std::function<void()> source;
 };
 
 State& S() {
@@ -116,16 +115,6 @@ void Input::Record(const PointerInputEvent& event) {
     }
 }
 
-void Input::SetEventSource(std::function<void()> poll) { S().source = std::move(poll); }
-
-void Input::PollEventSource() {
-    if (auto source = S().source) source();
-}
-
-void Input::Reset() {
-    auto source = std::move(S().source);
-    S() = State{};
-    S().source = std::move(source);
-}
+void Input::Reset() { S() = State{}; }
 
 }  // namespace platform

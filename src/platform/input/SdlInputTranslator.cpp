@@ -2,7 +2,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/ScreenFit.h"
-#include "platform/scene/FrameLoop.h"
 
 #include <map>
 
@@ -128,21 +127,6 @@ void SdlInputTranslator::SyncTextInput() {
     if (wanted) SDL_StartTextInput();
     else
         SDL_StopTextInput();
-}
-
-void SdlInputTranslator::PumpEvents() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    SyncTextInput();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) FrameLoop::RequestQuit();
-        else
-            Translate(event);
-    }
-}
-
-void SdlInputTranslator::Install() {
-    Input::SetEventSource([] { PumpEvents(); });
 }
 
 namespace {
