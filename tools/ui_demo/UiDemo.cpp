@@ -416,7 +416,6 @@ int main(int argc, char** argv) {
             settings.hidden = true;
             auto window = Window::Open(settings);
             RenderPipeline::Attach(window.get());
-            CanvasRenderer::Install();
             auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
             background.backgroundColour = Hex(0x211C3B);
             background.isMain = true;
