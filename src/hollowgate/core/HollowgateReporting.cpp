@@ -73,8 +73,8 @@ void Hollowgate::ReportError(const std::string& group, const std::string& condit
 }
 
 void Hollowgate::ReportError(std::exception_ptr error, const std::string& condition) {
-    platform::Log::Error("{}", condition);
-    if (error) platform::Log::Error("{}", Describe(error));
+    if (error) platform::Log::Error("{}\n{}", condition, Describe(error));
+    else platform::Log::Error("{}", condition);
     if (!Initialized()) {
         WhenInitialized([error, condition] { ReportError(error, condition); });
         return;

@@ -42,14 +42,14 @@ platform::Bytes FileSerializationHelper::SerializeFilesToBinary(const FileMap& f
     return writer.Take();
 }
 
-platform::DataFiles Filesystem::Files() {
+platform::DataFiles Filesystem::Disk() {
     if (RootOverride()) return platform::DataFiles(*RootOverride());
     return platform::DataFiles(platform::DataDirectory::Path());
 }
 
 void Filesystem::SetRootForTests(std::optional<std::filesystem::path> root) { RootOverride() = std::move(root); }
 
-std::string Filesystem::GetLocalFilePath(const std::string& id) { return (Files().Root() / Folder() / (id + ".data")).string(); }
+std::string Filesystem::GetLocalFilePath(const std::string& id) { return (Disk().Root() / Folder() / (id + ".data")).string(); }
 
 std::uint32_t Filesystem::GetCRC32(platform::ByteView bytes) { return platform::Crc32::Compute(bytes); }
 
@@ -117,7 +117,7 @@ std::shared_ptr<Filesystem> Filesystem::Create(std::optional<ResourceList> initi
 bool Filesystem::SelectFSFromFiles(std::shared_ptr<Filesystem>& selected) {
     const auto deviceId = Hollowgate::DeviceIdWithPrefix().value_or("");
     const auto socialId = HGSocial::SocialManager::SocialIdWithPrefix().value_or("");
-    auto files = Files();
+    auto files = Disk();
     for (const char* pattern : {"*.data", "*.copy", "*.bak"}) {
         auto entries = files.List(Folder(), pattern);
         // Newest first: of equal progress, the latest save wins.
@@ -175,7 +175,7 @@ bool Filesystem::IsLocalSaveMoreActual(const FSMeta& local, std::int64_t serverS
 }
 
 std::shared_ptr<Filesystem> Filesystem::TryCheckLocalFile(const std::string& id, std::int64_t serverSaveCounter, std::int64_t serverProgress) {
-    auto files = Files();
+    auto files = Disk();
     const auto path = InFolder(id + ".data");
     if (!files.Exists(path)) return nullptr;
     Hollowgate::Log("[Storage] '" + id + "' local save exists");
@@ -217,7 +217,7 @@ void Filesystem::CommitData(std::function<void(bool)> callback, std::int64_t pro
 bool Filesystem::WriteOneFile(const std::string& name, const platform::Bytes& bytes) {
     const auto path = InFolder(name);
     try {
-        Files().WriteOver(path, bytes);
+        Disk().WriteOver(path, bytes);
         return true;
     } catch (const std::exception& error) {
         Storage::LogError("HGStorage.Filesystem: Error '" + std::string(error.what()) + "' while writing file " + path,
@@ -251,7 +251,7 @@ void Filesystem::_SaveToFile(const FileMap& files) {
         writer.Raw(encrypted);
         writer.U32(GetCRC32(encrypted));
         const auto bytes = writer.Take();
-        Files().CreateDirectory(Folder());
+        Disk().CreateDirectory(Folder());
         // The copy is touched only once the data file is safely on disk.
         if (!WriteOneFile(FileName(), bytes)) return;
         WriteOneFile(FileNameCopy(), bytes);

@@ -48,7 +48,7 @@ public:
     std::string FileNameBak() const { return ID() + "." + DataFileBakExt; }
 
     // The folder files are read from and written to (the data folder unless a test chose another).
-    static platform::DataFiles Files();
+    static platform::DataFiles Disk();
     static void SetRootForTests(std::optional<std::filesystem::path> root);
 
 private:
