@@ -234,6 +234,7 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
     if (request->isHello) Hollowgate::Log("ReuqestToServerWithTimeout completed!");
     switch (response.result) {
         case platform::HttpResult::Success: {
+            request->forbidden = 0;
             const auto header = response.Header(SIGN_HEADER);
             if (!header || header->empty()) {
                 platform::Log::Error("Sign header from server, empty");
@@ -275,7 +276,8 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
             return;
         }
         case platform::HttpResult::ProtocolError: {
-            if (response.status == 403 && !request->sentWithSid.empty()) {
+            // A request refused again on a fresh session will not be let through by another hello.
+            if (response.status == 403 && !request->sentWithSid.empty() && ++request->forbidden < 2) {
                 if (_sid == request->sentWithSid) _sid.clear();
                 request->sign.clear();  // it is signed again with the next session
                 AfterHello([this, request] { Send(request); }, request->error);

@@ -155,6 +155,7 @@ private:
         std::string sentWithSid;  // the session put on the request when it was last sent
         std::string signedWith;   // the session its signature covers
         bool done = false;
+        int forbidden = 0;  // 403s met in a row, each on a fresh session
         platform::HttpClient::TransferId transfer = 0;
         std::function<std::shared_ptr<ResponseRecord>(platform::ByteView)> decode;
         std::function<void(const ResponseRecord&)> success;
