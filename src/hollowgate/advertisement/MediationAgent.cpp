@@ -41,6 +41,8 @@ MediationAgent::MediationAgent() {
         data.placement = impression.placement;
         ::Hollowgate::Hollowgate::TrackAdRevenue(data);
     });
+    // The service delivers its callbacks from its poll, once a frame.
+    _poll = service.PollEveryFrame();
 }
 
 void MediationAgent::Init(const HollowgateSettings& settings, const std::string& userId) {

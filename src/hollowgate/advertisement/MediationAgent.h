@@ -39,6 +39,7 @@ private:
     std::unique_ptr<platform::FullScreenAd> _interstitialAd;
     std::unique_ptr<platform::BannerAd> _bannerAd;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    platform::Subscription _poll;
 };
 
 // An agent that needs no mediation service: every advert is ready at once and plays as a fixed, always
