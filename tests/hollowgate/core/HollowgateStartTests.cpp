@@ -96,7 +96,8 @@ TEST_F(HollowgateStartTest, ReportsAndEventsWaitForStartUpAndKeepTheirOrder) {
     StartFramework();
     std::vector<std::string> reported;
     for (const auto& line : metrica.lines)
-        if (line.rfind("start", 0) != 0 && line.find("HG_SEND_HELLO") == std::string::npos) reported.push_back(line);
+        if (line.rfind("start", 0) != 0 && line.find("HG_SEND_HELLO") == std::string::npos && line.find("advertisement_init") == std::string::npos)
+            reported.push_back(line);
     EXPECT_EQ(reported, (std::vector<std::string>{"error [Early] first", "event second", R"(event third {"a":"1"})"}));
 }
 
