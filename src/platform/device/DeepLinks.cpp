@@ -10,13 +10,9 @@ std::string& Launch() {
 
 }  // namespace
 
-const std::string& DeepLinks::LaunchLink() {
-    return Launch();
-}
+const std::string& DeepLinks::LaunchLink() { return Launch(); }
 
-void DeepLinks::SetLaunchLink(std::string link) {
-    Launch() = std::move(link);
-}
+void DeepLinks::SetLaunchLink(std::string link) { Launch() = std::move(link); }
 
 Event<std::string>& DeepLinks::Activated() {
     static Event<std::string> event;

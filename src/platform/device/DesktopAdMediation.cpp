@@ -234,9 +234,7 @@ void DesktopAdMediation::Initialize(const std::string& appKey, const std::string
     });
 }
 
-std::string DesktopAdMediation::ConfiguredAppKey() const {
-    return _configuredAppKey;
-}
+std::string DesktopAdMediation::ConfiguredAppKey() const { return _configuredAppKey; }
 
 std::unique_ptr<FullScreenAd> DesktopAdMediation::CreateRewarded(const std::string& adUnitId) {
     return std::make_unique<DesktopFullScreenAd>(_shared, adUnitId, true);
@@ -265,29 +263,17 @@ void DesktopAdMediation::Poll() {
     }
 }
 
-void DesktopAdMediation::SetPresenter(Presenter presenter) {
-    _shared->presenter = std::move(presenter);
-}
-void DesktopAdMediation::FailInitialization(std::optional<AdError> error) {
-    _shared->initFailure = std::move(error);
-}
-void DesktopAdMediation::FailLoads(std::optional<AdError> error) {
-    _shared->loadFailure = std::move(error);
-}
-void DesktopAdMediation::FailShows(std::optional<AdError> error) {
-    _shared->showFailure = std::move(error);
-}
+void DesktopAdMediation::SetPresenter(Presenter presenter) { _shared->presenter = std::move(presenter); }
+void DesktopAdMediation::FailInitialization(std::optional<AdError> error) { _shared->initFailure = std::move(error); }
+void DesktopAdMediation::FailLoads(std::optional<AdError> error) { _shared->loadFailure = std::move(error); }
+void DesktopAdMediation::FailShows(std::optional<AdError> error) { _shared->showFailure = std::move(error); }
 
 std::optional<std::string> DesktopAdMediation::Metadata(const std::string& key) const {
     auto found = _shared->metadata.find(key);
     return found == _shared->metadata.end() ? std::nullopt : std::optional(found->second);
 }
 
-const std::string& DesktopAdMediation::UserId() const {
-    return _shared->userId;
-}
-bool DesktopAdMediation::TestSuiteLaunched() const {
-    return _shared->testSuiteLaunched;
-}
+const std::string& DesktopAdMediation::UserId() const { return _shared->userId; }
+bool DesktopAdMediation::TestSuiteLaunched() const { return _shared->testSuiteLaunched; }
 
 }  // namespace platform

@@ -7,9 +7,7 @@ namespace {
 
 using nlohmann::json;
 
-double NowSeconds() {
-    return Environment::WallClockUnixSeconds();
-}
+double NowSeconds() { return Environment::WallClockUnixSeconds(); }
 
 json ToJson(const AttributionService::Parameters& parameters) {
     json object = json::object();
@@ -77,12 +75,8 @@ void DesktopAnalyticsService::ReportExternalAttribution(const std::string& attri
     Write({{"kind", "attribution"}, {"record", attribution.is_discarded() ? json(attributionJson) : attribution}});
 }
 
-void DesktopAnalyticsService::PauseSession() {
-    Write({{"kind", "pause"}});
-}
-void DesktopAnalyticsService::ResumeSession() {
-    Write({{"kind", "resume"}});
-}
+void DesktopAnalyticsService::PauseSession() { Write({{"kind", "pause"}}); }
+void DesktopAnalyticsService::ResumeSession() { Write({{"kind", "resume"}}); }
 
 DesktopAttributionService::DesktopAttributionService(const std::filesystem::path& dataDirectory)
     : _file(dataDirectory / "attribution.jsonl", MaxFileBytes) {}
@@ -121,12 +115,8 @@ void DesktopAttributionService::TrackAdRevenue(const AttributionAdRevenue& reven
            {"callbackParameters", ToJson(_globalParameters)}});
 }
 
-std::string DesktopAttributionService::AdvertiserId() const {
-    return {};
-}
+std::string DesktopAttributionService::AdvertiserId() const { return {}; }
 
-std::string DesktopAttributionService::AttributionJson() const {
-    return R"({"network":"Organic"})";
-}
+std::string DesktopAttributionService::AttributionJson() const { return R"({"network":"Organic"})"; }
 
 }  // namespace platform

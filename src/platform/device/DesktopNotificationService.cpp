@@ -1,6 +1,7 @@
 #include "platform/device/DesktopNotificationService.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,9 +62,7 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
     Save();
 }
 
-NotificationPermission DesktopNotificationService::Permission() const {
-    return _permission;
-}
+NotificationPermission DesktopNotificationService::Permission() const { return _permission; }
 
 NotificationPermission DesktopNotificationService::RequestPermission() {
     if (_permission == NotificationPermission::NotDetermined) {
@@ -98,9 +97,7 @@ void DesktopNotificationService::CancelAll() {
     Save();
 }
 
-std::vector<ScheduledNotification> DesktopNotificationService::Pending() const {
-    return _pending;
-}
+std::vector<ScheduledNotification> DesktopNotificationService::Pending() const { return _pending; }
 
 void DesktopNotificationService::Load() {
     std::ifstream in(_path, std::ios::binary);
@@ -160,19 +157,13 @@ void DesktopNotificationService::Save() const {
     }
     document["pending"] = std::move(pending);
 
-    // Written beside the file and moved over it, so a reader never sees half a schedule.
-    std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
-    auto temporary = _path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out) {
-            return;
-        }
+    try {
+        std::error_code ignored;
+        std::filesystem::create_directories(_path.parent_path(), ignored);
+        DataDirectory::WriteFileDurably(_path, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    } catch (const DataDirectoryError& error) {
+        Log::Warning("[notifications] the schedule was not saved: {}", error.what());
     }
-    std::filesystem::rename(temporary, _path, error);
 }
 
 }  // namespace platform

@@ -46,52 +46,22 @@ void DeviceServices::InstallDesktop(const std::filesystem::path& dataDirectory) 
     all.system = std::make_unique<DesktopSystemBridge>();
 }
 
-void DeviceServices::Clear() {
-    All() = Services{};
-}
+void DeviceServices::Clear() { All() = Services{}; }
 
-NotificationService& DeviceServices::Notifications() {
-    return Required(All().notifications, "notification");
-}
-AdMediationService& DeviceServices::AdMediation() {
-    return Required(All().adMediation, "ads mediation");
-}
-AnalyticsService& DeviceServices::Analytics() {
-    return Required(All().analytics, "analytics");
-}
-AttributionService& DeviceServices::Attribution() {
-    return Required(All().attribution, "attribution");
-}
-GamesServices& DeviceServices::Games() {
-    return Required(All().games, "games");
-}
-StoreReview& DeviceServices::Review() {
-    return Required(All().review, "store review");
-}
-SystemBridge& DeviceServices::System() {
-    return Required(All().system, "system bridge");
-}
+NotificationService& DeviceServices::Notifications() { return Required(All().notifications, "notification"); }
+AdMediationService& DeviceServices::AdMediation() { return Required(All().adMediation, "ads mediation"); }
+AnalyticsService& DeviceServices::Analytics() { return Required(All().analytics, "analytics"); }
+AttributionService& DeviceServices::Attribution() { return Required(All().attribution, "attribution"); }
+GamesServices& DeviceServices::Games() { return Required(All().games, "games"); }
+StoreReview& DeviceServices::Review() { return Required(All().review, "store review"); }
+SystemBridge& DeviceServices::System() { return Required(All().system, "system bridge"); }
 
-void DeviceServices::Set(std::unique_ptr<NotificationService> service) {
-    All().notifications = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<AdMediationService> service) {
-    All().adMediation = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<AnalyticsService> service) {
-    All().analytics = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<AttributionService> service) {
-    All().attribution = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<GamesServices> service) {
-    All().games = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<StoreReview> service) {
-    All().review = std::move(service);
-}
-void DeviceServices::Set(std::unique_ptr<SystemBridge> service) {
-    All().system = std::move(service);
-}
+void DeviceServices::Set(std::unique_ptr<NotificationService> service) { All().notifications = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<AdMediationService> service) { All().adMediation = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<AnalyticsService> service) { All().analytics = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<AttributionService> service) { All().attribution = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<GamesServices> service) { All().games = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<StoreReview> service) { All().review = std::move(service); }
+void DeviceServices::Set(std::unique_ptr<SystemBridge> service) { All().system = std::move(service); }
 
 }  // namespace platform

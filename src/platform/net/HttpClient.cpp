@@ -383,8 +383,6 @@ Subscription HttpClient::PollEveryFrame() {
     return FrameLoop::AddHook(FramePhase::Input, [this] { Poll(); });
 }
 
-std::size_t HttpClient::InFlight() const {
-    return _impl->active.size();
-}
+std::size_t HttpClient::InFlight() const { return _impl->active.size(); }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #include "platform/net/NetworkReachability.h"
 
-#include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/socket.h>
 
 #include <atomic>
+
+#include <ifaddrs.h>
+#include <sys/socket.h>
 
 namespace platform {
 namespace {

@@ -50,9 +50,7 @@ Bytes Run(bool encrypt, ByteView key, ByteView iv, ByteView input) {
 
 }  // namespace
 
-Bytes Aes256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain) {
-    return Run(true, key, iv, plain);
-}
+Bytes Aes256Cbc::Encrypt(ByteView key, ByteView iv, ByteView plain) { return Run(true, key, iv, plain); }
 
 Bytes Aes256Cbc::Decrypt(ByteView key, ByteView iv, ByteView cipher) {
     if (cipher.empty() || cipher.size() % BlockSize != 0) {

@@ -22,8 +22,6 @@ inline Bytes ToBytes(std::string_view text) {
     return {view.begin(), view.end()};
 }
 
-inline std::string ToText(ByteView bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+inline std::string ToText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 }  // namespace platform

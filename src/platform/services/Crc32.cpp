@@ -1,14 +1,12 @@
 #include "platform/services/Crc32.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+
+#include <zlib.h>
 
 namespace platform {
 
-std::uint32_t Crc32::Compute(ByteView bytes) {
-    return Update(0, bytes);
-}
+std::uint32_t Crc32::Compute(ByteView bytes) { return Update(0, bytes); }
 
 std::uint32_t Crc32::Update(std::uint32_t crc, ByteView bytes) {
     uLong value = crc;

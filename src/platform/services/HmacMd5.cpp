@@ -57,8 +57,6 @@ HmacMd5::Digest HmacMd5::Finish() {
     return digest;
 }
 
-HmacMd5::Digest HmacMd5::Compute(ByteView key, ByteView data) {
-    return HmacMd5(key).Update(data).Finish();
-}
+HmacMd5::Digest HmacMd5::Compute(ByteView key, ByteView data) { return HmacMd5(key).Update(data).Finish(); }
 
 }  // namespace platform

@@ -1,5 +1,4 @@
 #include "platform/device/DataFiles.h"
-
 #include "platform/device/TempDirectory.h"
 
 #include <gtest/gtest.h>

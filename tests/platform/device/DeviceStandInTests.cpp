@@ -1,7 +1,6 @@
 #include "platform/device/DesktopAnalytics.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/GamesServices.h"
-
 #include "platform/device/TempDirectory.h"
 
 #include <gtest/gtest.h>

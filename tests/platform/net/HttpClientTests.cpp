@@ -1,7 +1,6 @@
 #include "platform/net/HttpClient.h"
-#include "platform/net/NetworkReachability.h"
-
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/NetworkReachability.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // A small HTTP server on 127.0.0.1 that runs inside a test, on a port the system picks, and stops when
 // the test ends. The answers it gives are the handlers each test installs.
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <httplib.h>
 
 namespace testing_support {
 
