@@ -31,12 +31,14 @@ int BackendServer::Start(int port) {
     return _port;
 }
 
-int BackendServer::Listen(int port) {
+bool BackendServer::Bind(int port) {
     _port = port == 0 ? _http->bind_to_any_port("127.0.0.1") : (_http->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (_port < 0) return _port;
+    return _port > 0;
+}
+
+void BackendServer::Listen() {
     std::cout << "ember-vale-backend listening on http://127.0.0.1:" << _port << std::endl;
     _http->listen_after_bind();
-    return _port;
 }
 
 void BackendServer::Stop() {

@@ -17,8 +17,10 @@ public:
     ~BackendServer();
     // Binds to loopback on the port (0: one the system picks) and answers on a thread of its own.
     int Start(int port);
+    // Binds to loopback on the port (0: one the system picks); answers whether it could.
+    bool Bind(int port);
     // Answers on the calling thread until Stop.
-    int Listen(int port);
+    void Listen();
     void Stop();
     int Port() const { return _port; }
 

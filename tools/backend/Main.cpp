@@ -51,10 +51,14 @@ int main(int argc, char** argv) {
         }
         backend::BackendService service(store, {*key, admin});
         backend::BackendServer server(service);
+        if (!server.Bind(port)) {
+            std::cerr << "ember-vale-backend: cannot listen on 127.0.0.1:" << port << std::endl;
+            return 1;
+        }
         if (!gameDataDir.empty()) {
             auto deployment = Hollowgate::Deployment::LoadOrCreate(gameFolder);
             deployment.signKey = *key;
-            deployment.endpoints = {"http://127.0.0.1:" + std::to_string(port)};
+            deployment.endpoints = {"http://127.0.0.1:" + std::to_string(server.Port())};
             deployment.developmentEndpoint = deployment.endpoints.front();
             deployment.Save(gameFolder);
             std::cout << "The game using " << gameFolder.string() << " now talks to this backend." << std::endl;
@@ -62,10 +66,7 @@ int main(int argc, char** argv) {
         running = &server;
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
-        if (server.Listen(port) < 0) {
-            std::cerr << "ember-vale-backend: cannot listen on 127.0.0.1:" << port << std::endl;
-            return 1;
-        }
+        server.Listen();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "ember-vale-backend: " << error.what() << std::endl;

@@ -180,3 +180,33 @@ TEST_F(HollowgateStartTest, DeploymentValuesAreMadeOwnerOnlyAndADamagedFileStops
 }
 
 }  // namespace
+
+namespace {
+
+class CapturingSystem final : public platform::SystemBridge {
+public:
+    bool SetClipboardText(const std::string&) override { return true; }
+    bool OpenUrl(const std::string& url) override {
+        opened = url;
+        return true;
+    }
+    std::string opened;
+};
+
+TEST_F(HollowgateStartTest, TheSupportMailCarriesTheMessageOnItsSecondLineAndTheIdsInTheSupportId) {
+    auto system = std::make_unique<CapturingSystem>();
+    auto& captured = *system;
+    platform::DeviceServices::Set(std::move(system));
+    clock->systemLanguage = "en";
+    StartFramework();
+    HG::SendSupportMessage("help@example.org", "", "It broke & stopped");
+    const auto& url = captured.opened;
+    ASSERT_EQ(url.rfind("mailto:help%40example.org?subject=Ember%20Vale%20feedback&body=", 0), 0u) << url;
+    EXPECT_NE(url.find("Hello%21%0AIt%20broke%20%26%20stopped%0A"), std::string::npos) << url;
+    EXPECT_NE(url.find(HG::DeviceId()), std::string::npos);
+    // Three parts without a save; the save's id joins them once there is one.
+    const auto support = HG::SupportID();
+    EXPECT_EQ(support, "d'" + HG::DeviceId() + "'s''p'" + HG::SProfileId() + "'");
+}
+
+}  // namespace
