@@ -26,6 +26,7 @@ struct State {
     platform::Event<const Server::GameInfo&> gameSaveLoaded;
     platform::Subscription needReload;
     AdminProxy adminProxy;
+    std::unique_ptr<platform::ScopedLogSubscription> globalErrors;
 };
 
 std::unique_ptr<State>& Held() {
@@ -63,8 +64,21 @@ void Storage::ResetForTests() { Held() = std::make_unique<State>(); }
 
 bool Storage::Stopped() { return S().stop; }
 
+// Every exception the program logs is reported under the storage's group, so a save problem that shows
+// up as a crash elsewhere can be traced.
+static void EnsureGlobalErrorHook() {
+    auto& s = S();
+    if (s.globalErrors) return;
+    s.globalErrors = std::make_unique<platform::ScopedLogSubscription>([](const platform::LogLine& line) {
+        if (line.level != platform::LogLevel::Error || !::Hollowgate::Hollowgate::IsMainThread()) return;
+        const bool exception = line.text.rfind("Exception in ", 0) == 0 || line.text.rfind("Unhandled exception in ", 0) == 0;
+        if (exception) Storage::LogError("FS: Global Exception: " + std::string(line.text), "", false);
+    });
+}
+
 void Storage::InitializeAsync(IStorageListener& listener) {
     auto& s = S();
+    EnsureGlobalErrorHook();
     Hollowgate::Log("[Storage] InitializeAsync");
     if (s.stop) {
         listener.InitializationFailed(IStorageListener::ErrorCode::Halt);

@@ -3,6 +3,7 @@
 #include "hollowgate/FrameworkTest.h"
 
 #include "hollowgate/storage/Storage.h"
+#include "platform/scene/FrameLoop.h"
 
 using namespace Hollowgate;
 using namespace Hollowgate::HGStorage;
@@ -62,6 +63,20 @@ TEST_F(StorageOfflineTest, AStoppedStorageAnswersHalt) {
     Listener late;
     Storage::InitializeAsync(late);
     EXPECT_EQ(late.failures, std::vector<IStorageListener::ErrorCode>{IStorageListener::ErrorCode::Halt});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StorageOfflineTest, ExceptionsOfTheProgramAreReportedUnderTheStoragesGroup) {
+    StartFramework();
+    Listener listener;
+    Storage::InitializeAsync(listener);
+    testing_support::ExpectLoggedError("[Filesystem] FS: Global Exception: Exception in a test callback: boom");
+    testing_support::ExpectLoggedError("Exception in a test callback: boom");
+    platform::FrameLoop::Guarded("a test callback", [] { throw std::runtime_error("boom"); });
+    EXPECT_FALSE(Storage::Stopped());
 }
 
 }  // namespace
