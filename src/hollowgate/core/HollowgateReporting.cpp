@@ -64,7 +64,8 @@ void Hollowgate::LogEventIfDebug(std::string_view service, std::string_view key,
 }
 
 void Hollowgate::ReportError(const std::string& group, const std::string& condition, std::exception_ptr error) {
-    platform::Log::Error("[{}] {}", group, condition);
+    if (error) platform::Log::Error("[{}] {}: {}", group, condition, Describe(error));
+    else platform::Log::Error("[{}] {}", group, condition);
     if (!Initialized()) {
         WhenInitialized([group, condition, error] { ReportError(group, condition, error); });
         return;
