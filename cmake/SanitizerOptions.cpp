@@ -12,6 +12,7 @@ const char* __asan_default_options() {
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
-// The software GL driver keeps memory of its own until the process ends; that is not ours to free.
-const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n"; }
+// The software GL driver and the desktop session libraries keep memory of their own until the process
+// ends; that is not ours to free.
+const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdbus-1.so\nleak:libX11.so\n"; }
 }
