@@ -1,7 +1,6 @@
 // Sessions and the server clock against a scripted backend: a 403 in a session, a hello refused with a
 // status that is not retried, and the clock anchored by the hello.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/server/Server.h"
 #include "platform/core/Time.h"
 #include "platform/net/LoopbackServer.h"
