@@ -211,7 +211,7 @@ void Server::RetryLater(const std::shared_ptr<Request>& request) {
     AfterSeconds(1.0, [this, request] { Send(request); }, _hg->LifetimeToken()).Forget();
 }
 
-void Server::ScheduleHello(double seconds) {
+void Server::TrySendHello(double seconds) {
     if (_helloScheduled) return;
     _helloScheduled = true;
     AfterSeconds(
@@ -228,7 +228,7 @@ void Server::FailProtocol(const std::shared_ptr<Request>& request, const std::st
     // An answer that cannot be trusted or read is a failure the caller must hear of, or whoever waits
     // for it (start-up, the save queue) would wait for ever. It is never retried.
     if (request->error) request->error(ServerError{ServerErrorKind::ProtocolError, 0, message});
-    if (request->isHello) ScheduleHello(10);
+    if (request->isHello) TrySendHello(10);
 }
 
 void Server::Decide(const std::shared_ptr<Request>& request, const platform::HttpResponse& response) {
@@ -283,7 +283,7 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
                 if (_sid == request->sentWithSid) _sid.clear();
                 request->sign.clear();  // it is signed again with the next session
                 AfterHello([this, request] { Send(request); }, request->error);
-                ScheduleHello(10);
+                TrySendHello(10);
                 return;
             }
             const auto body = platform::ToText(response.body);
@@ -297,7 +297,7 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
             }
             if (retry) RetryLater(request);
             else if (request->isHello)
-                ScheduleHello(10);
+                TrySendHello(10);
             return;
         }
     }

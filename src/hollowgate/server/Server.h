@@ -176,7 +176,7 @@ private:
     void FailProtocol(const std::shared_ptr<Request>& request, const std::string& message);
     void RetryLater(const std::shared_ptr<Request>& request);
     void FailOffline(const std::shared_ptr<Request>& request);
-    void ScheduleHello(double seconds);
+    void TrySendHello(double seconds);
     void InitializeTimeSynchronizer();
     std::string Url(const std::string& path) const;
 

@@ -105,3 +105,23 @@ TEST_F(LangTest, DurationsAreCompact) {
 }
 
 }  // namespace
+
+#include "hollowgate/lang/LocalizedTextLabel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+TEST_F(LangTest, ALabelShowsItsKeysText) {
+    WithLocale(Locale::EN);
+    auto& object = platform::GameObject::Create<platform::RectTransform>("label");
+    auto& text = object.AddComponent<platform::Text>();
+    auto& label = object.AddComponent<LocalizedTextLabel>();
+    EXPECT_EQ(text.GetText(), "<no key>");
+    label.SetLocalizationKey("ad_not_ready");
+    EXPECT_EQ(text.GetText(), "The advert is not ready yet");
+    label.SetLocalizationKey("lbl_missing");
+    EXPECT_EQ(text.GetText(), "#lbl_missing");
+}
+
+}  // namespace
