@@ -41,6 +41,16 @@ void LoadFonts() {
 
 void GameApplication::Start(const LaunchOptions& options) {
     try {
+        StartPlatform(options);
+    } catch (const LaunchError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw LaunchError(e.what());
+    }
+}
+
+void GameApplication::StartPlatform(const LaunchOptions& options) {
+    try {
         platform::DataDirectory::Open(options.dataDir.empty() ? platform::DataDirectory::DefaultPath()
                                                               : options.dataDir);
         platform::AssetCatalogue::CheckRoot();

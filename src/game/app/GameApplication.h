@@ -35,6 +35,9 @@ public:
     // Closes the window and frees every scene; preferences are written first.
     static void Stop();
     static platform::Window* GetWindow();
+
+private:
+    static void StartPlatform(const LaunchOptions& options);
 };
 
 }  // namespace Game

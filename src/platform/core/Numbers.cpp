@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cfenv>
 #include <charconv>
 
@@ -11,8 +12,11 @@ namespace {
 template <typename T>
 std::optional<T> ParseWhole(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    // from_chars refuses a leading '+', which tables may hold.
-    if (text.front() == '+') text.remove_prefix(1);
+    // from_chars refuses a leading '+', which tables may hold; a sign must still be followed by a digit.
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    }
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -22,7 +26,11 @@ std::optional<T> ParseWhole(std::string_view text) {
 template <typename T>
 std::optional<T> ParseReal(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+            return std::nullopt;
+    }
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;

@@ -103,7 +103,8 @@ void Component::DestroyNow() {
     if (_awoken) Guard(*this, "OnDestroy", [&] { OnDestroy(); });
     Object::DestroyNow();
     ComponentRunner::Remove(this);
-    if (_gameObject != nullptr) _gameObject->DetachComponent(this);
+    // A member coroutine may still run on this component's memory; its object must not be reachable.
+    if (GameObject* owner = std::exchange(_gameObject, nullptr)) owner->DetachComponent(this);
 }
 
 void ComponentRunner::Add(Component* component) {

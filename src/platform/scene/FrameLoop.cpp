@@ -13,11 +13,17 @@
 namespace platform {
 namespace {
 
+// One completion shared by a wait and its cancellation, whichever comes first.
+struct Wait {
+    TaskCompletionSource<void> done;
+    CancellationRegistration cancel;
+};
+
 struct Timer {
     double due;
     TimeKind kind;
     std::uint64_t order;
-    std::function<void()> fire;
+    std::shared_ptr<Wait> wait;
 };
 
 struct Hook {
@@ -28,7 +34,8 @@ struct Hook {
 struct LoopState {
     std::array<std::vector<Hook>, 3> hooks;
     std::uint64_t nextHookId = 1;
-    std::vector<std::function<void()>> nextFrame;  // run after this frame's updates... next frame
+    // Waits for the next frame, each with the frame it was asked in: it resumes in the first frame after.
+    std::vector<std::pair<std::int64_t, std::function<void()>>> nextFrame;
     std::vector<std::function<void()>> endOfFrame;
     std::vector<Timer> timers;
     std::uint64_t nextTimerOrder = 0;
@@ -58,18 +65,38 @@ void RunHooks(FramePhase phase) {
     for (auto& hook : hooks) FrameLoop::Guarded("frame hook", hook.run);
 }
 
+// The frame a wait asked now belongs to: this one while a frame runs, else the one that just ended.
+std::int64_t CurrentFrameStamp() {
+    const auto count = static_cast<std::int64_t>(Time::FrameCount());
+    return State().inFrame ? count : count - 1;
+}
+
+void RunNextFrameWaits() {
+    auto& state = State();
+    if (state.nextFrame.empty()) return;
+    const auto now = static_cast<std::int64_t>(Time::FrameCount());
+    std::vector<std::function<void()>> due;
+    std::erase_if(state.nextFrame, [&](auto& entry) {
+        if (entry.first >= now) return false;
+        due.push_back(std::move(entry.second));
+        return true;
+    });
+    for (auto& action : due) FrameLoop::Guarded("next frame", action);
+}
+
 void RunTimers() {
     auto& state = State();
     if (state.timers.empty()) return;
     std::vector<Timer> due;
     std::erase_if(state.timers, [&](Timer& timer) {
+        if (timer.wait->done.IsCompleted()) return true;  // cancelled: nothing is waiting any more
         if (Time::NowOf(timer.kind) + 1e-9 < timer.due) return false;
         due.push_back(std::move(timer));
         return true;
     });
     // Timers that fall due together fire in the order they were set.
     StableSort(due, [](const Timer& a, const Timer& b) { return a.order < b.order; });
-    for (auto& timer : due) FrameLoop::Guarded("delay", timer.fire);
+    for (auto& timer : due) FrameLoop::Guarded("delay", [&timer] { timer.wait->done.TrySetResult(); });
 }
 
 void RunConditions() {
@@ -83,12 +110,6 @@ void RunConditions() {
             state.conditions.emplace_back(std::move(condition), std::move(fire));
     }
 }
-
-// One completion shared by a wait and its cancellation, whichever comes first.
-struct Wait {
-    TaskCompletionSource<void> done;
-    CancellationRegistration cancel;
-};
 
 Task<void> MakeWait(const CancellationToken& token, const std::function<void(std::shared_ptr<Wait>)>& arm) {
     if (token.IsCancellationRequested()) return FromCanceled();
@@ -145,7 +166,7 @@ void FrameLoop::RunFrame(double dt) {
     ComponentRunner::RunStarts();
     ComponentRunner::RunUpdates();
 
-    RunAll(state.nextFrame, "next frame");
+    RunNextFrameWaits();
     RunTimers();
     RunConditions();
     RunHooks(FramePhase::AfterUpdate);
@@ -243,7 +264,7 @@ void FrameLoop::ResetForTests() {
 Task<void> NextFrame(CancellationToken token) {
     return MakeWait(token, [](std::shared_ptr<Wait> wait) {
         // Waits begun during this frame's next-frame pass belong to the following frame.
-        State().nextFrame.push_back([wait] { wait->done.TrySetResult(); });
+        State().nextFrame.emplace_back(CurrentFrameStamp(), [wait] { wait->done.TrySetResult(); });
     });
 }
 
@@ -256,8 +277,7 @@ Task<void> Delay(double seconds, TimeKind kind, CancellationToken token) {
     if (!(seconds > 0)) return NextFrame(std::move(token));
     return MakeWait(token, [seconds, kind](std::shared_ptr<Wait> wait) {
         auto& state = State();
-        state.timers.push_back(
-            Timer{Time::NowOf(kind) + seconds, kind, state.nextTimerOrder++, [wait] { wait->done.TrySetResult(); }});
+        state.timers.push_back(Timer{Time::NowOf(kind) + seconds, kind, state.nextTimerOrder++, std::move(wait)});
     });
 }
 
@@ -270,6 +290,8 @@ Task<void> WaitUntil(std::function<bool()> condition, CancellationToken token) {
     return MakeWait(token, [condition = std::move(condition)](std::shared_ptr<Wait> wait) mutable {
         std::weak_ptr<Wait> weak = wait;
         auto guardedCondition = [condition = std::move(condition), weak]() -> bool {
+            // A cancelled wait is dropped without asking its condition, whose captures may be gone.
+            if (auto w = weak.lock(); !w || w->done.IsCompleted()) return true;
             try {
                 return condition();
             } catch (...) {

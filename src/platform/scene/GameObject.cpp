@@ -26,6 +26,8 @@ GameObject& GameObject::Adopt(std::shared_ptr<GameObject> object, GameObject* pa
     } else {
         Scene* scene = SceneManager::BuildingScene();
         if (scene == nullptr) scene = &SceneManager::ActiveScene();
+        if (!scene->IsLoaded() && !scene->IsBuilding())
+            throw MissingObjectError("GameObject.Create: the scene '" + scene->Name() + "' is unloading");
         object->SetSceneRecursively(scene);
         scene->AddRoot(std::move(object));
     }

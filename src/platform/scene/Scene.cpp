@@ -82,9 +82,16 @@ Task<void> SceneManager::UnloadSceneAsync(std::string name) {
     if (scene == nullptr || scene == Registry().persistent.get())
         return FromException(std::make_exception_ptr(std::runtime_error("Scene '" + name + "' is not loaded")));
     scene->_loaded = false;
+    // New objects must not land in a scene that is going away.
+    auto& registry = Registry();
+    if (registry.active == scene) {
+        registry.active = nullptr;
+        for (auto& other : registry.scenes)
+            if (other->_loaded) registry.active = other.get();
+    }
     DestroyRoots(*scene);
-    Registry().unloads.push_back(PendingUnload{scene, {}});
-    return Registry().unloads.back().done.GetTask();
+    registry.unloads.push_back(PendingUnload{scene, {}});
+    return registry.unloads.back().done.GetTask();
 }
 
 Scene* SceneManager::GetScene(std::string_view name) {
@@ -171,6 +178,9 @@ void SceneManager::ProcessUnloads() {
     for (auto& unload : unloads) {
         Scene* scene = unload.scene;
         if (registry.active == scene) registry.active = nullptr;
+        // Anything that still joined the scene after the unload was asked for goes with it now.
+        auto left = scene->Roots();
+        for (const auto& root : left) root->DestroyNow();
         std::unique_ptr<Scene> keep;
         for (auto& owned : registry.scenes)
             if (owned.get() == scene) keep = std::move(owned);

@@ -19,6 +19,8 @@ TEST(Numbers, ParseStrictlyAndTheSameInEveryLocale) {
     EXPECT_EQ(Numbers::ParseFloat("1,5"), std::nullopt);
     EXPECT_EQ(Numbers::ParseInt("+12"), 12);
     EXPECT_EQ(Numbers::ParseInt("12x"), std::nullopt);
+    EXPECT_EQ(Numbers::ParseInt("+-5"), std::nullopt);
+    EXPECT_EQ(Numbers::ParseFloat("+-1.5"), std::nullopt);
     EXPECT_EQ(Numbers::ParseInt(""), std::nullopt);
     EXPECT_EQ(Numbers::ParseInt("99999999999"), std::nullopt);
     EXPECT_EQ(Numbers::ParseDouble("nan"), std::nullopt);
@@ -68,9 +70,11 @@ TEST(RandomTest, ASeedGivesTheSameSequenceAndBoundedDrawsStayInRange) {
     }
     EXPECT_EQ(a.Next(5, 5), 5);
     EXPECT_EQ(a.Next(0), 0);
-    // Fixed values: a seed must mean the same on every machine and compiler.
+    // Fixed values: a seed must mean the same on every machine and compiler, and in every later version.
     Random fixed(7);
-    EXPECT_EQ(fixed.Next(1000), Random(7).Next(1000));
+    EXPECT_EQ(fixed.Next(1000), 700);
+    EXPECT_EQ(fixed.Next(-3, 7), -1);
+    EXPECT_DOUBLE_EQ(fixed.NextDouble(), 0.83962746187641979);
 }
 
 TEST(StableSortTest, KeepsEqualElementsInOrder) {

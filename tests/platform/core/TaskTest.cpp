@@ -121,6 +121,47 @@ TEST_F(TaskTest, WhenAllAndWhenAny) {
     EXPECT_TRUE(all.IsFaulted());
 }
 
+// A wait for the next frame begun inside a frame resumes in the frame after, wherever in the frame it began.
+TEST_F(TaskTest, NextFrameFromAComponentResumesInTheFollowingFrame) {
+    struct Waiter : Component {
+        std::vector<std::uint64_t> frames;
+        Task<void> pending;
+        void Update() override {
+            if (pending.IsValid()) return;
+            pending = [](Waiter* self) -> Task<void> {
+                self->frames.push_back(Time::FrameCount());
+                co_await NextFrame();
+                self->frames.push_back(Time::FrameCount());
+                co_await Delay(0.0);
+                self->frames.push_back(Time::FrameCount());
+            }(this);
+        }
+    };
+    auto& waiter = GameObject::Create("waiter").AddComponent<Waiter>();
+    RunFrames(4);
+    ASSERT_EQ(waiter.frames.size(), 3u);
+    EXPECT_EQ(waiter.frames[1], waiter.frames[0] + 1);
+    EXPECT_EQ(waiter.frames[2], waiter.frames[1] + 1);
+}
+
+// A cancelled wait stops asking its condition, whose captures may already be gone.
+TEST_F(TaskTest, CancelledWaitsAreDroppedFromTheLoop) {
+    CancellationTokenSource source;
+    int asked = 0;
+    auto wait = WaitUntil(
+        [&] {
+            ++asked;
+            return false;
+        },
+        source.Token());
+    RunFrames(2);
+    const int before = asked;
+    source.Cancel();
+    RunFrames(5);
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_EQ(asked, before);
+}
+
 class Looper : public Component {
 public:
     int ticks = 0;
@@ -148,6 +189,30 @@ TEST_F(TaskTest, MemberCoroutineOfADestroyedObjectEndsSafely) {
     RunFrames(1);
     EXPECT_TRUE(loop.IsCanceled());
     EXPECT_EQ(SuspendedTaskCount(), 0u);
+}
+
+class Resumer : public Component {
+public:
+    Task<void> ReadObjectAfter(Task<void> signal, bool* threw) {
+        co_await signal;
+        try {
+            (void)GetGameObject().Name();
+        } catch (const MissingObjectError&) {
+            *threw = true;
+        }
+    }
+};
+
+TEST_F(TaskTest, AMemberCoroutineResumingAfterItsObjectWentCannotReachIt) {
+    TaskCompletionSource<void> signal;
+    bool threw = false;
+    auto& object = GameObject::Create("gone");
+    auto task = object.AddComponent<Resumer>().ReadObjectAfter(signal.GetTask(), &threw);
+    Object::Destroy(object);
+    RunFrames(1);
+    signal.SetResult();
+    EXPECT_TRUE(task.IsSucceeded());
+    EXPECT_TRUE(threw);
 }
 
 TEST_F(TaskTest, NothingLeaksWhenASceneUnloadsOrTheGameExitsWithTasksPending) {

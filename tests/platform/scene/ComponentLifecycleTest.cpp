@@ -177,6 +177,34 @@ TEST_F(CallbackOrder, PersistentObjectsSurviveTheirSceneUnloading) {
     EXPECT_EQ(SceneManager::GetScene("Boot"), nullptr);
 }
 
+TEST_F(CallbackOrder, ObjectsMadeWhileTheirSceneUnloadsGoElsewhere) {
+    SceneManager::Register("Leaving", [](Scene&) { GameObject::Create("old").AddComponent<Recorder>("old"); });
+    (void)SceneManager::LoadSceneAsync("Leaving");
+    RunFrames(1);
+    (void)SceneManager::UnloadSceneAsync("Leaving");
+    auto& late = GameObject::Create("late");
+    late.AddComponent<Recorder>("late");
+    Handle<GameObject> handle(late);
+    RunFrames(2);
+    EXPECT_TRUE(handle);
+    EXPECT_NE(late.GetScene()->Name(), "Leaving");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "late.Update"), calls.end());
+}
+
+TEST_F(CallbackOrder, FixedStepsRunBeforeUpdatesOnlyForStartedComponents) {
+    struct Fixed : Component {
+        std::vector<std::string> seen;
+        void Start() override { seen.push_back("Start"); }
+        void FixedUpdate() override { seen.push_back("Fixed"); }
+        void Update() override { seen.push_back("Update"); }
+    };
+    Time::SetFixedDeltaTime(0.02f);
+    auto& fixed = GameObject::Create("fixed").AddComponent<Fixed>();
+    RunFrames(1, 0.05);  // two fixed steps fall due before the component has started: it gets neither
+    RunFrames(1, 0.05);  // 0.01 left over plus 0.05: three steps
+    EXPECT_EQ(fixed.seen, (std::vector<std::string>{"Start", "Update", "Fixed", "Fixed", "Fixed", "Update"}));
+}
+
 TEST_F(CallbackOrder, FailedSceneBuildLeavesNothingAndFailsTheLoad) {
     SceneManager::Register("Broken", [](Scene&) {
         GameObject::Create("half");
