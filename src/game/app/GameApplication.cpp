@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/SpriteAssets.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowEvents.h"
 #include "platform/scene/FrameLoop.h"
@@ -80,6 +81,7 @@ void GameApplication::StartPlatform(const LaunchOptions& options) {
     platform::RenderPipeline::Attach(state.window.get());
     state.events = platform::WindowEvents::Attach(*state.window);
     platform::CanvasRenderer::Install();
+    platform::SpriteAssets::Register();
     LoadFonts();
 
     auto& input = platform::GameObject::Create("EventSystem");

@@ -3,6 +3,7 @@
 #include "hollowgate/core/HollowgateSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Environment.h"
+#include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -129,9 +130,15 @@ Lang::Locale Lang::SystemLanguageToLocale() {
     return Locale::EN;
 }
 
+// A text the player would read as "#key" is a fault of the content; it is shown as such and logged.
+std::string Lang::MissingKey(const std::string& key) const {
+    platform::Log::Error("[Lang] missing text key '{}'", key);
+    return "#" + key;
+}
+
 std::string Lang::GetString(const std::string& key) const {
     auto it = m_Dictionary.find(key);
-    return it == m_Dictionary.end() ? "#" + key : it->second;
+    return it == m_Dictionary.end() ? MissingKey(key) : it->second;
 }
 
 std::string Lang::GetStringOrDefault(const std::string& key, const std::string& fallback) const {
@@ -144,7 +151,7 @@ bool Lang::isKey(const std::string& key) const { return m_Dictionary.contains(ke
 std::string Lang::getReplaceString(const std::string& key, const std::string& pattern,
                                    const std::string& replacement) const {
     auto it = m_Dictionary.find(key);
-    if (it == m_Dictionary.end()) return "#" + key;
+    if (it == m_Dictionary.end()) return MissingKey(key);
     auto text = it->second;
     ReplaceAll(text, pattern, replacement);
     return text;
@@ -153,7 +160,7 @@ std::string Lang::getReplaceString(const std::string& key, const std::string& pa
 std::string Lang::getReplaceString(const std::string& key,
                                    const std::vector<std::pair<std::string, std::string>>& patterns) const {
     auto it = m_Dictionary.find(key);
-    if (it == m_Dictionary.end()) return "#" + key;
+    if (it == m_Dictionary.end()) return MissingKey(key);
     auto text = it->second;
     for (const auto& [pattern, replacement] : patterns) ReplaceAll(text, pattern, replacement);
     return text;

@@ -76,6 +76,7 @@ public:
     static void ResetForTests();
 
 private:
+    std::string MissingKey(const std::string& key) const;
     Lang() = default;
     void Load();
     std::unordered_map<std::string, std::string> m_Dictionary;

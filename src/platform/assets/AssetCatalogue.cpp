@@ -237,6 +237,8 @@ std::map<std::string, std::any>& AssetCatalogue::Cache() {
 }
 
 void AssetCatalogue::Report(const std::exception& error) {
+    // A missing or broken asset is a fault of the build or the content; it must never pass unseen.
+    Log::Error("[Assets] {}", error.what());
     if (auto handler = State().exceptionHandler) {
         try {
             handler(error);

@@ -100,6 +100,7 @@ TEST(ConfLoad, ABrokenTableStopsTheLoadWithItsMessage) {
 TEST(ConfLoad, AMissingTableStopsTheLoadWithTheCataloguesError) {
     const auto root = FixtureWith({});
     std::filesystem::remove(root / "conf/combat/mastery.csv");
+    testing_support::ExpectLoggedError("Asset not found: 'Assets/conf/combat/mastery.csv'");
     EXPECT_NE(LoadError(root).find("Assets/conf/combat/mastery.csv"), std::string::npos);
     // The tables read before it stay.
     EXPECT_FALSE(Conf::CombatItems.empty());

@@ -57,6 +57,8 @@ TEST_F(LangTest, TheLocaleFollowsTheStoredChoiceThenTheDeviceWithinTheShippedOne
 
 TEST_F(LangTest, LookupsMarkMissingKeysAndReplacePatterns) {
     auto& lang = WithLocale(Locale::EN);
+    testing_support::ExpectLoggedError("missing text key 'lbl_x'");
+    testing_support::ExpectLoggedError("missing text key 'missing'");
     EXPECT_EQ(lang.GetString("lbl_x"), "#lbl_x");
     EXPECT_EQ(lang.GetStringOrDefault("lbl_x", "d"), "d");
     EXPECT_EQ(lang.GetString("ad_not_ready"), "The advert is not ready yet");
@@ -120,6 +122,7 @@ TEST_F(LangTest, ALabelShowsItsKeysText) {
     EXPECT_EQ(text.GetText(), "<no key>");
     label.SetLocalizationKey("ad_not_ready");
     EXPECT_EQ(text.GetText(), "The advert is not ready yet");
+    testing_support::ExpectLoggedError("missing text key 'lbl_missing'");
     label.SetLocalizationKey("lbl_missing");
     EXPECT_EQ(text.GetText(), "#lbl_missing");
 }

@@ -1,5 +1,7 @@
 #include "platform/assets/AssetCatalogue.h"
 
+#include "platform/render/Image.h"
+#include "platform/render/SpriteAssets.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ TEST_F(AssetCatalogueTest, LoadsTextsByAddressAndLabel) {
     EXPECT_EQ(AssetCatalogue::LoadTextAsync("Assets/conf/levels.csv").Result(), "level\n1\n");
     EXPECT_EQ(AssetCatalogue::AddressesWithLabel("Conf"),
               (std::vector<std::string>{"Assets/conf/heroes/heroes.csv", "Assets/conf/levels.csv"}));
+    testing_support::ExpectLoggedError("Asset not found: 'Assets/conf/none.csv'");
     auto missing = AssetCatalogue::LoadTextAsync("Assets/conf/none.csv");
     EXPECT_TRUE(missing.IsFaulted());
     EXPECT_THROW(missing.Result(), AssetError);
@@ -72,6 +75,7 @@ TEST_F(AssetCatalogueTest, SimulatedDownloadsReportProgressAndFailures) {
 
     std::string seen;
     AssetCatalogue::SetExceptionHandler([&](const std::exception& e) { seen = e.what(); });
+    testing_support::ExpectLoggedError("Download of 'Preload' failed");
     AssetCatalogue::Simulation broken;
     broken.downloadBytes = 2;
     broken.bytesPerFrame = 1;
@@ -81,6 +85,31 @@ TEST_F(AssetCatalogueTest, SimulatedDownloadsReportProgressAndFailures) {
     RunFrames(2);
     EXPECT_TRUE(failing.GetTask().IsFaulted());
     EXPECT_EQ(seen, "Download of 'Preload' failed");
+}
+
+TEST_F(AssetCatalogueTest, SpritesLoadFromPicturesAndAtlasesAndShareTheirAtlas) {
+    platform::SpriteAssets::Register();
+    fs::create_directories(root / "Assets" / "2D" / "Rares");
+    platform::Image pixels(8, 4);
+    pixels.SavePng((root / "Assets" / "2D" / "Rares" / "Rares.spriteatlasv2.png").string());
+    pixels.SavePng((root / "Assets" / "2D" / "plain.png").string());
+    std::ofstream(root / "Assets" / "2D" / "Rares" / "Rares.spriteatlasv2")
+        << R"({"image": "Rares.spriteatlasv2.png", "width": 8, "height": 4, "pixelsPerUnit": 1,
+              "sprites": {"gold": {"x": 0, "y": 0, "width": 4, "height": 4},
+                          "gem": {"x": 4, "y": 0, "width": 4, "height": 4}}})";
+    auto gold = AssetCatalogue::LoadAssetAsync<platform::Sprite>("Assets/2D/Rares/Rares.spriteatlasv2[gold]");
+    auto gem = AssetCatalogue::LoadAssetAsync<platform::Sprite>("Assets/2D/Rares/Rares.spriteatlasv2[gem]");
+    ASSERT_EQ(gold.Status(), AssetStatus::Succeeded);
+    ASSERT_EQ(gem.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(gold.Result()->texture, gem.Result()->texture);  // one picture for the whole atlas
+    EXPECT_EQ(gold.Result()->size, glm::vec2(4, 4));
+    auto plain = AssetCatalogue::LoadAssetAsync<platform::Sprite>("Assets/2D/plain.png");
+    ASSERT_EQ(plain.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(plain.Result()->size, glm::vec2(8, 4));
+
+    testing_support::ExpectLoggedError("Sprite 'silver' is not in the atlas");
+    auto missing = AssetCatalogue::LoadAssetAsync<platform::Sprite>("Assets/2D/Rares/Rares.spriteatlasv2[silver]");
+    EXPECT_EQ(missing.Status(), AssetStatus::Failed);
 }
 
 TEST_F(AssetCatalogueTest, MissingFolderIsAClearError) {
