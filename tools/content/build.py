@@ -17,6 +17,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 CONF = os.path.join(ROOT, "Assets", "conf")
 LANG = os.path.join(ROOT, "Assets", "Resources", "Lang")
 
+import checks  # noqa: E402
 import economy  # noqa: E402
 import enemies  # noqa: E402
 import heroes  # noqa: E402
@@ -330,6 +331,7 @@ def build_lang():
 
 
 def main():
+    checks.run()
     build_heroes()
     build_spells()
     build_enemies()
