@@ -43,6 +43,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(std::string("No display to open a window on: ") + SDL_GetError());
     }
+    // With no display the video layer quietly falls back to drawing off screen. That is what tests and
+    // the playtest tool ask for by name; a player who gets it would see nothing, so say so instead.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsError("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+    }
     auto native = std::make_unique<Native>();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
