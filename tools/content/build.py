@@ -79,11 +79,11 @@ def build_heroes():
                                                 "magical_damage_scale"],
                                  [(s, fmt(h), fmt(d), fmt(p), fmt(m)) for s, h, d, p, m in merge])
     for kind, (name, title, role, rname, rtitle, rrole, story, rstory) in heroes.HERO_TEXTS.items():
-        text("heroes", kind, name, rname)
-        text("heroes", kind + "_title", title, rtitle)
+        # The display name is the roster's; the personal name lives in the story.
+        text("heroes", kind, *heroes.ROSTER_NAMES[kind])
         text("heroes", kind + "_role", role, rrole)
         text("heroes", "story_" + kind, story, rstory)
-        text("heroes", kind + "_item", name + " cards", "Карты: " + rname)
+        text("heroes", kind + "_item", heroes.ROSTER_NAMES[kind][0] + " cards", "Карты: " + heroes.ROSTER_NAMES[kind][1])
     for cls, (en, ru) in heroes.CLASS_TEXTS.items():
         text("heroes", cls + "_heroclass", en, ru)
 

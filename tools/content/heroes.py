@@ -421,3 +421,15 @@ HERO_TEXTS = {
                "Sir Whiskers never misses, and when he does, the bullet bounces somewhere useful. He is polishing his musket for the valley.",
                "Сэр Усатый никогда не промахивается, а если промахнётся — пуля отскочит куда надо. Он уже чистит мушкет для долины."),
 }
+
+# Display names, as the roster names the figures.
+ROSTER_NAMES = {
+    "hr_knight": ("Knight", "Рыцарь"), "hr_nerida": ("Nerida", "Нерида"),
+    "hr_knight_holy": ("Holy Knight", "Святой рыцарь"), "hr_mage_forest": ("Forest Mage", "Лесная волшебница"),
+    "hr_paladin": ("Paladin", "Паладин"), "hr_elven_archer": ("Elven Archer", "Эльфийская лучница"),
+    "hr_pyromancer": ("Pyromancer", "Пиромант"), "hr_assassin": ("Shade", "Тень"),
+    "hr_berserker": ("Berserker", "Берсерк"), "hr_bard": ("Bard", "Бард"),
+    "hr_paladin_crystal": ("Crystal Paladin", "Хрустальный паладин"), "hr_capitan_guard": ("Guard Captain", "Капитан стражи"),
+    "hr_monk": ("Monk", "Монах"), "hr_nekro": ("Necromancer", "Некромант"), "hr_cow": ("Cow Warrior", "Корова-воин"),
+    "hr_cat": ("Cat Musketeer", "Кот-мушкетёр"),
+}
