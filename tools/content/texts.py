@@ -54,6 +54,8 @@ _E = [
     ("stun", "Stunned for __VALUE1__ s", "Оглушён на __VALUE1__ с"),
     ("block", "Blocks the next __VALUE1__ hits", "Блокирует __VALUE1__ следующих ударов"),
     ("on_hit_lifesteal", "Heals for __VALUE1__% of the damage dealt", "Лечится на __VALUE1__% от нанесённого урона"),
+    ("on_hit_apply_effect", "__VALUE1__% chance on hit to add an effect", "__VALUE1__% шанс при ударе наложить эффект"),
+    ("on_hit_apply_effect", "__VALUE1__% chance on hit to add an effect", "__VALUE1__% шанс при ударе наложить эффект"),
     ("on_kill_coin", "+__VALUE1__ coins for every kill", "+__VALUE1__ монет за каждого врага"),
     ("pa_on_kill_heal", "Heals __VALUE1__% of health on every kill", "Лечит __VALUE1__% здоровья за каждую победу"),
     ("pa_emergency_heal", "Once, below __VALUE1__% health, heals to full",

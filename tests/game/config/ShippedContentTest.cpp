@@ -10,9 +10,11 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -185,6 +187,61 @@ TEST_F(ShippedContent, EquipmentCoversEverySlotAndRarityAtLevelsOneToThirty) {
         }
     }
     EXPECT_EQ(Conf::ForgingList.size(), 12u);
+}
+
+// The language files hold nested groups of texts; keys are unique across groups.
+std::map<std::string, std::string> ReadLanguage(const char* code) {
+    std::ifstream in(std::filesystem::path(EV_SOURCE_DIR) / "Assets/Resources/Lang" / (std::string("Lang") + code + ".json"));
+    std::map<std::string, std::string> texts;
+    const auto walk = [&](const auto& self, const nlohmann::json& node) -> void {
+        for (const auto& [key, value] : node.items()) {
+            if (value.is_string()) EXPECT_TRUE(texts.emplace(key, value.get<std::string>()).second) << key;
+            else if (value.is_object()) self(self, value);
+        }
+    };
+    walk(walk, nlohmann::json::parse(in));
+    return texts;
+}
+
+TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
+    const auto english = ReadLanguage("EN");
+    const auto russian = ReadLanguage("RU");
+    std::set<std::string> needed;
+    for (const auto& hero : Conf::HeroList) {
+        needed.insert({hero->Kind, "story_" + hero->Kind, hero->Class + "_heroclass"});
+    }
+    for (const auto& enemy : Conf::CombatEnemies) needed.insert(enemy->Kind);
+    for (const auto* table : {&Conf::CombatPlayerSpells, &Conf::CombatEnemySpells})
+        for (const auto& spell : *table) needed.insert({spell->Kind, spell->Kind + "_desc"});
+    const auto effectKey = [](const EffectDesc& desc) {
+        if (desc.Kind != "on_hit_apply_effect") return desc.Kind + "_desc";
+        return "on_hit_apply_effect_" + EffectDesc::Parse(desc.Values->at(1))->Kind + "_desc";
+    };
+    for (const auto& passive : Conf::CombatPassives)
+        for (const auto& [kind, type, value] :
+             {std::tuple{passive->Passive1Kind, passive->Passive1, passive->Passive1Value},
+              std::tuple{passive->Passive2Kind, passive->Passive2, passive->Passive2Value}}) {
+            if (kind.empty()) continue;
+            needed.insert(kind);
+            if (type == PassiveType::ApplyEffect) needed.insert(effectKey(*EffectDesc::Parse(value)));
+            else needed.insert(kind + "_desc");
+        }
+    for (const auto& effect : Conf::CombatEffects) needed.insert(effect->Kind + "_desc");
+    for (const auto& item : Conf::CombatItems) needed.insert(item->TypeStr + "_" + item->RarityStr + "_item");
+    for (const auto& mastery : Conf::CombatMasteries) needed.insert(mastery->Kind);
+    for (const auto* list : {&Conf::AccessoryList, &Conf::ArmorsList, &Conf::BootsList, &Conf::GlovesList,
+                             &Conf::HelmetsList, &Conf::SpecialItemsList, &Conf::WeaponsList})
+        for (const auto& item : *list) needed.insert(item->Kind + "_item");
+    for (const auto& point : Conf::RegionLevels) needed.insert("map_" + std::to_string(point->Level));
+    for (const auto& box : Conf::ShopLootBoxes) needed.insert({box->Kind, box->Group});
+    for (const auto& item : Conf::ShopItems) needed.insert(item->Kind());
+    for (const auto& bonus : Conf::BlessingBonuses) needed.insert(bonus->Kind);
+    for (const auto& key : needed) {
+        EXPECT_TRUE(english.contains(key)) << "English: " << key;
+        EXPECT_TRUE(russian.contains(key)) << "Russian: " << key;
+    }
+    for (const auto& [key, text] : english) EXPECT_TRUE(russian.contains(key)) << "Russian lacks " << key;
+    for (const auto& [key, text] : russian) EXPECT_TRUE(english.contains(key)) << "English lacks " << key;
 }
 
 }  // namespace
