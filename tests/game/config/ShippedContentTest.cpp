@@ -32,15 +32,47 @@ public:
 // Every effect kind the tables name must be one the combat knows; the test registers the same list so the
 // load does not depend on which combat build links in.
 const std::vector<std::string>& KnownEffectKinds() {
-    static const std::vector<std::string> kinds{
-        "inc_phys_damage", "inc_magic_damage", "inc_all_damage", "inc_health", "inc_defence", "inc_shield",
-        "inc_evasion", "inc_action_speed", "inc_crit_chance", "inc_crit_damage", "inc_buff_efficacy",
-        "inc_mana_on_hit", "inc_dot_damage", "mult_evasion", "mult_crit_chance", "dec_phys_damage",
-        "dec_magic_damage", "dec_all_damage", "dec_health", "dec_action_speed", "disable_crit", "stealth",
-        "low_priority_target", "physical_dot_ignite", "physical_dot_poison", "magical_dot_ignite",
-        "magical_dot_poison", "heal_over_time", "stun", "block", "on_hit_lifesteal", "on_hit_apply_effect",
-        "on_kill_coin", "pa_on_kill_heal", "pa_emergency_heal", "pa_emergency_shield", "pa_elven_archer_dexterity",
-        "pa_resurrect", "shield_shatter", "holy_stack", "combat_timeout_effect"};
+    static const std::vector<std::string> kinds{"inc_phys_damage",
+                                                "inc_magic_damage",
+                                                "inc_all_damage",
+                                                "inc_health",
+                                                "inc_defence",
+                                                "inc_shield",
+                                                "inc_evasion",
+                                                "inc_action_speed",
+                                                "inc_crit_chance",
+                                                "inc_crit_damage",
+                                                "inc_buff_efficacy",
+                                                "inc_mana_on_hit",
+                                                "inc_dot_damage",
+                                                "mult_evasion",
+                                                "mult_crit_chance",
+                                                "dec_phys_damage",
+                                                "dec_magic_damage",
+                                                "dec_all_damage",
+                                                "dec_health",
+                                                "dec_action_speed",
+                                                "disable_crit",
+                                                "stealth",
+                                                "low_priority_target",
+                                                "physical_dot_ignite",
+                                                "physical_dot_poison",
+                                                "magical_dot_ignite",
+                                                "magical_dot_poison",
+                                                "heal_over_time",
+                                                "stun",
+                                                "block",
+                                                "on_hit_lifesteal",
+                                                "on_hit_apply_effect",
+                                                "on_kill_coin",
+                                                "pa_on_kill_heal",
+                                                "pa_emergency_heal",
+                                                "pa_emergency_shield",
+                                                "pa_elven_archer_dexterity",
+                                                "pa_resurrect",
+                                                "shield_shatter",
+                                                "holy_stack",
+                                                "combat_timeout_effect"};
     return kinds;
 }
 
@@ -191,12 +223,14 @@ TEST_F(ShippedContent, EquipmentCoversEverySlotAndRarityAtLevelsOneToThirty) {
 
 // The language files hold nested groups of texts; keys are unique across groups.
 std::map<std::string, std::string> ReadLanguage(const char* code) {
-    std::ifstream in(std::filesystem::path(EV_SOURCE_DIR) / "Assets/Resources/Lang" / (std::string("Lang") + code + ".json"));
+    std::ifstream in(std::filesystem::path(EV_SOURCE_DIR) / "Assets/Resources/Lang" /
+                     (std::string("Lang") + code + ".json"));
     std::map<std::string, std::string> texts;
     const auto walk = [&](const auto& self, const nlohmann::json& node) -> void {
         for (const auto& [key, value] : node.items()) {
             if (value.is_string()) EXPECT_TRUE(texts.emplace(key, value.get<std::string>()).second) << key;
-            else if (value.is_object()) self(self, value);
+            else if (value.is_object())
+                self(self, value);
         }
     };
     walk(walk, nlohmann::json::parse(in));
@@ -224,7 +258,8 @@ TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
             if (kind.empty()) continue;
             needed.insert(kind);
             if (type == PassiveType::ApplyEffect) needed.insert(effectKey(*EffectDesc::Parse(value)));
-            else needed.insert(kind + "_desc");
+            else
+                needed.insert(kind + "_desc");
         }
     for (const auto& effect : Conf::CombatEffects) needed.insert(effect->Kind + "_desc");
     for (const auto& item : Conf::CombatItems) needed.insert(item->TypeStr + "_" + item->RarityStr + "_item");
