@@ -309,7 +309,7 @@ def build_economy():
 
 
 def build_effects():
-    rows = [(k, cat, "icon_" + k) for k, cat in texts.EFFECT_CATEGORY.items()]
+    rows = [(k, cat, texts.EFFECT_ICON[k]) for k, cat in texts.EFFECT_CATEGORY.items()]
     COUNTS["combat/effects"] = write("combat/effects", ["kind", "category", "icon"], rows)
     for k, (en, ru) in texts.EFFECT_TEXTS.items():
         text("effects", k, en, ru)

@@ -19,6 +19,22 @@ EFFECT_CATEGORY = OrderedDict([
     ("shield_shatter", "positive"), ("holy_stack", "negative"), ("combat_timeout_effect", "positive"),
 ])
 
+# Stat icon of each effect (the sprite names of the combat stat icons).
+EFFECT_ICON = {
+    "inc_phys_damage": "damage", "inc_magic_damage": "magic_damage", "inc_all_damage": "damage", "inc_health": "heal",
+    "inc_defence": "shield", "inc_shield": "shield", "inc_evasion": "speed_attack", "inc_action_speed": "speed_attack",
+    "inc_crit_chance": "crit_rate", "inc_crit_damage": "crit", "inc_buff_efficacy": "magic", "inc_mana_on_hit": "magic",
+    "inc_dot_damage": "poison", "mult_evasion": "speed_attack", "mult_crit_chance": "crit_rate",
+    "dec_phys_damage": "damage", "dec_magic_damage": "magic_damage", "dec_all_damage": "damage", "dec_health": "heal",
+    "dec_action_speed": "freezing", "disable_crit": "crit", "stealth": "magic", "low_priority_target": "shield",
+    "physical_dot_ignite": "fire", "physical_dot_poison": "poison", "magical_dot_ignite": "fire",
+    "magical_dot_poison": "poison", "heal_over_time": "heal", "stun": "damage", "block": "shield",
+    "on_hit_lifesteal": "heal", "on_hit_apply_effect": "magic", "on_kill_coin": "damage", "pa_on_kill_heal": "heal",
+    "pa_emergency_heal": "heal", "pa_emergency_shield": "shield", "pa_elven_archer_dexterity": "crit_rate",
+    "pa_resurrect": "holy_damage", "shield_shatter": "shield", "holy_stack": "holy_damage",
+    "combat_timeout_effect": "damage",
+}
+
 _E = [
     ("inc_phys_damage", "+__VALUE1__% physical damage", "+__VALUE1__% к физическому урону"),
     ("inc_magic_damage", "+__VALUE1__% magic damage", "+__VALUE1__% к магическому урону"),
@@ -211,26 +227,30 @@ UI_GROUPS["heroes_ui"] = OrderedDict([
     ("ask_transfer_level_equip", ("Move the upgrade level to the new item?", "Перенести уровень улучшения на новый предмет?")),
     ("equip_sort_best", ("Best first", "Сначала лучшие")),
     ("equip_sort_level", ("By level", "По уровню")),
-    ("slot_common", ("Common", "Обычный")),
-    ("slot_rare", ("Rare", "Редкий")),
-    ("slot_epic", ("Epic", "Эпический")),
-    ("slot_legend", ("Legendary", "Легендарный")),
-    ("slot_ancient", ("Ancient", "Древний")),
-    ("level_star_common", ("Level", "Уровень")),
-    ("level_star_rare", ("Level", "Уровень")),
-    ("level_star_epic", ("Level", "Уровень")),
-    ("level_star_legend", ("Level", "Уровень")),
-    ("info_stat_health", ("Health", "Здоровье")),
-    ("info_stat_defence", ("Defence", "Защита")),
-    ("info_stat_damage", ("Physical damage", "Физический урон")),
-    ("info_stat_magic_damage", ("Magic damage", "Магический урон")),
-    ("info_stat_speed_attack", ("Attack speed", "Скорость атаки")),
-    ("info_stat_crit_rate", ("Critical chance", "Шанс крита")),
-    ("info_stat_crit", ("Critical damage", "Критический урон")),
-    ("info_stat_evasion", ("Evasion", "Уклонение")),
+    ("book_common_effect", ("Adds a star to a hero of up to 2 stars", "Добавляет звезду герою с 1-2 звёздами")),
+    ("book_rare_effect", ("Adds a star to a hero of up to 4 stars", "Добавляет звезду герою с 1-4 звёздами")),
+    ("book_epic_effect", ("Adds a star to a hero", "Добавляет герою звезду")),
+    ("book_legend_effect", ("Adds a star to a hero", "Добавляет герою звезду")),
+    ("info_attack_skill_type", ("Attack", "Атака")),
+    ("info_ult_skill_type", ("Ultimate: cast at a full mana bar", "Суперудар: при полной шкале маны")),
+    ("info_active_skill_type", ("Skill: cast when its passive says so", "Умение: срабатывает по условию пассивки")),
+    ("info_stat_health_title", ("Health", "Здоровье")),
+    ("info_stat_heal_title", ("Healing", "Лечение")),
+    ("info_stat_damage_title", ("Physical damage", "Физический урон")),
+    ("info_stat_magic_damage_title", ("Magic damage", "Магический урон")),
+    ("info_stat_magic_title", ("Magic damage", "Магический урон")),
+    ("info_stat_shield_title", ("Defence", "Защита")),
+    ("info_stat_defence_title", ("Defence", "Защита")),
+    ("info_stat_speed_attack_title", ("Attack speed", "Скорость атаки")),
+    ("info_stat_crit_title", ("Critical damage", "Критический урон")),
+    ("info_stat_crit_rate_title", ("Critical chance", "Шанс крита")),
+    ("info_stat_evasion_title", ("Evasion", "Уклонение")),
+    ("info_stat_holy_damage_title", ("Holy damage", "Священный урон")),
+    ("info_stat_fire_title", ("Fire damage", "Урон огнём")),
+    ("info_stat_freezing_title", ("Cold damage", "Урон холодом")),
+    ("info_stat_poison_title", ("Poison damage", "Урон ядом")),
+    ("info_stat_resources_title", ("Rewards", "Награды")),
 ])
-for n in range(1, 5):
-    UI_GROUPS["heroes_ui"]["merge_item_%d" % n] = ("Fusion %d" % n, "Слияние %d" % n)
 
 UI_GROUPS["notifications"] = OrderedDict([
     ("push_notif_day1_1", ("Your heroes are rested and ready. The valley needs you!", "Герои отдохнули и готовы. Долина ждёт вас!")),
