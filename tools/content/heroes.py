@@ -13,22 +13,22 @@ LEVEL_CARDS = [10, 20, 30, 50, 70, 100, 140, 190, 250]
 
 # kind, class, phys, magic, action speed, health, defence, crit chance, crit damage, unlock cards, soon
 HEROES = [
-    ("hr_knight", "warrior", 22, 0, 90, 440, 14, 5.0, 50.0, 0, 0),
-    ("hr_nerida", "mage", 0, 28, 100, 240, 5, 5.0, 50.0, 0, 0),
-    ("hr_knight_holy", "paladin", 24, 8, 100, 360, 10, 8.0, 50.0, 0, 0),
-    ("hr_mage_forest", "druid", 0, 22, 100, 270, 7, 5.0, 50.0, 20, 0),
-    ("hr_paladin", "paladin", 16, 14, 95, 400, 12, 5.0, 50.0, 20, 0),
-    ("hr_elven_archer", "ranger", 30, 0, 115, 220, 5, 15.0, 60.0, 30, 0),
-    ("hr_pyromancer", "mage", 0, 34, 90, 210, 4, 8.0, 50.0, 30, 0),
-    ("hr_assassin", "rogue", 34, 0, 125, 250, 6, 20.0, 80.0, 40, 0),
-    ("hr_berserker", "warrior", 30, 0, 105, 400, 8, 10.0, 50.0, 40, 0),
-    ("hr_bard", "bard", 0, 18, 105, 260, 6, 5.0, 50.0, 40, 0),
-    ("hr_paladin_crystal", "paladin", 20, 10, 90, 480, 16, 5.0, 50.0, 40, 1),
-    ("hr_capitan_guard", "warrior", 26, 0, 100, 460, 15, 8.0, 50.0, 40, 1),
-    ("hr_monk", "bard", 14, 20, 120, 300, 8, 10.0, 50.0, 40, 1),
-    ("hr_nekro", "mage", 0, 30, 95, 240, 5, 5.0, 50.0, 40, 1),
-    ("hr_cow", "warrior", 32, 0, 100, 420, 10, 10.0, 60.0, 40, 1),
-    ("hr_cat", "ranger", 32, 0, 110, 220, 5, 15.0, 70.0, 40, 1),
+    ("hr_knight", "warrior", 22, 0, 90, 440, 80, 5.0, 50.0, 0, 0),
+    ("hr_nerida", "mage", 0, 28, 100, 240, 20, 5.0, 50.0, 0, 0),
+    ("hr_knight_holy", "paladin", 24, 8, 100, 360, 50, 8.0, 50.0, 0, 0),
+    ("hr_mage_forest", "druid", 0, 22, 100, 270, 30, 5.0, 50.0, 20, 0),
+    ("hr_paladin", "paladin", 16, 14, 95, 400, 60, 5.0, 50.0, 20, 0),
+    ("hr_elven_archer", "ranger", 30, 0, 115, 220, 20, 15.0, 60.0, 30, 0),
+    ("hr_pyromancer", "mage", 0, 34, 90, 210, 15, 8.0, 50.0, 30, 0),
+    ("hr_assassin", "rogue", 34, 0, 125, 250, 25, 20.0, 80.0, 40, 0),
+    ("hr_berserker", "warrior", 30, 0, 105, 400, 40, 10.0, 50.0, 40, 0),
+    ("hr_bard", "bard", 0, 18, 105, 260, 25, 5.0, 50.0, 40, 0),
+    ("hr_paladin_crystal", "paladin", 20, 10, 90, 480, 100, 5.0, 50.0, 40, 1),
+    ("hr_capitan_guard", "warrior", 26, 0, 100, 460, 90, 8.0, 50.0, 40, 1),
+    ("hr_monk", "bard", 14, 20, 120, 300, 35, 10.0, 50.0, 40, 1),
+    ("hr_nekro", "mage", 0, 30, 95, 240, 20, 5.0, 50.0, 40, 1),
+    ("hr_cow", "warrior", 32, 0, 100, 420, 50, 10.0, 60.0, 40, 1),
+    ("hr_cat", "ranger", 32, 0, 110, 220, 20, 15.0, 70.0, 40, 1),
 ]
 
 CLASS_TEXTS = {

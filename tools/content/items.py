@@ -84,11 +84,11 @@ RARITY_FACTOR = {"common": 1.0, "rare": 1.6, "epic": 2.5, "legend": 3.8}
 # slot table, kind prefix, base stats (health, defence, phys, magic, action speed, crit chance, crit damage)
 SLOTS = {
     "amulet": ("am_", (20, 0, 0, 0, 0, 1.0, 5.0)),
-    "armor": ("ar_", (50, 5, 0, 0, 0, 0.0, 0.0)),
-    "boots": ("bt_", (20, 2, 0, 0, 4, 0.0, 0.0)),
-    "gloves": ("gl_", (0, 2, 4, 4, 0, 1.0, 0.0)),
-    "helmet": ("hl_", (30, 3, 0, 0, 0, 0.0, 0.0)),
-    "special": ("spec_", (20, 2, 4, 4, 0, 0.0, 5.0)),
+    "armor": ("ar_", (50, 25, 0, 0, 0, 0.0, 0.0)),
+    "boots": ("bt_", (20, 10, 0, 0, 4, 0.0, 0.0)),
+    "gloves": ("gl_", (0, 10, 4, 4, 0, 1.0, 0.0)),
+    "helmet": ("hl_", (30, 15, 0, 0, 0, 0.0, 0.0)),
+    "special": ("spec_", (20, 10, 4, 4, 0, 0.0, 5.0)),
     "weapon": ("wp_", (0, 0, 8, 8, 0, 0.0, 0.0)),
 }
 # Class words that take physical damage from weapons and gloves; the rest take magic.

@@ -77,7 +77,7 @@ LAYOUTS = {
         ["1;1;en_kobold", "3;1;en_kobold;shield", "5;1;en_kobold", "2;4;en_imp;staff", "4;4;en_imp",
          "3;3;" + O],
         ["3;3;en_hellhound;sword;armor", "1;2;en_hellhound", "5;2;en_hellhound", "2;5;en_imp", "4;5;en_imp"],
-        ["3;5;en_dragon;shield", "2;2;en_hellhound", "4;2;en_hellhound;bow", "1;1;en_imp", "5;1;en_imp"],
+        ["3;5;en_dragon;shield", "3;2;en_hellhound;bow", "1;1;en_imp", "5;1;en_imp"],
     ],
     8: [
         ["2;1;en_gargoyle", "4;1;en_gargoyle", "3;4;en_ghost;staff"],
@@ -86,7 +86,7 @@ LAYOUTS = {
         ["3;2;en_ogre", "1;1;en_gargoyle", "5;1;en_gargoyle;bow", "0;3;" + O, "6;3;" + O],
         ["2;2;en_darkknight;shield", "4;2;en_darkknight", "3;5;en_ghost", "1;5;en_ghost;staff"],
         ["2;1;en_ogre;sword", "4;1;en_gargoyle", "2;4;en_ghost", "4;4;en_ghost", "3;3;" + O],
-        ["3;4;en_darkknight;sword;shield", "2;1;en_ogre", "4;1;en_ogre;armor", "1;5;en_ghost", "5;5;en_ghost"],
+        ["3;4;en_darkknight;sword;shield", "3;1;en_ogre;armor", "1;5;en_ghost", "5;5;en_ghost"],
     ],
     9: [
         ["1;1;en_wolf", "3;1;en_wolf", "5;1;en_wolf;sword", "3;3;en_goblin"],
@@ -110,7 +110,7 @@ LAYOUTS = {
         ["2;2;en_yeti;sword", "4;2;en_golem", "3;5;en_owl", "3;1;" + O],
         ["1;1;en_kobold", "3;1;en_kobold;shield", "5;1;en_kobold", "2;4;en_snowman", "4;4;en_snowman",
          "3;5;en_owl"],
-        ["3;4;en_golem;shield;armor", "1;2;en_yeti", "5;2;en_yeti;sword", "2;5;en_owl", "4;5;en_bat"],
+        ["3;4;en_golem;shield;armor", "3;1;en_yeti;sword", "2;5;en_owl", "4;5;en_bat"],
     ],
     11: [
         ["2;1;en_scorpion", "4;1;en_scorpion", "3;3;en_skeleton;sword"],
@@ -123,7 +123,7 @@ LAYOUTS = {
         ["1;1;en_cactus", "3;1;en_cactus;sword", "5;1;en_cactus", "2;4;en_mummy", "4;4;en_ghost",
          "3;2;" + O],
         ["2;2;en_darkknight;armor", "4;2;en_mummy", "3;5;en_ghost;staff", "1;1;en_skeleton", "5;1;en_skeleton"],
-        ["3;5;en_lich;staff;shield", "2;3;en_mummy", "4;3;en_mummy;armor", "1;1;en_skeleton", "3;1;en_skeleton",
+        ["3;5;en_lich;staff;shield", "3;3;en_mummy;armor", "1;1;en_skeleton", "3;1;en_skeleton",
          "5;1;en_skeleton"],
     ],
     12: [
@@ -136,14 +136,14 @@ LAYOUTS = {
         ["2;2;en_darkknight;sword", "4;2;en_darkknight", "3;5;en_imp;staff", "3;0;en_gargoyle"],
         ["2;1;en_ogre;armor", "4;1;en_ogre", "2;4;en_imp", "4;4;en_imp", "3;3;" + O],
         ["2;2;en_hellhound", "4;2;en_hellhound;bow", "3;4;en_yeti", "1;5;en_imp", "5;5;en_imp"],
-        ["3;5;en_dragon;sword;shield", "2;2;en_darkknight", "4;2;en_ogre;armor", "1;1;en_hellhound",
+        ["3;5;en_dragon;sword;shield", "3;2;en_darkknight;armor", "1;1;en_hellhound",
          "5;1;en_hellhound", "3;3;en_imp"],
     ],
 }
 
 # Balance curve: base factors of map m, add factors per level of the map (see docs/content.md).
-BASE_HEALTH = [0.45, 0.6, 0.8, 1.0, 1.25, 1.5, 1.8, 2.15, 2.55, 3.0, 3.5, 4.1]
-BASE_DAMAGE = [0.45, 0.6, 0.75, 0.9, 1.1, 1.3, 1.5, 1.75, 2.0, 2.3, 2.65, 3.0]
+BASE_HEALTH = [0.45, 0.6, 0.8, 1.0, 1.25, 1.5, 1.7, 1.95, 2.25, 2.6, 3.0, 3.4]
+BASE_DAMAGE = [0.45, 0.6, 0.75, 0.9, 1.1, 1.3, 1.4, 1.6, 1.8, 2.05, 2.3, 2.6]
 BASE_DEFENCE = [0.5, 0.7, 0.85, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8]
 ADD_HEALTH = 0.06
 ADD_DAMAGE = 0.05
