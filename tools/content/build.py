@@ -272,7 +272,11 @@ def build_equipment():
         metal, base = items.UPTURN_METAL[r]
         for level in range(1, 30):
             g = items.UPTURN_GROWTH ** (level - 1)
-            rows.append((r, level, "gold_coin %d;%s %d" % (round(items.UPTURN_GOLD[r] * g), metal, round(base * g))))
+            price = "gold_coin %d;%s %d" % (round(items.UPTURN_GOLD[r] * g), metal, round(base * g))
+            # The top levels of legendary items also take the rarest metal.
+            if r == "legend" and level >= items.VIBRANIUM_FROM:
+                price += ";vibranium %d" % (level - items.VIBRANIUM_FROM + 1)
+            rows.append((r, level, price))
     COUNTS["equipments/upturn"] = write("equipments/upturn", ["rarity", "level", "resources"], rows)
     COUNTS["equipments/forging"] = write("equipments/forging", ["type", "rarity", "cost"], items.FORGING)
 

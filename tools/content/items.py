@@ -222,6 +222,7 @@ SLOT_FUSION = {
 UPTURN_METAL = {"common": ("steel", 4), "rare": ("silver", 3), "epic": ("mithril", 2), "legend": ("duranium", 2)}
 UPTURN_GOLD = {"common": 40, "rare": 80, "epic": 160, "legend": 320}
 UPTURN_GROWTH = 1.12
+VIBRANIUM_FROM = 10
 
 FORGING = [
     ("random", "common", "shard_common 10"), ("random", "rare", "shard_rare 10"), ("random", "epic", "shard_epic 10"),
