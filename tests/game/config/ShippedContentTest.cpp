@@ -6,6 +6,7 @@
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/UnitPassives.h"
 #include "game/config/Conf.h"
+#include "game/config/VOCost.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "support/TestSupport.h"
 
@@ -277,6 +278,48 @@ TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
     }
     for (const auto& [key, text] : english) EXPECT_TRUE(russian.contains(key)) << "Russian lacks " << key;
     for (const auto& [key, text] : russian) EXPECT_TRUE(english.contains(key)) << "English lacks " << key;
+}
+
+std::int32_t CardsOf(const std::string& kind, std::int32_t level) {
+    for (const auto& hero : Conf::HeroList)
+        if (hero->Kind == kind && hero->Level == level) return hero->Cards;
+    return -1;
+}
+
+std::map<std::string, std::int32_t> OneTimeReward(std::int32_t map) {
+    std::map<std::string, std::int32_t> counts;
+    for (const auto& row : *Conf::RewardsDict.TryGet(CombatDifficulty::Normal))
+        if (row->MapId == map && row->OneTimeReward)
+            for (const auto& cost : *row->OneTimeReward) counts[cost->Kind] += cost->Count();
+    return counts;
+}
+
+TEST_F(ShippedContent, TheCastleTutorialsFindTheirRewards) {
+    // Map 1 unlocks the Forest Mage and gives her a robe with the price of its first upgrade.
+    auto first = OneTimeReward(1);
+    EXPECT_EQ(first["hr_mage_forest"], CardsOf("hr_mage_forest", 1));
+    std::string classOf;
+    for (const auto& hero : Conf::HeroList)
+        if (hero->Kind == "hr_mage_forest") classOf = hero->Class;
+    std::shared_ptr<VOEquipment> robe;
+    for (const auto& item : Conf::ArmorsList)
+        if (item->Level == 1 && first.contains(item->Kind)) robe = item;
+    ASSERT_NE(robe, nullptr);
+    EXPECT_TRUE(robe->Class == "all" || robe->Class == classOf) << robe->Class;
+    std::shared_ptr<VOUpturn> price;
+    for (const auto& row : Conf::UpturnsList)
+        if (row->Rarity == robe->Rarity && row->Level == 1) price = row;
+    ASSERT_TRUE(price && price->Cost);
+    for (const auto& cost : *price->Cost) EXPECT_GE(first[cost->Kind], cost->Count()) << cost->Kind;
+    // Map 2 unlocks the Paladin and pays for his second level.
+    auto second = OneTimeReward(2);
+    EXPECT_EQ(second["hr_paladin"], CardsOf("hr_paladin", 1) + CardsOf("hr_paladin", 2));
+    // Both stand on the roster's first page.
+    std::vector<std::string> order;
+    for (const auto& hero : Conf::HeroList)
+        if (std::find(order.begin(), order.end(), hero->Kind) == order.end()) order.push_back(hero->Kind);
+    for (const char* kind : {"hr_mage_forest", "hr_paladin"})
+        EXPECT_LT(std::find(order.begin(), order.end(), kind) - order.begin(), 6) << kind;
 }
 
 }  // namespace
