@@ -206,12 +206,14 @@ UI_GROUPS["combat"] = OrderedDict([
     ("damage", ("Physical", "Физический")), ("magic", ("Magic", "Магия")), ("holy_damage", ("Holy", "Свет")),
     ("resistance", ("Resists", "Сопротивление")), ("weakness", ("Weak to", "Уязвимость")),
 ])
-for h in ["fire", "cold", "poison", "physical", "magical", "holy"]:
-    en = {"fire": "fire", "cold": "cold", "poison": "poison", "physical": "physical", "magical": "magic", "holy": "holy"}[h]
-    ru = {"fire": "огню", "cold": "холоду", "poison": "яду", "physical": "физическому урону", "magical": "магии",
-          "holy": "свету"}[h]
-    UI_GROUPS["combat"][h + "_resistance"] = ("Resists " + en + ": takes 30% less", "Устойчив к " + ru + ": на 30% меньше урона")
-    UI_GROUPS["combat"][h + "_weakness"] = ("Weak to " + en + ": takes 30% more", "Уязвим к " + ru + ": на 30% больше урона")
+# Resistance and weakness hints, keyed by the hit type's icon name; __VALUE__ is the percentage.
+for icon, en, ru in [("fire", "fire", "огню"), ("freezing", "cold", "холоду"), ("poison", "poison", "яду"),
+                     ("damage", "physical damage", "физическому урону"), ("magic", "magic", "магии"),
+                     ("holy_damage", "holy damage", "священному урону")]:
+    UI_GROUPS["combat"][icon + "_resistance"] = ("Resists " + en + ": __VALUE__% less damage",
+                                                 "Устойчив к " + ru + ": урона на __VALUE__% меньше")
+    UI_GROUPS["combat"][icon + "_weakness"] = ("Weak to " + en + ": __VALUE__% more damage",
+                                               "Уязвим к " + ru + ": урона на __VALUE__% больше")
 
 UI_GROUPS["heroes_ui"] = OrderedDict([
     ("lb_hero_unlock", ("Unlock", "Открыть")),
