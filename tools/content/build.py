@@ -81,7 +81,7 @@ def build_heroes():
     for kind, (name, title, role, rname, rtitle, rrole, story, rstory) in heroes.HERO_TEXTS.items():
         # The display name is the roster's; the personal name lives in the story.
         text("heroes", kind, *heroes.ROSTER_NAMES[kind])
-        text("heroes", kind + "_role", role, rrole)
+        text("heroes", "info_" + kind, role, rrole)
         text("heroes", "story_" + kind, story, rstory)
         text("heroes", kind + "_item", heroes.ROSTER_NAMES[kind][0] + " cards", "Карты: " + heroes.ROSTER_NAMES[kind][1])
     for cls, (en, ru) in heroes.CLASS_TEXTS.items():
