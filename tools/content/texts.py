@@ -217,9 +217,9 @@ for icon, en, ru in [("fire", "fire", "огню"), ("freezing", "cold", "хол�
 
 UI_GROUPS["heroes_ui"] = OrderedDict([
     ("lb_hero_unlock", ("Unlock", "Открыть")),
-    ("lb_hero_unlock_desc", ("Collect __VALUE__ cards to unlock this hero", "Соберите __VALUE__ карт, чтобы открыть героя")),
+    ("lb_hero_unlock_desc", ("Spend the hero's cards to bring them into your squad.", "Потратьте карты героя, чтобы принять его в отряд.")),
     ("lb_hero_upgrade", ("Upgrade", "Улучшить")),
-    ("lb_hero_upgrade_desc", ("__VALUE__ cards to the next level", "__VALUE__ карт до следующего уровня")),
+    ("lb_hero_upgrade_desc", ("Each level adds a tenth of the first level's health, damage and defence.", "Каждый уровень добавляет десятую часть здоровья, урона и защиты первого уровня.")),
     ("hero_upgrade_no_cards", ("Not enough hero cards", "Не хватает карт героя")),
     ("bt_unlock", ("Unlock", "Открыть")),
     ("bt_upgrade", ("Upgrade", "Улучшить")),

@@ -243,7 +243,7 @@ TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
     const auto russian = ReadLanguage("RU");
     std::set<std::string> needed;
     for (const auto& hero : Conf::HeroList) {
-        needed.insert({hero->Kind, "story_" + hero->Kind, hero->Class + "_heroclass"});
+        needed.insert({hero->Kind, "story_" + hero->Kind, "info_" + hero->Kind, hero->Class + "_heroclass"});
     }
     for (const auto& enemy : Conf::CombatEnemies) needed.insert(enemy->Kind);
     for (const auto* table : {&Conf::CombatPlayerSpells, &Conf::CombatEnemySpells})
