@@ -191,9 +191,12 @@ def build_maps():
                                                           "silver_multi"],
                                       [tuple(fmt(v) for v in r) for r in maps.SCALING])
     # Dungeon
-    COUNTS["dungeon/dungeon_levels"] = write("dungeon/dungeon_levels", ["map", "index", "level"],
-                                             [(s, 0, "".join("[" + g + "]" for g in maps.dungeon_layout(s)))
-                                              for s in range(1, 31)])
+    rows = []
+    for stage in range(1, 31):
+        layout = maps.dungeon_layout(stage)
+        for index, groups in enumerate((layout, maps.mirrored(layout))):
+            rows.append((stage, index, "".join("[" + g + "]" for g in groups)))
+    COUNTS["dungeon/dungeon_levels"] = write("dungeon/dungeon_levels", ["map", "index", "level"], rows)
     rows = []
     for c in range(1, 31):
         stage = "" if c % 5 == 0 else ("mastery" if c % 2 == 0 else "shop_gain")

@@ -135,6 +135,7 @@ def run():
             check_layout("map %d level %d" % (m, i), level)
     for s in range(1, 31):
         check_layout("dungeon %d" % s, maps.dungeon_layout(s))
+        check_layout("dungeon %d mirrored" % s, maps.mirrored(maps.dungeon_layout(s)))
     # The combat tutorial: one enemy with exactly one item, not a book.
     first = [g for g in maps.LAYOUTS[1][0] if ";obstacle" not in g]
     assert len(first) == 1 and len(first[0].split(";")) == 4, first

@@ -229,6 +229,16 @@ def dungeon_layout(stage):
     return groups
 
 
+def mirrored(groups):
+    """The same stage seen in a mirror: a second layout the day can draw."""
+    out = []
+    for g in groups:
+        parts = g.split(";")
+        parts[0] = str(6 - int(parts[0]))
+        out.append(";".join(parts))
+    return out
+
+
 # Day effects: an upside and a downside, each for the player's side or the enemy's.
 DUNGEON_EFFECTS = [
     ("player", "inc_phys_damage 20", "enemy", "inc_health 20",
