@@ -158,3 +158,67 @@ def run():
     assert slots == set(range(1, 7))
     for lb in economy.LOOT_BOXES:
         assert "card_random" not in lb[5].replace("hero_card_random", ""), lb[0]
+    check_placeholders()
+
+
+DESC_VALUES = {"target_physical_damage": 1, "target_magical_damage": 1, "target_physical_chain": 4,
+               "target_magical_chain": 4, "target_holy_damage": 2, "area_physical_dot": 2, "area_magical_dot": 2,
+               "target_heal": 1, "target_heal_from_max_health": 1, "self_shield": 1, "target_burn_mana": 1,
+               "target_taunt": 0, "target_cleanse": 0, "mana_on_kill": 0}
+EXTRA_VALUES = {"on_attack_count_active": 1, "on_cooldown_active": 1, "on_distance_active": 2,
+                "on_melee_damage_taken_active": 1, "on_death_full_mana_active": 0, "on_kill_active": 0}
+
+
+def highest_placeholder(text):
+    found = [int(n) for n in re.findall(r"__VALUE(\d+)__", text)]
+    return max(found) if found else 0
+
+
+def effect_value_count(desc):
+    words = re.findall(r"'[^']*'|\S+", desc)
+    return len(words) - 1
+
+
+def check_placeholders():
+    """No text asks for a number its spell or effect does not give."""
+    extras = {}
+    for table in (heroes.PASSIVES, enemies.EPASSIVES):
+        for plist in table.values():
+            for kind, ptype, *_ in plist:
+                extras[kind] = EXTRA_VALUES.get(ptype, 0)
+    for s in heroes.S + enemies.ES:
+        count = extras.get(s["kind"], 0)
+        for a, v in s["actions"]:
+            if a == "target_effect":
+                count += effect_value_count(v)
+            elif a == "area_eot":
+                count += 1 + effect_value_count(v.split(" ", 1)[1])
+            else:
+                count += DESC_VALUES[a]
+        for text in (s["en_desc"], s["ru_desc"]):
+            assert highest_placeholder(text) <= count, (s["kind"], text, count)
+    # Effects shown on their own: items, bonuses, masteries, equipment, blessings, the dungeon, passives.
+    shown = []
+    for lst in list(items.COMBAT_ITEMS.values()) + list(items.ITEM_BONUSES.values()):
+        shown += lst
+    shown += [m[3] for m in items.MASTERIES if m[2] == "effect"]
+    for pair in list(items.SLOT_SPECIAL.values()) + list(items.SLOT_FUSION.values()):
+        shown += list(pair)
+    shown += [b[2] for b in economy.BLESSINGS if b[2]]
+    for e in maps.DUNGEON_EFFECTS:
+        shown += [e[1], e[3]]
+    for table in (heroes.PASSIVES, enemies.EPASSIVES):
+        for plist in table.values():
+            for kind, ptype, value, *_ in plist:
+                if ptype == "apply_effect":
+                    shown.append(value)
+    effect_texts = texts.EFFECT_TEXTS
+    for desc in shown:
+        kind = desc.split(" ")[0]
+        if kind == "on_hit_apply_effect":
+            nested = re.findall(r"'([^']*)'", desc)[0]
+            key, count = "on_hit_apply_effect_" + nested.split(" ")[0] + "_desc", effect_value_count(nested)
+        else:
+            key, count = kind + "_desc", effect_value_count(desc)
+        for text in effect_texts[key]:
+            assert highest_placeholder(text) <= count, (desc, text)
