@@ -1,13 +1,17 @@
 // Builds a screen with every control of the UI toolkit (buttons at rest, held and disabled, toggles, a
 // drop-down, an input field, bars, a masked scroll list) from the theme atlas, and writes it as PNG
 // files at the window sizes the game supports, once as it opens and once with the drop-down open.
+// With --window it shows the screen in a real window instead, live, until the window is closed.
 //   ui_demo [OUTPUT_DIR]
+//   ui_demo --window
 #include "platform/assets/SpriteAtlasIndex.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScreenFit.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowEvents.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -400,7 +404,45 @@ void Shoot(const std::filesystem::path& file) {
 
 }  // namespace
 
+// The same screen in a real window, taking real input, until the window is closed.
+int RunInWindow() {
+    const std::filesystem::path assets = EV_BUILT_ASSETS;
+    WindowSettings settings;
+    auto window = Window::Open(settings);
+    RenderPipeline::Attach(window.get());
+    auto events = WindowEvents::Attach(*window);
+    CanvasRenderer::Install();
+    auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
+    background.backgroundColour = Hex(0x211C3B);
+    background.isMain = true;
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    Atlas theme = LoadAtlas(assets / "2D/UI/Theme/Theme.spriteatlasv2");
+    Atlas icons = LoadAtlas(assets / "2D/Icons/EquipmentsCombat/EquipmentsCombat.spriteatlasv2");
+    auto& fonts = TextResources::Fonts();
+    Fonts f{fonts.Load("Manrope-Bold", "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf"),
+            fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
+            fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
+    fonts.AddFallback(fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    TextResources::SetDefaultFont(f.body);
+    Builder builder(theme, icons, f);
+    Build(builder);
+    Application::InstallSignalHandlers();
+    const int code = Application::Run();
+    FrameLoop::Shutdown();
+    events.Reset();
+    RenderPipeline::Attach(nullptr);
+    return code;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--window") {
+        try {
+            return RunInWindow();
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "ui_demo: {}\n", e.what());
+            return 1;
+        }
+    }
     const std::filesystem::path out = argc > 1 ? argv[1] : "ui_demo";
     std::filesystem::create_directories(out);
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -1,7 +1,10 @@
 #include "game/app/GameApplication.h"
 
+#include "hollowgate/core/Deployment.h"
+#include "hollowgate/core/Hollowgate.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/Preferences.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/RenderPipeline.h"
@@ -46,6 +49,13 @@ void GameApplication::Start(const LaunchOptions& options) {
     }
     platform::Preferences::Load();
     (void)platform::DataDirectory::DeviceId();
+    platform::DeviceServices::InstallDesktop(platform::DataDirectory::Path());
+    try {
+        // The framework reads its deployment values (made on the first start) before any scene.
+        Hollowgate::Hollowgate::Activate();
+    } catch (const Hollowgate::DeploymentError& e) {
+        throw LaunchError(e.what());
+    }
 
     platform::WindowSettings settings;
     settings.width = options.width;
@@ -74,6 +84,7 @@ void GameApplication::Stop() {
     state.events.Reset();
     platform::RenderPipeline::Attach(nullptr);
     state.window.reset();
+    platform::DeviceServices::Clear();
     platform::DataDirectory::Close();
 }
 

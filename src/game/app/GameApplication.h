@@ -1,6 +1,7 @@
 #pragma once
 // Brings the game's platform up and down: the player's data folder, the assets, stored preferences, the
-// window with its renderer and event pump, the canvases' renderer, fonts and the pointer dispatcher. The
+// phone's stand-in services, the framework's deployment values, the window with its renderer and event
+// pump, the canvases' renderer, fonts and the pointer dispatcher. The
 // game program and the playtest tool start the game through here, so both run exactly the same game.
 
 #include <filesystem>
