@@ -62,6 +62,12 @@ MASTERIES = [
     ("ms_bounty", "rare", "effect", "on_kill_coin 1"),
     ("ms_rally", "epic", "effect", "pa_on_kill_heal 10"),
     ("ms_aegis", "legend", "effect", "pa_emergency_shield 40 200 10"),
+    ("ms_guardian", "common", "effect", "inc_shield 15"), ("ms_guardian", "rare", "effect", "inc_shield 25"),
+    ("ms_deadeye", "rare", "effect", "mult_crit_chance 20"), ("ms_deadeye", "epic", "effect", "mult_crit_chance 35"),
+    ("ms_shadowstep", "rare", "effect", "mult_evasion 25"),
+    ("ms_anthem", "epic", "effect", "inc_buff_efficacy 35"),
+    ("ms_second_wind", "rare", "effect", "pa_on_kill_heal 5"),
+    ("ms_windfall", "epic", "coins", "15"),
     ("ms_stars", "epic", "stars", ""), ("ms_stars", "legend", "stars", ""),
     ("ms_coins", "common", "coins", "5"), ("ms_coins", "rare", "coins", "10"),
     ("ms_pull", "rare", "upgrade_pull", "1"), ("ms_pull", "epic", "upgrade_pull", "2"),
@@ -73,7 +79,10 @@ MASTERY_TEXTS = {
     "ms_venom": ("Venom", "Отрава"), "ms_harmony": ("Harmony", "Гармония"), "ms_leech": ("Leech", "Пиявка"),
     "ms_might": ("Might", "Мощь"), "ms_bounty": ("Bounty", "Награда"), "ms_rally": ("Rally", "Сплочение"),
     "ms_aegis": ("Aegis", "Эгида"), "ms_stars": ("Rising Star", "Восходящая звезда"), "ms_coins": ("Purse", "Кошель"),
-    "ms_pull": ("Better Recruits", "Лучшие новобранцы"),
+    "ms_pull": ("Better Recruits", "Лучшие новобранцы"), "ms_guardian": ("Guardian", "Страж"),
+    "ms_deadeye": ("Deadeye", "Меткий глаз"), "ms_shadowstep": ("Shadowstep", "Шаг тени"),
+    "ms_anthem": ("Anthem", "Гимн"), "ms_second_wind": ("Second Wind", "Второе дыхание"),
+    "ms_windfall": ("Windfall", "Нежданная удача"),
 }
 
 # Castle equipment. Each slot: kinds with rarity, class, name; stats per level come from the slot's base

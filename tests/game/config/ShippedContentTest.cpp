@@ -110,6 +110,9 @@ TEST_F(ShippedContent, LoadsWithoutAWarningAndHoldsTheRoster) {
                             [](const auto& e) { return e->Type == VOEnemyType::Boss; }),
               4);
     EXPECT_GE(Conf::HeroMaxStars, 5);
+    std::set<std::string> masteries;
+    for (const auto& mastery : Conf::CombatMasteries) masteries.insert(mastery->Kind);
+    EXPECT_GE(masteries.size(), 24u);
 }
 
 TEST_F(ShippedContent, TwelveMapsRiseFromThreeToTenLevelsAndEndInABossOrEliteFight) {
