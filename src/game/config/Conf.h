@@ -1,8 +1,8 @@
 #pragma once
 // The static registry of the balance tables, filled once at start-up and read everywhere.
 
-#include "game/config/VOCombatEffect.h"
-#include "game/config/VOHeroMerge.h"
+#include "game/config/CombatRecords.h"
+#include "game/config/HeroRecords.h"
 
 #include <memory>
 #include <string>

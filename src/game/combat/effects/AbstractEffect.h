@@ -6,7 +6,7 @@
 #include "game/combat/effects/EffectSource.h"
 #include "game/combat/effects/EffectTypes.h"
 #include "game/combat/effects/UnitDamageData.h"
-#include "game/config/VOCombatEffect.h"
+#include "game/config/CombatRecords.h"
 
 #include <memory>
 #include <string>

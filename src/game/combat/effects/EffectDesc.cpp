@@ -23,9 +23,9 @@ std::vector<std::string> EffectDesc::SplitEffectDesc(std::string_view text, char
     return words;
 }
 
-EffectDescPtr EffectDesc::Parse(std::string_view text) { return Parse(SplitEffectDesc(text, ' ', '\'')); }
+std::shared_ptr<EffectDesc> EffectDesc::Parse(std::string_view text) { return Parse(SplitEffectDesc(text, ' ', '\'')); }
 
-EffectDescPtr EffectDesc::Parse(const std::vector<std::string>& words) {
+std::shared_ptr<EffectDesc> EffectDesc::Parse(const std::vector<std::string>& words) {
     auto desc = std::make_shared<EffectDesc>();
     if (!words.empty()) desc->Kind = words.front();
     desc->Values.emplace(words.begin() + (words.empty() ? 0 : 1), words.end());

@@ -21,8 +21,8 @@ public:
         : Kind(std::move(kind)), Values(std::move(values)) {}
 
     // Words separated by single blanks; a single quote groups a nested descriptor.
-    static std::shared_ptr<const EffectDesc> Parse(std::string_view text);
-    static std::shared_ptr<const EffectDesc> Parse(const std::vector<std::string>& words);
+    static std::shared_ptr<EffectDesc> Parse(std::string_view text);
+    static std::shared_ptr<EffectDesc> Parse(const std::vector<std::string>& words);
     static std::vector<std::string> SplitEffectDesc(std::string_view text, char separator, char group);
 
     std::shared_ptr<EffectDesc> GetCopy() const { return std::make_shared<EffectDesc>(Kind, Values); }

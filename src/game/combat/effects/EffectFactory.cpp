@@ -148,7 +148,16 @@ const std::unordered_map<std::string, Builder>& Builders() {
     return builders;
 }
 
+std::unordered_map<std::string, EffectFactory::Creator>& Registered() {
+    static std::unordered_map<std::string, EffectFactory::Creator> registered;
+    return registered;
+}
+
 }  // namespace
+
+void EffectFactory::Register(std::string kind, Creator creator) { Registered()[std::move(kind)] = std::move(creator); }
+
+bool EffectFactory::IsRegistered(const std::string& kind) { return Registered().contains(kind) || Builders().contains(kind); }
 
 EffectPtr EffectFactory::Create(const EffectDesc& desc, EffectSourceType type, std::shared_ptr<Unit> unit) {
     return Create(std::make_shared<const EffectDesc>(desc), type, std::move(unit));
@@ -157,6 +166,8 @@ EffectPtr EffectFactory::Create(const EffectDesc& desc, EffectSourceType type, s
 EffectPtr EffectFactory::Create(const EffectDescPtr& desc, EffectSourceType type, std::shared_ptr<Unit> unit) {
     if (!desc) throw std::invalid_argument("EffectFactory.Create: no descriptor");
     Making making{Conf::GetCombatEffect(desc->Kind), desc, EffectSource(type, std::move(unit))};
+    if (auto registered = Registered().find(desc->Kind); registered != Registered().end())
+        return registered->second(making.row, making.desc, making.source);
     const auto& builders = Builders();
     auto builder = builders.find(desc->Kind);
     if (builder == builders.end())

@@ -4,6 +4,7 @@
 
 #include "game/combat/effects/AbstractEffect.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,14 @@ class Unit;
 
 class EffectFactory {
 public:
+    using Creator = std::function<EffectPtr(std::shared_ptr<const VOCombatEffect> effectData, EffectDescPtr desc,
+                                            EffectSource source)>;
+
     static EffectPtr Create(const EffectDesc& desc, EffectSourceType type, std::shared_ptr<Unit> unit);
-    static EffectPtr Create(const EffectDescPtr& desc, EffectSourceType type, std::shared_ptr<Unit> unit);
+    static EffectPtr Create(const EffectDescPtr& desc, EffectSourceType type, std::shared_ptr<Unit> unit = nullptr);
+    // Puts another class in place of a kind's own (tables that need no behaviour from their effects).
+    static void Register(std::string kind, Creator creator);
+    static bool IsRegistered(const std::string& kind);
     static bool IsDamageOverTime(const std::string& kind);
     static DamageScaling GetDamageOverTimeScaling(const std::string& kind);
 };

@@ -14,6 +14,7 @@ class Unit;
 class EffectSource {
 public:
     EffectSource() = default;
+    explicit EffectSource(EffectSourceType type) : Type(type) {}
     EffectSource(EffectSourceType type, std::shared_ptr<Unit> source);
 
     EffectSourceType Type = EffectSourceType::Buff;

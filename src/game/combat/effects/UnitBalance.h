@@ -5,7 +5,7 @@
 
 #include "game/combat/effects/UnitDamageData.h"
 #include "game/combat/effects/UnitEffects.h"
-#include "game/config/VOSpellHitType.h"
+#include "game/config/HeroRecords.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // what the hit did.
 
 #include "game/combat/effects/EffectTypes.h"
-#include "game/config/VOSpellHitType.h"
+#include "game/config/HeroRecords.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include "game/combat/board/CellPosition.h"
 #include "game/combat/effects/EffectTypes.h"
-#include "game/config/VOSpellHitType.h"
+#include "game/config/HeroRecords.h"
 
 namespace Game {
 

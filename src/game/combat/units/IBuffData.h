@@ -3,14 +3,12 @@
 // book) and its bonus effects, and the merge rules between two items.
 
 #include "game/combat/effects/AbstractEffect.h"
+#include "game/combat/units/BuffType.h"
 
 #include <memory>
 #include <vector>
 
 namespace Game {
-
-enum class BuffType : int { Sword = 0, Staff = 1, Armor = 2, Bow = 3, Shield = 4, Book = 5 };
-enum class BuffRarity : int { Common = 0, Rare = 1, Epic = 2, Legend = 3 };
 
 class IBuffData {
 public:

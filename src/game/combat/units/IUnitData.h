@@ -5,7 +5,7 @@
 #include "game/combat/effects/AbstractEffect.h"
 #include "game/combat/units/IBuffData.h"
 #include "game/combat/units/UnitTeam.h"
-#include "game/config/VOSpellHitType.h"
+#include "game/config/HeroRecords.h"
 
 #include <memory>
 #include <string>

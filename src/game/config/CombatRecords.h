@@ -1,5 +1,6 @@
 #pragma once
-// One row of the combat-effect table: an effect kind with its category and icon.
+// Combat records of the balance tables: here the effect table row, an effect kind with its category
+// and icon.
 
 #include <string>
 
