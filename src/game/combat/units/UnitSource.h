@@ -4,6 +4,7 @@
 
 #include "game/combat/board/CellPosition.h"
 #include "game/combat/units/UnitData.h"
+#include "game/combat/units/UnitSave.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     std::shared_ptr<AbstractSkill> UltimateSkillTemplate;
     std::shared_ptr<AbstractSkill> ActiveSkillTemplate;
     std::shared_ptr<UnitData> Data;
+
+    // The saved form; stars above the cap are reported and saved at the cap.
+    UnitSave GetSave() const;
 };
 
 }  // namespace Game
