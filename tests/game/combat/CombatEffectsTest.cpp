@@ -266,3 +266,30 @@ TEST(DamageOverTimeAccumulator, HandsOutWholeAmountsPerTick) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Game;
+
+class UnitOwnEffectsTest : public combat_test::CombatFixture {};
+
+TEST_F(UnitOwnEffectsTest, EachUnitSpendsItsOwnCopyOfItsRecordsEffects) {
+    // One block special shared by the record, as the configuration shares its special effects.
+    auto special = Effect("block 1");
+    auto record = std::make_shared<UnitData>("hr_test", UnitTeam::TeamPlayer, 100, 10, 10, 0, 100, 1, 0.0f, 0.0f,
+                                             std::vector<EffectPtr>{special}, std::vector<EffectPtr>{},
+                                             std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
+    auto& attacker = AddUnit({.team = UnitTeam::TeamEnemy});
+    for (int level = 0; level < 2; ++level) {
+        UnitSource source;
+        source.ObjectIndex = nextIndex++;
+        source.Data = record;
+        auto& unit = units->AddUnit(source, false, false);
+        auto hit = UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, true, false, false, false, 10);
+        attacker.ApplyDamage(&unit, hit);
+        EXPECT_TRUE(hit.IsBlocked) << "level " << level;
+        EXPECT_FLOAT_EQ(special->GetMechanic(EffectMechanic::Block), 1.0f);
+    }
+}
+
+}  // namespace

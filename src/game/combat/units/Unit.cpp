@@ -1,5 +1,6 @@
 #include "game/combat/units/Unit.h"
 
+#include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/skills/AbstractSkill.h"
@@ -21,6 +22,12 @@ Unit::Unit() {
     _effects.Set(EffectOrder::Combat, {});
 }
 
+namespace {
+EffectPtr FreshCopy(const EffectPtr& effect) {
+    return EffectFactory::Create(effect->Desc(), effect->Source().Type, effect->Source().Source);
+}
+}  // namespace
+
 void Unit::Init(const UnitSource& source, bool invertRotation, bool playSpawnVFX, bool playSpawnAnimation) {
     if (invertRotation && HasGameObject())
         GetTransform().SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f)));
@@ -31,10 +38,10 @@ void Unit::Init(const UnitSource& source, bool invertRotation, bool playSpawnVFX
     _team = _data->Team();
     SetObjectIndex(source.ObjectIndex);
     PositionObject::SetPosition(source.Position);
-    auto& base = _effects.at(EffectOrder::Base);
-    base.insert(base.end(), _data->BaseEffectsList().begin(), _data->BaseEffectsList().end());
-    auto& arena = _effects.at(EffectOrder::Arena);
-    arena.insert(arena.end(), _data->ArenaEffectsList().begin(), _data->ArenaEffectsList().end());
+    // Fresh effects from the record's descriptors: effects keep state (block charges, cooldowns), and the
+    // record's own objects are shared with the configuration and with the next level.
+    for (const auto& effect : _data->BaseEffectsList()) _effects.at(EffectOrder::Base).push_back(FreshCopy(effect));
+    for (const auto& effect : _data->ArenaEffectsList()) _effects.at(EffectOrder::Arena).push_back(FreshCopy(effect));
     _passive1 = source.Passive1;
     _passive2 = source.Passive2;
     _attackSkill = source.AttackSkillTemplate;
