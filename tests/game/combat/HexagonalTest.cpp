@@ -150,3 +150,21 @@ TEST(HexAStarHeap, OrdersByCostThenNearnessAndKeepsEqualItemsInPlace) {
 }
 
 }  // namespace
+
+#include "game/combat/board/ReservationTable.h"
+
+namespace {
+
+TEST(ReservationTable, ClaimsCellsAndStepsForTheNextTickAndForgetsThemEachFrame) {
+    auto& table = Game::ReservationTable::Instance();
+    const int tick = table.CurrentTick();
+    EXPECT_TRUE(table.TryReserveMove(1, {3, 3}, {3, 4}));
+    EXPECT_FALSE(table.TryReserveMove(2, {2, 4}, {3, 4}));  // the cell is taken
+    EXPECT_FALSE(table.TryReserveMove(2, {3, 4}, {3, 3}));  // the opposite step is taken
+    EXPECT_TRUE(table.TryReserveMove(1, {3, 3}, {3, 4}));   // an agent may renew its own claim
+    table.AdvanceTick(0.016f);
+    EXPECT_EQ(table.CurrentTick(), tick + 1);
+    EXPECT_TRUE(table.TryReserveMove(2, {2, 4}, {3, 4}));
+}
+
+}  // namespace

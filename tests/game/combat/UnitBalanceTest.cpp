@@ -193,3 +193,23 @@ TEST_F(UnitBalanceTest, MissingStarRowEndsTheRecalculation) {
 }
 
 }  // namespace
+
+#include "hollowgate/core/Hollowgate.h"
+
+namespace {
+
+class UnitBalanceBreakdownTest : public combat_test::CombatFixture {};
+
+TEST_F(UnitBalanceBreakdownTest, OnlyAdministratorsGetTheBreakdown) {
+    auto& unit = AddUnit({});
+    unit.AddCombatEffect(Effect("inc_phys_damage 10"), false, false);
+    EXPECT_FALSE(unit.Balance().GetUnitEffects().GetDebugString().has_value());
+    Hollowgate::Hollowgate::SetIsAdmin(true);
+    unit.UpdateStats(false, false);
+    const auto text = unit.Balance().GetUnitEffects().GetDebugString();
+    Hollowgate::Hollowgate::SetIsAdmin(false);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("Mechanic: ModifyPhysicalDamage\nValue: 10 from inc_phys_damage from Combat"), std::string::npos);
+}
+
+}  // namespace
