@@ -4,7 +4,9 @@ add_library(ev_options INTERFACE)
 target_compile_options(ev_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wno-unused-parameter
-  -ffp-contract=off)
+  -ffp-contract=off
+  # Lets ccache reuse objects built with the precompiled header.
+  "SHELL:-Xclang -fno-pch-timestamp")
 target_compile_definitions(ev_options INTERFACE
   EV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   EV_VERSION="${PROJECT_VERSION}")

@@ -1,10 +1,10 @@
 #include "AtlasConfig.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <set>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace tools {
 
@@ -31,8 +31,8 @@ AtlasConfig AtlasConfig::Parse(std::string_view text) {
     config._atlasPath = json.at("atlas").get<std::string>();
     if (config._atlasPath.empty() || config._atlasPath.front() == '/' ||
         config._atlasPath.find("..") != std::string::npos) {
-        throw std::runtime_error(fmt::format("atlas path '{}' must be relative and stay below the 2D folder",
-                                             config._atlasPath));
+        throw std::runtime_error(
+            fmt::format("atlas path '{}' must be relative and stay below the 2D folder", config._atlasPath));
     }
     config._scale = NonNegative(json, "scale", 1);
     if (config._scale <= 0) {
@@ -77,15 +77,18 @@ nlohmann::json AtlasConfig::BuildIndex(const AtlasLayout& layout, const std::vec
         const PackedRect& rect = layout.rects[i];
         const auto found = _sprites.find(name);
         const SpriteSettings settings = found != _sprites.end() ? found->second : SpriteSettings{};
-        nlohmann::json sprite = {{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height},
+        nlohmann::json sprite = {{"x", rect.x},
+                                 {"y", rect.y},
+                                 {"width", rect.width},
+                                 {"height", rect.height},
                                  {"pivot", {{"x", settings.pivotX}, {"y", settings.pivotY}}}};
         const int left = ToPixels(settings.left, _scale);
         const int right = ToPixels(settings.right, _scale);
         const int bottom = ToPixels(settings.bottom, _scale);
         const int top = ToPixels(settings.top, _scale);
         if (left + right > rect.width || bottom + top > rect.height) {
-            throw std::runtime_error(fmt::format("sprite '{}': borders {}+{} x {}+{} exceed its size {}x{}", name,
-                                                 left, right, bottom, top, rect.width, rect.height));
+            throw std::runtime_error(fmt::format("sprite '{}': borders {}+{} x {}+{} exceed its size {}x{}", name, left,
+                                                 right, bottom, top, rect.width, rect.height));
         }
         if (left + right + bottom + top > 0) {
             sprite["border"] = {{"left", left}, {"bottom", bottom}, {"right", right}, {"top", top}};

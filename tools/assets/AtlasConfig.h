@@ -3,14 +3,14 @@
 // the scale its pictures are drawn at, and each sprite's nine-slice borders and pivot. It also writes the
 // index that the game reads beside the packed image.
 
+#include "AtlasPacker.h"
+
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "AtlasPacker.h"
 
 namespace tools {
 

@@ -2,6 +2,11 @@
 //   ev-atlas-pack CONFIG.json OUT_IMAGE.png OUT_INDEX PICTURE.png...
 // A sprite is named after its picture's file name without the extension.
 
+#include "AtlasConfig.h"
+#include "AtlasPacker.h"
+
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,10 +15,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fmt/format.h>
-
-#include "AtlasConfig.h"
-#include "AtlasPacker.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ tools::RgbaImage ReadPng(const std::filesystem::path& path) {
 }
 
 void WritePng(const tools::RgbaImage& image, const std::filesystem::path& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw std::runtime_error(fmt::format("cannot wrap atlas image: {}", SDL_GetError()));
     }

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        platform::DataDirectory::Open(options.dataDir.empty() ? platform::DataDirectory::DefaultPath() : std::filesystem::path(options.dataDir));
+        platform::DataDirectory::Open(options.dataDir.empty() ? platform::DataDirectory::DefaultPath()
+                                                              : std::filesystem::path(options.dataDir));
         platform::AssetCatalogue::CheckRoot();
     } catch (const std::exception& e) {
         return Fail(e.what());

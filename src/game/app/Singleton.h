@@ -1,13 +1,13 @@
 #pragma once
-// The base of every long-lived service component of the game. The first object of a service type that
-// wakes registers itself as the one instance everybody reaches through Instance; later copies log a
-// warning and remove their service component.
+// The base of every long-lived service of the game: scene services and player-state stores. The first
+// object of a type to wake registers itself as that type's one instance, reached through Instance();
+// later copies warn and remove their service component. Nothing is made on demand: a service exists only
+// because a scene that holds it was loaded, so code that may run first asks HasInstance().
 
 #include "platform/core/Log.h"
-#include "platform/core/Object.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace Game {
@@ -15,44 +15,56 @@ namespace Game {
 template <typename T>
 class Singleton : public platform::Component {
 public:
-    // The registered instance; asking while there is none is a broken invariant.
+    // The registered instance. Asking for a service that does not exist is a fault in the caller, and
+    // throws rather than handing out nothing.
     static T& Instance() {
-        if (!HasInstance()) throw platform::MissingObjectError(std::string("Singleton: no instance of ") + typeid(T).name());
-        return *_instance;
+        if (!HasInstance())
+            throw platform::MissingObjectError(std::string("Singleton instance missing: ") + typeid(T).name());
+        return *_instance.TryGet();
     }
-    static bool HasInstance() { return _instance != nullptr && !_instance->IsDestroyed(); }
+    static bool HasInstance() { return static_cast<bool>(_instance); }
 
-    // Set on the scene object before it wakes.
+    // When set before the object wakes, its scene object becomes persistent on registration.
     bool m_DontDestroy = false;
+    // When set before the object wakes, the component is disabled right after registering: reachable,
+    // but it gets no per-frame callbacks.
     bool m_DisabledAfterAwake = false;
 
 protected:
-    void Awake() override { RegisterInstance(); }
-    void OnDestroy() override { ReleaseInstance(); }
+    void Awake() final { RegisterInstance(); }
+    void OnDestroy() final { ReleaseInstance(); }
 
+    // The destroy step. Overrides do their own work first and call this last.
     virtual void ReleaseInstance() {
-        if (_instance == this) _instance = nullptr;
+        if (_instance.RawUnchecked() == static_cast<T*>(this)) _instance.Reset();
     }
+    // Runs after a successful registration.
     virtual void OnAwake() {}
 
 private:
     void RegisterInstance() {
-        if (!HasInstance()) {
-            _instance = static_cast<T*>(this);
-            if (m_DontDestroy && GetGameObject().Parent() == nullptr) platform::GameObject::DontDestroyOnLoad(GetGameObject());
+        T* self = static_cast<T*>(this);
+        if (!_instance) {
+            _instance = platform::Handle<T>(self);
+            GameObject* root = &GetGameObject();
+            if (m_DontDestroy) {
+                while (root->Parent() != nullptr) root = root->Parent();
+                platform::GameObject::DontDestroyOnLoad(*root);
+            }
             if (m_DisabledAfterAwake) SetEnabled(false);
             OnAwake();
             return;
         }
-        if (_instance != this) {
+        if (_instance.RawUnchecked() != self) {
             platform::Log::Warning("Singleton instance {} already exists. Destroying it.", DisplayText());
-            Destroy(this);
+            platform::Object::Destroy(this);
             return;
         }
         OnAwake();
     }
 
-    static inline T* _instance = nullptr;
+    using GameObject = platform::GameObject;
+    static inline platform::Handle<T> _instance;
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+
 #include <unistd.h>
 
 namespace platform {
@@ -55,7 +56,8 @@ std::vector<std::string> FilesUnder(const fs::path& folder, std::string_view ext
     std::vector<std::string> addresses;
     std::error_code error;
     if (!fs::is_directory(folder, error)) return addresses;
-    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator(); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator();
+         it.increment(error)) {
         if (error) break;
         if (!it->is_regular_file()) continue;
         if (!extension.empty() && it->path().extension() != extension) continue;
@@ -103,7 +105,8 @@ fs::path AssetCatalogue::Resolve(std::string_view address, std::string* subName)
     }
     if (path.starts_with("Assets/")) path.erase(0, 7);
     const fs::path relative(path);
-    if (path.empty() || relative.is_absolute()) throw AssetError("Invalid asset address: '" + std::string(address) + "'");
+    if (path.empty() || relative.is_absolute())
+        throw AssetError("Invalid asset address: '" + std::string(address) + "'");
     for (const auto& part : relative)
         if (part == "..") throw AssetError("Asset address leaves the Assets folder: '" + std::string(address) + "'");
     const fs::path file = Root() / relative;
@@ -156,10 +159,12 @@ DownloadHandle AssetCatalogue::DownloadDependenciesAsync(std::string label) {
         status->isDone = true;
         return DownloadHandle(status, Task<void>::CompletedTask());
     }
-    auto run = [](std::shared_ptr<DownloadStatus> progress, std::int64_t perFrame, bool fail, std::string group) -> Task<void> {
+    auto run = [](std::shared_ptr<DownloadStatus> progress, std::int64_t perFrame, bool fail,
+                  std::string group) -> Task<void> {
         while (progress->downloadedBytes < progress->totalBytes) {
             co_await NextFrame();
-            progress->downloadedBytes = std::min(progress->totalBytes, progress->downloadedBytes + std::max<std::int64_t>(1, perFrame));
+            progress->downloadedBytes =
+                std::min(progress->totalBytes, progress->downloadedBytes + std::max<std::int64_t>(1, perFrame));
             if (fail && progress->downloadedBytes * 2 >= progress->totalBytes) {
                 progress->isDone = true;
                 AssetError error("Download of '" + group + "' failed");

@@ -35,7 +35,9 @@ struct DownloadStatus {
     std::int64_t totalBytes = 0;
     std::int64_t downloadedBytes = 0;
     bool isDone = false;
-    float Percent() const { return totalBytes > 0 ? float(downloadedBytes) / float(totalBytes) : (isDone ? 1.0f : 0.0f); }
+    float Percent() const {
+        return totalBytes > 0 ? float(downloadedBytes) / float(totalBytes) : (isDone ? 1.0f : 0.0f);
+    }
 };
 
 // A running or finished operation of the catalogue. Keep it while the result is used; Release lets the
@@ -65,7 +67,8 @@ private:
 class DownloadHandle {
 public:
     DownloadHandle() = default;
-    DownloadHandle(std::shared_ptr<DownloadStatus> status, Task<void> task) : _status(std::move(status)), _task(std::move(task)) {}
+    DownloadHandle(std::shared_ptr<DownloadStatus> status, Task<void> task)
+        : _status(std::move(status)), _task(std::move(task)) {}
     DownloadStatus GetDownloadStatus() const { return _status ? *_status : DownloadStatus{}; }
     bool IsDone() const { return _task.IsCompleted(); }
     const Task<void>& GetTask() const { return _task; }
@@ -148,7 +151,8 @@ private:
         auto& cache = Cache();
         const std::string key = std::string(typeid(T).name()) + "|" + address;
         if (auto it = cache.find(key); it != cache.end()) {
-            if (auto existing = std::any_cast<std::weak_ptr<T>>(it->second).lock()) return Task<std::shared_ptr<T>>::FromResult(existing);
+            if (auto existing = std::any_cast<std::weak_ptr<T>>(it->second).lock())
+                return Task<std::shared_ptr<T>>::FromResult(existing);
         }
         try {
             auto found = Loaders().find(std::type_index(typeid(T)));

@@ -97,7 +97,8 @@ private:
         std::uint64_t nextId = 1;
 
         std::uint64_t Add(Handler handler, std::weak_ptr<Object> owner, bool hasOwner) {
-            auto next = entries ? std::make_shared<std::vector<Entry>>(*entries) : std::make_shared<std::vector<Entry>>();
+            auto next =
+                entries ? std::make_shared<std::vector<Entry>>(*entries) : std::make_shared<std::vector<Entry>>();
             const auto id = nextId++;
             next->push_back(Entry{id, std::move(handler), std::move(owner), hasOwner});
             entries = std::move(next);

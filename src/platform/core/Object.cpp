@@ -3,10 +3,10 @@
 #include "platform/core/Cancellation.h"
 #include "platform/core/Log.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <vector>
+
+#include <cxxabi.h>
 
 namespace platform {
 

@@ -91,7 +91,8 @@ public:
     }
     T* Get() const {
         T* object = TryGet();
-        if (object == nullptr) throw MissingObjectError(std::string("Handle<") + typeid(T).name() + ">: object is destroyed");
+        if (object == nullptr)
+            throw MissingObjectError(std::string("Handle<") + typeid(T).name() + ">: object is destroyed");
         return object;
     }
     T* operator->() const { return Get(); }

@@ -160,7 +160,8 @@ Task<std::size_t> WhenAny(std::vector<Task<void>> tasks) {
         }
     }
     if (!first.IsCompleted()) {
-        for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i].OnCompleted([first, i]() mutable { first.TrySetResult(i); });
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            tasks[i].OnCompleted([first, i]() mutable { first.TrySetResult(i); });
     }
     return first.GetTask();
 }

@@ -147,7 +147,9 @@ public:
     bool IsCompleted() const { return _state && _state->IsCompleted(); }
     bool IsSucceeded() const { return _state && _state->status == detail::TaskStatus::Succeeded; }
     // Asking whether a task failed counts as observing the failure.
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted && (_state->observed = true); }
+    bool IsFaulted() const {
+        return _state && _state->status == detail::TaskStatus::Faulted && (_state->observed = true);
+    }
     bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
 
     // The result of a completed task; throws its failure or cancellation, or when it has not completed.
@@ -216,7 +218,9 @@ public:
     bool IsCompleted() const { return _state && _state->IsCompleted(); }
     bool IsSucceeded() const { return _state && _state->status == detail::TaskStatus::Succeeded; }
     // Asking whether a task failed counts as observing the failure.
-    bool IsFaulted() const { return _state && _state->status == detail::TaskStatus::Faulted && (_state->observed = true); }
+    bool IsFaulted() const {
+        return _state && _state->status == detail::TaskStatus::Faulted && (_state->observed = true);
+    }
     bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
 
     void Result() const {

@@ -40,7 +40,8 @@ bool IsValidDeviceId(const std::string& id) {
 }  // namespace
 
 fs::path DataDirectory::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') return fs::path(xdg) / "ember-vale";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+        return fs::path(xdg) / "ember-vale";
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return fs::path(home) / ".local" / "share" / "ember-vale";
     return fs::current_path() / "ember-vale-data";
@@ -58,10 +59,13 @@ void DataDirectory::Open(const fs::path& path) {
 
     const fs::path lockFile = path / ".lock";
     const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw DataDirectoryError(fmt::format("Cannot write to the data folder '{}': {}", path.string(), std::strerror(errno)));
+    if (fd < 0)
+        throw DataDirectoryError(
+            fmt::format("Cannot write to the data folder '{}': {}", path.string(), std::strerror(errno)));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        throw DataDirectoryError(fmt::format("Another Ember Vale is already running with the data folder '{}'", path.string()));
+        throw DataDirectoryError(
+            fmt::format("Another Ember Vale is already running with the data folder '{}'", path.string()));
     }
     auto& state = State();
     state.path = fs::absolute(path);
@@ -72,7 +76,7 @@ void DataDirectory::Open(const fs::path& path) {
 void DataDirectory::Close() {
     auto& state = State();
     if (state.lockFd >= 0) {
-        ::flock(state.lockFd, LOCK_UN);
+        // Closing, not unlocking: a forked child holds the same lock, and must not release it.
         ::close(state.lockFd);
         state.lockFd = -1;
     }
@@ -107,7 +111,8 @@ const std::string& DataDirectory::DeviceId() {
 void DataDirectory::WriteFileDurably(const fs::path& file, std::string_view content) {
     const fs::path temporary = file.string() + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw DataDirectoryError(fmt::format("Cannot write '{}': {}", temporary.string(), std::strerror(errno)));
+    if (fd < 0)
+        throw DataDirectoryError(fmt::format("Cannot write '{}': {}", temporary.string(), std::strerror(errno)));
     std::size_t written = 0;
     while (written < content.size()) {
         const auto n = ::write(fd, content.data() + written, content.size() - written);
@@ -121,7 +126,8 @@ void DataDirectory::WriteFileDurably(const fs::path& file, std::string_view cont
     }
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
-    if (!synced) throw DataDirectoryError(fmt::format("Cannot write '{}': {}", temporary.string(), std::strerror(errno)));
+    if (!synced)
+        throw DataDirectoryError(fmt::format("Cannot write '{}': {}", temporary.string(), std::strerror(errno)));
     std::error_code error;
     fs::rename(temporary, file, error);
     if (error) throw DataDirectoryError(fmt::format("Cannot replace '{}': {}", file.string(), error.message()));

@@ -26,7 +26,7 @@ void Finish() {
 }  // namespace
 
 void Application::InstallSignalHandlers() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);

@@ -89,7 +89,8 @@ void Component::RefreshActivation() {
     if (IsDestroyed() || IsDestroyRequested()) return;
     const bool shouldRun = active && _enabled && _awoken;
     if (shouldRun && !_enableCalled) RunEnable();
-    else if (!shouldRun && _enableCalled) RunDisable();
+    else if (!shouldRun && _enableCalled)
+        RunDisable();
 }
 
 void Component::DestroyNow() {

@@ -28,7 +28,7 @@ struct Hook {
 struct LoopState {
     std::array<std::vector<Hook>, 3> hooks;
     std::uint64_t nextHookId = 1;
-    std::vector<std::function<void()>> nextFrame;      // run after this frame's updates... next frame
+    std::vector<std::function<void()>> nextFrame;  // run after this frame's updates... next frame
     std::vector<std::function<void()>> endOfFrame;
     std::vector<Timer> timers;
     std::uint64_t nextTimerOrder = 0;
@@ -78,7 +78,8 @@ void RunConditions() {
     state.conditions.clear();
     for (auto& [condition, fire] : pending) {
         if (condition()) FrameLoop::Guarded("wait until", fire);
-        else state.conditions.emplace_back(std::move(condition), std::move(fire));
+        else
+            state.conditions.emplace_back(std::move(condition), std::move(fire));
     }
 }
 
@@ -246,17 +247,16 @@ Task<void> NextFrame(CancellationToken token) {
 }
 
 Task<void> EndOfFrame(CancellationToken token) {
-    return MakeWait(token, [](std::shared_ptr<Wait> wait) {
-        State().endOfFrame.push_back([wait] { wait->done.TrySetResult(); });
-    });
+    return MakeWait(
+        token, [](std::shared_ptr<Wait> wait) { State().endOfFrame.push_back([wait] { wait->done.TrySetResult(); }); });
 }
 
 Task<void> Delay(double seconds, TimeKind kind, CancellationToken token) {
     if (!(seconds > 0)) return NextFrame(std::move(token));
     return MakeWait(token, [seconds, kind](std::shared_ptr<Wait> wait) {
         auto& state = State();
-        state.timers.push_back(Timer{Time::NowOf(kind) + seconds, kind, state.nextTimerOrder++,
-                                     [wait] { wait->done.TrySetResult(); }});
+        state.timers.push_back(
+            Timer{Time::NowOf(kind) + seconds, kind, state.nextTimerOrder++, [wait] { wait->done.TrySetResult(); }});
     });
 }
 

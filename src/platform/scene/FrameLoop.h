@@ -15,9 +15,9 @@ namespace platform {
 
 // Points in the frame where the platform's own services hook in, in frame order.
 enum class FramePhase : std::uint8_t {
-    Input,       // pointer events, window events, network completions
-    AfterUpdate, // tweens, animators, particles, UI layout
-    Render,      // drawing the frame
+    Input,        // pointer events, window events, network completions
+    AfterUpdate,  // tweens, animators, particles, UI layout
+    Render,       // drawing the frame
 };
 
 class FrameLoop {

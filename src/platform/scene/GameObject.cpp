@@ -103,8 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-    const auto& siblings = _parent != nullptr ? _parent->_children
-                                              : (_scene != nullptr ? _scene->_roots : _children);
+    const auto& siblings = _parent != nullptr ? _parent->_children : (_scene != nullptr ? _scene->_roots : _children);
     for (std::size_t i = 0; i < siblings.size(); ++i)
         if (siblings[i].get() == this) return static_cast<int>(i);
     return 0;

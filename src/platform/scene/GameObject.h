@@ -49,7 +49,8 @@ public:
     T* GetComponent() const {
         for (const auto& component : _components)
             if (component->IsDestroyed()) continue;
-            else if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            else if (auto* found = dynamic_cast<T*>(component.get()))
+                return found;
         return nullptr;
     }
     template <typename T>

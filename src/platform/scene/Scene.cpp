@@ -23,7 +23,7 @@ struct SceneRegistry {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<std::unique_ptr<Scene>> scenes;  // in load order; the persistent scene is kept apart
     std::unique_ptr<Scene> persistent;
-    std::unique_ptr<Scene> untitled;             // where objects go before any scene is loaded
+    std::unique_ptr<Scene> untitled;  // where objects go before any scene is loaded
     Scene* active = nullptr;
     std::vector<Scene*> building;
     std::vector<PendingLoad> loads;
@@ -50,7 +50,8 @@ GameObject* Scene::FindRoot(std::string_view name) const {
 
 void Scene::AddRoot(std::shared_ptr<GameObject> object, int index) {
     if (index < 0 || index > static_cast<int>(_roots.size())) _roots.push_back(std::move(object));
-    else _roots.insert(_roots.begin() + index, std::move(object));
+    else
+        _roots.insert(_roots.begin() + index, std::move(object));
 }
 
 std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
@@ -61,14 +62,17 @@ std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
     return taken;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { Registry().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Registry().builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) { return Registry().builders.contains(name); }
 
 Task<Scene*> SceneManager::LoadSceneAsync(std::string name) {
     auto& registry = Registry();
     if (!registry.builders.contains(name))
-        return FromException<Scene*>(std::make_exception_ptr(std::runtime_error("Scene '" + name + "' is not registered")));
+        return FromException<Scene*>(
+            std::make_exception_ptr(std::runtime_error("Scene '" + name + "' is not registered")));
     registry.loads.push_back(PendingLoad{std::move(name), {}});
     return registry.loads.back().done.GetTask();
 }

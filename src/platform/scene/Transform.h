@@ -33,7 +33,9 @@ public:
     const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
-    glm::vec3 InverseTransformPoint(const glm::vec3& world) const { return glm::vec3(WorldToLocal() * glm::vec4(world, 1)); }
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
+        return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
+    }
 
     Transform* Parent() const;
 

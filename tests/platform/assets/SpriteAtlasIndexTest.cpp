@@ -67,7 +67,9 @@ TEST(SpriteAtlasIndex, RejectsMalformedIndexes) {
         {head + R"({"x": 0, "y": 0, "width": 5.5, "height": 5}}})", "whole"},
         {head + R"({"x": 0, "y": 0, "width": 0, "height": 5}}})", "'width'"},
         {head + R"({"x": 0, "y": 0, "height": 5}}})", "width"},
-        {head + R"({"x": 0, "y": 0, "width": 10, "height": 10, "border": {"left": 6, "bottom": 0, "right": 5, "top": 0}}}})", "borders"},
+        {head +
+             R"({"x": 0, "y": 0, "width": 10, "height": 10, "border": {"left": 6, "bottom": 0, "right": 5, "top": 0}}}})",
+         "borders"},
         {head + R"({"x": 0, "y": 0, "width": 10, "height": 10, "pivot": {"x": "half"}}}})", "number"},
     };
     for (const auto& c : cases) {
@@ -81,7 +83,8 @@ TEST(SpriteAtlasIndex, RejectsMalformedIndexes) {
 }
 
 TEST(SpriteAtlasIndex, SplitsAtlasAddresses) {
-    const auto slot = SpriteAtlasIndex::SplitAddress("Assets/2D/EquipmentSlot/EquipmentSlot.spriteatlasv2[slot_common]");
+    const auto slot =
+        SpriteAtlasIndex::SplitAddress("Assets/2D/EquipmentSlot/EquipmentSlot.spriteatlasv2[slot_common]");
     ASSERT_TRUE(slot.has_value());
     EXPECT_EQ(slot->indexPath, "Assets/2D/EquipmentSlot/EquipmentSlot.spriteatlasv2");
     EXPECT_EQ(slot->spriteName, "slot_common");

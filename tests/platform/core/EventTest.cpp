@@ -1,4 +1,5 @@
 #include "platform/core/Event.h"
+
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 

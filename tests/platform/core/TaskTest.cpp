@@ -1,4 +1,5 @@
 #include "platform/core/Task.h"
+
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

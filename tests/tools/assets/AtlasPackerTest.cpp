@@ -1,5 +1,7 @@
-#include "AtlasConfig.h"
 #include "AtlasPacker.h"
+
+#include "AtlasConfig.h"
+
 #include "platform/assets/SpriteAtlasIndex.h"
 
 #include <gtest/gtest.h>
@@ -133,14 +135,15 @@ TEST(AtlasConfig, RejectsSettingsThatCannotHold) {
     const AtlasLayout one = AtlasPacker().Pack(std::vector<AtlasPacker::Size>{{20, 20}});
     const AtlasConfig typo = AtlasConfig::Parse(R"({"atlas": "A/A", "sprites": {"pannel": {}}})");
     EXPECT_THROW(typo.BuildIndex(one, {"panel"}, "A.png"), std::runtime_error);
-    const AtlasConfig wide = AtlasConfig::Parse(R"({"atlas": "A/A", "sprites": {"panel": {"border": {"left": 11, "right": 10}}}})");
+    const AtlasConfig wide =
+        AtlasConfig::Parse(R"({"atlas": "A/A", "sprites": {"panel": {"border": {"left": 11, "right": 10}}}})");
     EXPECT_THROW(wide.BuildIndex(one, {"panel"}, "A.png"), std::runtime_error);
     const AtlasLayout two = AtlasPacker().Pack(std::vector<AtlasPacker::Size>{{20, 20}, {20, 20}});
     EXPECT_THROW(AtlasConfig::Parse(R"({"atlas": "A/A"})").BuildIndex(two, {"x", "x"}, "A.png"), std::runtime_error);
 
-    for (const char* bad : {R"({"atlas": "../outside"})", R"({"atlas": "/abs"})", R"({"atlas": ""})",
-                            R"({"atlas": "A/A", "scale": 0})", R"({"atlas": "A/A", "sprites": {"p": {"border": {"left": -1}}}})",
-                            R"({"scale": 1})"}) {
+    for (const char* bad :
+         {R"({"atlas": "../outside"})", R"({"atlas": "/abs"})", R"({"atlas": ""})", R"({"atlas": "A/A", "scale": 0})",
+          R"({"atlas": "A/A", "sprites": {"p": {"border": {"left": -1}}}})", R"({"scale": 1})"}) {
         EXPECT_ANY_THROW(AtlasConfig::Parse(bad)) << bad;
     }
 }

@@ -28,10 +28,9 @@ std::pair<int, int> PngSize(const fs::path& path) {
         return {0, 0};
     }
     auto be32 = [&](std::size_t at) {
-        return static_cast<int>((static_cast<unsigned char>(bytes[at]) << 24) |
-                                (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-                                (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-                                static_cast<unsigned char>(bytes[at + 3]));
+        return static_cast<int>(
+            (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+            (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
     };
     return {be32(16), be32(20)};
 }
@@ -57,10 +56,10 @@ TEST(BuiltAtlases, ThemeHasEverySlicedPart) {
     const fs::path path = fs::path(EV_BUILT_ASSETS) / "2D/UI/Theme/Theme.spriteatlasv2";
     ASSERT_TRUE(fs::exists(path));
     const auto index = platform::SpriteAtlasIndex::Parse(ReadFile(path));
-    for (const char* part : {"panel", "panel_raised", "well", "button_main", "button_main_pressed", "button_confirm",
-                             "button_confirm_pressed", "button_advert", "button_advert_pressed", "button_danger",
-                             "button_danger_pressed", "tab", "tab_active", "cell", "bar_frame", "bar_fill", "badge",
-                             "ribbon"}) {
+    for (const char* part :
+         {"panel", "panel_raised", "well", "button_main", "button_main_pressed", "button_confirm",
+          "button_confirm_pressed", "button_advert", "button_advert_pressed", "button_danger", "button_danger_pressed",
+          "tab", "tab_active", "cell", "bar_frame", "bar_fill", "badge", "ribbon"}) {
         const auto* sprite = index.Find(part);
         ASSERT_NE(sprite, nullptr) << part;
         EXPECT_TRUE(sprite->border.IsSliced()) << part;

@@ -24,10 +24,10 @@ void ArenaManager::Init() {
 
 void ArenaManager::Dispose() { _reservationSubscription.Reset(); }
 
-void ArenaManager::OnDestroy() {
+void ArenaManager::ReleaseInstance() {
     Dispose();
     _arenaCells.clear();
-    Singleton<ArenaManager>::OnDestroy();
+    Singleton<ArenaManager>::ReleaseInstance();
 }
 
 HexagonalCell* ArenaManager::GetCellAt(CellPosition cell) const {

@@ -29,7 +29,7 @@ public:
     std::optional<std::vector<CellPosition>> FindPath(CellPosition start, CellPosition goal, int reach) const;
 
 protected:
-    void OnDestroy() override;
+    void ReleaseInstance() override;
 
 private:
     std::vector<HexagonalCell*> _arenaCells;

@@ -127,10 +127,11 @@ void Combat::RunLateTicks() {
 
 void Combat::RunFixedStep() { FixedUpdateTick.Raise(platform::Time::FixedDeltaTime()); }
 
-void Combat::OnDestroy() {
+void Combat::ReleaseInstance() {
     StopGameplayLoop();
-    DropPendingWaits();
-    Singleton<Combat>::OnDestroy();
+    // Only the scene's own combat ends the waits; a second copy that removes itself leaves them.
+    if (_registered) DropPendingWaits();
+    Singleton<Combat>::ReleaseInstance();
 }
 
 }  // namespace Game

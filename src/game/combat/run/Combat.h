@@ -58,7 +58,8 @@ protected:
     void Update() override { RunFrameTicks(); }
     void LateUpdate() override { RunLateTicks(); }
     void FixedUpdate() override { RunFixedStep(); }
-    void OnDestroy() override;
+    void OnAwake() override { _registered = true; }
+    void ReleaseInstance() override;
 
 private:
     struct PendingWait;
@@ -70,6 +71,7 @@ private:
     std::uint64_t _gameTickCounter = 0;
     int _runTicks = 0;
     bool _isPlacementMode = true;
+    bool _registered = false;
 };
 
 }  // namespace Game

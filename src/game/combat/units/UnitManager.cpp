@@ -20,10 +20,10 @@ void UnitManager::Dispose() {
     Clear();
 }
 
-void UnitManager::OnDestroy() {
+void UnitManager::ReleaseInstance() {
     _threatSubscription.Reset();
     _objects.clear();
-    Singleton<UnitManager>::OnDestroy();
+    Singleton<UnitManager>::ReleaseInstance();
 }
 
 void UnitManager::Clear() {

@@ -44,7 +44,7 @@ public:
     void SetPlacementMode(bool value);
 
 protected:
-    void OnDestroy() override;
+    void ReleaseInstance() override;
 
 private:
     void Register(BaseDragableObject& object, int objectIndex);

@@ -5,11 +5,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
-#include <hb.h>
-
 #include <atomic>
 #include <limits>
 #include <stdexcept>
+
+#include <hb.h>
 
 namespace platform {
 
@@ -18,11 +18,9 @@ namespace {
 // One FreeType library for all faces; each face holds a share so that the library outlives it.
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
     static std::weak_ptr<FT_LibraryRec_> shared;
-    if (auto library = shared.lock())
-        return library;
+    if (auto library = shared.lock()) return library;
     FT_Library raw = nullptr;
-    if (FT_Init_FreeType(&raw) != 0)
-        throw std::runtime_error("FreeType could not start");
+    if (FT_Init_FreeType(&raw) != 0) throw std::runtime_error("FreeType could not start");
     std::shared_ptr<FT_LibraryRec_> library(raw, [](FT_Library lib) { FT_Done_FreeType(lib); });
     shared = library;
     return library;
@@ -40,13 +38,11 @@ struct Font::Impl {
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 1.f;
-    int spread = 0; // the distance spread FreeType was last set to
+    int spread = 0;  // the distance spread FreeType was last set to
 
     ~Impl() {
-        if (shaper != nullptr)
-            hb_font_destroy(shaper);
-        if (face != nullptr)
-            FT_Done_Face(face);
+        if (shaper != nullptr) hb_font_destroy(shaper);
+        if (face != nullptr) FT_Done_Face(face);
     }
 };
 
@@ -60,8 +56,7 @@ std::shared_ptr<Font> Font::Load(std::string name, const std::filesystem::path& 
         throw std::runtime_error("font '" + name + "' in " + file + " has no outlines");
 
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
-    if (blob == nullptr)
-        throw std::runtime_error("cannot read font '" + name + "' from " + file);
+    if (blob == nullptr) throw std::runtime_error("cannot read font '" + name + "' from " + file);
     hb_face_t* hbFace = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     impl->shaper = hb_font_create(hbFace);
@@ -82,22 +77,18 @@ Font::Font(std::string name, std::unique_ptr<Impl> impl)
     _ascender = static_cast<float>(face->ascender) / upem;
     _descender = static_cast<float>(face->descender) / upem;
     _lineHeight = static_cast<float>(face->height) / upem;
-    if (_lineHeight <= 0.f)
-        _lineHeight = _ascender - _descender;
+    if (_lineHeight <= 0.f) _lineHeight = _ascender - _descender;
 }
 
 Font::~Font() = default;
 
 uint32_t Font::GlyphIndex(char32_t c) const { return FT_Get_Char_Index(_impl->face, c); }
 
-std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t start, size_t length,
-                                           bool kerning) const {
+std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t start, size_t length, bool kerning) const {
     std::vector<ShapedGlyph> out;
-    if (length == 0 || start + length > text.size())
-        return out;
+    if (length == 0 || start + length > text.size()) return out;
     constexpr auto kMaxLength = static_cast<size_t>(std::numeric_limits<int>::max());
-    if (text.size() > kMaxLength)
-        throw std::length_error("text too long to shape");
+    if (text.size() > kMaxLength) throw std::length_error("text too long to shape");
 
     hb_buffer_t* buffer = hb_buffer_create();
     static_assert(sizeof(char32_t) == sizeof(uint32_t));
@@ -133,15 +124,13 @@ Font::SdfImage Font::RenderSdf(uint32_t glyph, int pixelSize, int spread) const 
         _impl->spread = spread;
     }
     const FT_Face face = _impl->face;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
-        return image;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return image;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         Log::Warning("font '{}': glyph {} could not be loaded", _name, glyph);
         return image;
     }
     FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0)
-        return image;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0) return image;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
         // The outline renderer gives up on some self-intersecting outlines; going through a coverage
         // bitmap always works, at a little less precision.
@@ -152,17 +141,16 @@ Font::SdfImage Font::RenderSdf(uint32_t glyph, int pixelSize, int spread) const 
         }
     }
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
-        return image;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return image;
     image.width = static_cast<int>(bitmap.width);
     image.height = static_cast<int>(bitmap.rows);
     image.left = slot->bitmap_left;
     image.top = slot->bitmap_top;
     image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
     for (int row = 0; row < image.height; ++row) {
-        const unsigned char* source = bitmap.pitch >= 0
-                                          ? bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch
-                                          : bitmap.buffer + static_cast<ptrdiff_t>(image.height - 1 - row) * -bitmap.pitch;
+        const unsigned char* source =
+            bitmap.pitch >= 0 ? bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch
+                              : bitmap.buffer + static_cast<ptrdiff_t>(image.height - 1 - row) * -bitmap.pitch;
         std::copy(source, source + image.width, image.pixels.begin() + static_cast<ptrdiff_t>(row) * image.width);
     }
     return image;

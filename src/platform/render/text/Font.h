@@ -51,7 +51,7 @@ public:
     bool HasChar(char32_t c) const { return GlyphIndex(c) != 0; }
 
     float Ascender() const { return _ascender; }
-    float Descender() const { return _descender; } // below the baseline, so negative
+    float Descender() const { return _descender; }  // below the baseline, so negative
     float LineHeight() const { return _lineHeight; }
 
     // Shapes text[start, start + length) left to right, with the rest of `text` as context. Without

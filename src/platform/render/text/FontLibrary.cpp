@@ -8,8 +8,7 @@ namespace platform {
 std::shared_ptr<const Font> FontLibrary::Load(const std::string& name, const std::filesystem::path& path) {
     std::shared_ptr<const Font> font = Font::Load(name, path);
     const auto same = std::find_if(_fonts.begin(), _fonts.end(), [&](const auto& f) { return f->Name() == name; });
-    if (same != _fonts.end())
-        *same = font;
+    if (same != _fonts.end()) *same = font;
     else
         _fonts.push_back(font);
     return font;
@@ -19,13 +18,11 @@ void FontLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".ttf" || extension == ".otf"))
-            files.push_back(entry.path());
+        if (entry.is_regular_file() && (extension == ".ttf" || extension == ".otf")) files.push_back(entry.path());
     }
     // Directory order differs between machines; loading in name order keeps font ids reproducible.
     std::sort(files.begin(), files.end());
-    for (const auto& file : files)
-        Load(file.stem().string(), file);
+    for (const auto& file : files) Load(file.stem().string(), file);
 }
 
 std::shared_ptr<const Font> FontLibrary::Find(std::string_view name) const {
@@ -35,8 +32,7 @@ std::shared_ptr<const Font> FontLibrary::Find(std::string_view name) const {
 
 std::shared_ptr<const Font> FontLibrary::Get(std::string_view name) const {
     auto font = Find(name);
-    if (!font)
-        throw std::out_of_range("no font named '" + std::string(name) + "'");
+    if (!font) throw std::out_of_range("no font named '" + std::string(name) + "'");
     return font;
 }
 
@@ -46,11 +42,9 @@ void FontLibrary::AddFallback(std::shared_ptr<const Font> font) {
 }
 
 const Font& FontLibrary::FontFor(const Font& primary, char32_t c) const {
-    if (primary.HasChar(c))
-        return primary;
+    if (primary.HasChar(c)) return primary;
     for (const auto& fallback : _fallbacks)
-        if (fallback->HasChar(c))
-            return *fallback;
+        if (fallback->HasChar(c)) return *fallback;
     return primary;
 }
 

@@ -29,8 +29,7 @@ bool GlyphAtlas::Contains(const Font& font, uint32_t glyph) const { return _glyp
 
 const AtlasGlyph& GlyphAtlas::Get(const Font& font, uint32_t glyph) {
     const uint64_t key = Key(font, glyph);
-    if (const auto found = _glyphs.find(key); found != _glyphs.end())
-        return found->second;
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
 
     AtlasGlyph entry;
     Font::SdfImage image = font.RenderSdf(glyph, _settings.pixelSize, _settings.spread);
@@ -122,7 +121,8 @@ float GlyphAtlas::Sample(int page, glm::vec2 uv) const {
     const auto texel = [&](int tx, int ty) {
         tx = std::clamp(tx, 0, size - 1);
         ty = std::clamp(ty, 0, size - 1);
-        return static_cast<float>(pixels[static_cast<size_t>(ty) * static_cast<size_t>(size) + static_cast<size_t>(tx)]);
+        return static_cast<float>(
+            pixels[static_cast<size_t>(ty) * static_cast<size_t>(size) + static_cast<size_t>(tx)]);
     };
     const int ix = static_cast<int>(fx);
     const int iy = static_cast<int>(fy);

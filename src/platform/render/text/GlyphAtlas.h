@@ -18,7 +18,7 @@ namespace platform {
 
 // Where a glyph lies in the atlas and how its image sits on the pen position.
 struct AtlasGlyph {
-    int page = -1; // -1: nothing to draw (a space)
+    int page = -1;  // -1: nothing to draw (a space)
     // Texture coordinates of the image's top-left and bottom-right corners; v grows downwards, row 0 of
     // a page being the first row uploaded.
     glm::vec2 uvTopLeft{0.f};
@@ -32,8 +32,8 @@ class GlyphAtlas {
 public:
     struct Settings {
         int pageSize = 1024;
-        int pixelSize = 48; // the em size glyphs are rendered at
-        int spread = 8;     // pixels of distance on each side of an edge that the field holds
+        int pixelSize = 48;  // the em size glyphs are rendered at
+        int spread = 8;      // pixels of distance on each side of an edge that the field holds
     };
 
     // A region of a page changed since the renderer last took it.

@@ -24,9 +24,9 @@ public:
     static constexpr char32_t kSpriteChar = U'\uFFFC';
 
     struct CharStyle {
-        int color = -1;    // index into `colors`; -1 is the style's own colour
-        float scale = 1.f; // font size relative to the style's size
-        int sprite = -1;   // index into `sprites` when the character is kSpriteChar
+        int color = -1;     // index into `colors`; -1 is the style's own colour
+        float scale = 1.f;  // font size relative to the style's size
+        int sprite = -1;    // index into `sprites` when the character is kSpriteChar
         bool operator==(const CharStyle&) const = default;
     };
 
@@ -35,7 +35,7 @@ public:
     static RichText Parse(std::string_view utf8, bool tags = true);
 
     std::u32string chars;
-    std::vector<CharStyle> styles; // one per character
+    std::vector<CharStyle> styles;  // one per character
     std::vector<glm::vec4> colors;
     std::vector<RichTextSprite> sprites;
 };

@@ -24,13 +24,13 @@ struct Bounds {
 class Canvas {
 public:
     Canvas(int width, int height, glm::vec4 background)
-        : _width(width), _height(height),
+        : _width(width),
+          _height(height),
           _pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
                   glm::vec4(glm::vec3(background) * background.a, background.a)) {}
 
     void Blend(int x, int y, glm::vec4 color, float coverage) {
-        if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0.f)
-            return;
+        if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0.f) return;
         const float alpha = color.a * coverage;
         glm::vec4& p = _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
         p = glm::vec4(glm::vec3(color) * alpha, alpha) + p * (1.f - alpha);
@@ -41,7 +41,9 @@ public:
         image.pixels.reserve(_pixels.size() * 4);
         for (const glm::vec4& p : _pixels) {
             const glm::vec3 straight = p.a > 0.f ? glm::vec3(p) / p.a : glm::vec3(0.f);
-            const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+            const auto byte = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+            };
             image.pixels.push_back(byte(straight.r));
             image.pixels.push_back(byte(straight.g));
             image.pixels.push_back(byte(straight.b));
@@ -74,10 +76,8 @@ float TextDebugImage::OutlineCoverage(float value, float outlineEdge, float valu
 RgbaImage TextDebugImage::Render(const TextLayoutResult& layout, const GlyphAtlas& atlas, glm::vec2 rect,
                                  float pixelsPerUnit, glm::vec4 background) {
     Bounds bounds{{0.f, -std::max(rect.y, 0.f)}, {std::max(rect.x, 0.f), 0.f}};
-    for (const GlyphQuad& q : layout.glyphs)
-        bounds.Add(q.min, q.max);
-    for (const SpriteBox& s : layout.sprites)
-        bounds.Add(s.min, s.max);
+    for (const GlyphQuad& q : layout.glyphs) bounds.Add(q.min, q.max);
+    for (const SpriteBox& s : layout.sprites) bounds.Add(s.min, s.max);
     const auto width = static_cast<int>(std::ceil((bounds.max.x - bounds.min.x) * pixelsPerUnit));
     const auto height = static_cast<int>(std::ceil((bounds.max.y - bounds.min.y) * pixelsPerUnit));
     Canvas canvas(std::max(width, 1), std::max(height, 1), background);
@@ -98,8 +98,7 @@ RgbaImage TextDebugImage::Render(const TextLayoutResult& layout, const GlyphAtla
     for (const SpriteBox& s : layout.sprites) {
         const glm::ivec4 r = pixelRange(s.min, s.max);
         for (int py = r.y; py < r.w; ++py)
-            for (int px = r.x; px < r.z; ++px)
-                canvas.Blend(px, py, s.color, 0.6f);
+            for (int px = r.x; px < r.z; ++px) canvas.Blend(px, py, s.color, 0.6f);
     }
 
     // Outlines first and fills over them, so that one glyph's outline never covers its neighbour's fill.
@@ -107,19 +106,17 @@ RgbaImage TextDebugImage::Render(const TextLayoutResult& layout, const GlyphAtla
     for (int pass = 0; pass < 2; ++pass) {
         for (const GlyphQuad& q : layout.glyphs) {
             const bool outline = pass == 0;
-            if (outline && q.outlineEdge >= GlyphAtlas::kEdgeValue)
-                continue;
+            if (outline && q.outlineEdge >= GlyphAtlas::kEdgeValue) continue;
             const glm::vec2 extent = q.max - q.min;
-            if (extent.x <= 0.f || extent.y <= 0.f)
-                continue;
-            const float atlasPixelsPerPixel = (q.uvBottomRight.x - q.uvTopLeft.x) * pageSize / (extent.x * pixelsPerUnit);
+            if (extent.x <= 0.f || extent.y <= 0.f) continue;
+            const float atlasPixelsPerPixel =
+                (q.uvBottomRight.x - q.uvTopLeft.x) * pageSize / (extent.x * pixelsPerUnit);
             const float valuePerPixel = std::max(atlas.ValuePerPixel() * atlasPixelsPerPixel, 1e-4f);
             const glm::ivec4 r = pixelRange(q.min, q.max);
             for (int py = r.y; py < r.w; ++py) {
                 for (int px = r.x; px < r.z; ++px) {
                     const glm::vec2 at = toUnits(px, py);
-                    if (at.x < q.min.x || at.x > q.max.x || at.y < q.min.y || at.y > q.max.y)
-                        continue;
+                    if (at.x < q.min.x || at.x > q.max.x || at.y < q.min.y || at.y > q.max.y) continue;
                     const glm::vec2 t((at.x - q.min.x) / extent.x, (q.max.y - at.y) / extent.y);
                     const float value = atlas.Sample(q.page, glm::mix(q.uvTopLeft, q.uvBottomRight, t));
                     if (outline)

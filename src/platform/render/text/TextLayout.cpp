@@ -34,15 +34,12 @@ bool TextLayout::IsUpToDate(std::string_view text, const TextStyle& style, glm::
 
 bool TextLayout::Update(std::string_view text, const TextStyle& style, glm::vec2 rect, const FontLibrary& fonts,
                         GlyphAtlas& atlas) {
-    if (IsUpToDate(text, style, rect))
-        return false;
-    if (!style.font)
-        throw std::invalid_argument("text style has no font");
+    if (IsUpToDate(text, style, rect)) return false;
+    if (!style.font) throw std::invalid_argument("text style has no font");
     // A new width, size or colour reuses the glyphs; only new text or a new font shapes again.
     const bool reshape = !_laidOut || text != _text || style.font != _style.font || style.richText != _style.richText ||
                          style.kerning != _style.kerning;
-    if (reshape)
-        _shaped = TextShaper::Shape(text, style.font, fonts, style.richText, style.kerning);
+    if (reshape) _shaped = TextShaper::Shape(text, style.font, fonts, style.richText, style.kerning);
     _text = text;
     _style = style;
     _rect = rect;
@@ -62,23 +59,18 @@ std::vector<TextLayout::Break> TextLayout::BreakLines(float size, float width, b
 
     // A break may come after a run of spaces, or after a hyphen that joins two words.
     const auto breaksBefore = [&](size_t c, size_t paragraphStart) {
-        if (c <= paragraphStart || c >= chars.size() || IsSpace(chars[c]))
-            return false;
-        if (IsSpace(chars[c - 1]))
-            return true;
+        if (c <= paragraphStart || c >= chars.size() || IsSpace(chars[c])) return false;
+        if (IsSpace(chars[c - 1])) return true;
         return IsHyphen(chars[c - 1]) && c >= paragraphStart + 2 && !IsSpace(chars[c - 2]) && chars[c] != U'\n';
     };
 
     const auto finish = [&](size_t glyphBegin, size_t glyphEnd, size_t charBegin, size_t charEnd) {
         Break line{glyphBegin, glyphEnd, charBegin, 0.f, 0.f};
         size_t trimmed = glyphEnd;
-        while (trimmed > glyphBegin && IsSpace(chars[glyphs[trimmed - 1].cluster]))
-            --trimmed;
-        for (size_t g = glyphBegin; g < trimmed; ++g)
-            line.width += glyphs[g].advance * size;
-        for (size_t c = charBegin; c < charEnd; ++c)
-            line.scale = std::max(line.scale, styles[c].scale);
-        if (charEnd == charBegin) // an empty line takes the size in force where it stands
+        while (trimmed > glyphBegin && IsSpace(chars[glyphs[trimmed - 1].cluster])) --trimmed;
+        for (size_t g = glyphBegin; g < trimmed; ++g) line.width += glyphs[g].advance * size;
+        for (size_t c = charBegin; c < charEnd; ++c) line.scale = std::max(line.scale, styles[c].scale);
+        if (charEnd == charBegin)  // an empty line takes the size in force where it stands
             line.scale = charBegin < styles.size() ? styles[charBegin].scale
                                                    : (charBegin > 0 ? styles[charBegin - 1].scale : 1.f);
         lines.push_back(line);
@@ -88,11 +80,10 @@ std::vector<TextLayout::Break> TextLayout::BreakLines(float size, float width, b
     size_t paragraphStart = 0;
     while (paragraphStart <= chars.size()) {
         size_t paragraphEnd = chars.find(U'\n', paragraphStart);
-        if (paragraphEnd == std::u32string::npos)
-            paragraphEnd = chars.size();
+        if (paragraphEnd == std::u32string::npos) paragraphEnd = chars.size();
         size_t lineGlyph = g;
         size_t lineChar = paragraphStart;
-        size_t breakGlyph = 0; // 0 or below lineGlyph: no break seen on this line yet
+        size_t breakGlyph = 0;  // 0 or below lineGlyph: no break seen on this line yet
         bool haveBreak = false;
         float pen = 0.f;
         while (g < glyphs.size() && glyphs[g].cluster < paragraphEnd) {
@@ -116,8 +107,7 @@ std::vector<TextLayout::Break> TextLayout::BreakLines(float size, float width, b
                 const size_t atChar = glyphs[at].cluster;
                 finish(lineGlyph, at, lineChar, atChar);
                 pen = 0.f;
-                for (size_t k = at; k < g; ++k)
-                    pen += glyphs[k].advance * size;
+                for (size_t k = at; k < g; ++k) pen += glyphs[k].advance * size;
                 lineGlyph = at;
                 lineChar = atChar;
                 haveBreak = false;
@@ -135,10 +125,8 @@ bool TextLayout::Fits(const std::vector<Break>& lines, float size, glm::vec2 rec
     const Font& font = *_shaped.fonts.front();
     if (HasLimit(rect.x))
         for (const Break& line : lines)
-            if (line.width > rect.x + kSlack)
-                return false;
-    if (!HasLimit(rect.y))
-        return true;
+            if (line.width > rect.x + kSlack) return false;
+    if (!HasLimit(rect.y)) return true;
     float height = font.Ascender() * lines.front().scale * size - font.Descender() * lines.back().scale * size;
     for (size_t i = 1; i < lines.size(); ++i)
         height += _style.lineSpacing * font.LineHeight() * std::max(lines[i - 1].scale, lines[i].scale) * size;
@@ -148,18 +136,14 @@ bool TextLayout::Fits(const std::vector<Break>& lines, float size, glm::vec2 rec
 float TextLayout::ChooseSize(const TextStyle& style, glm::vec2 rect) const {
     float low = std::ceil(std::max(std::min(style.minSize, style.maxSize), 1.f));
     float high = std::floor(std::max(style.minSize, style.maxSize));
-    if (high < low)
-        return low;
+    if (high < low) return low;
     const auto fits = [&](float size) { return Fits(BreakLines(size, rect.x, style.wrap), size, rect); };
-    if (fits(high))
-        return high;
-    if (!fits(low))
-        return low;
+    if (fits(high)) return high;
+    if (!fits(low)) return low;
     // low fits and high does not; bisect on whole sizes.
     while (high - low > 1.f) {
         const float middle = std::floor((low + high) / 2.f);
-        if (fits(middle))
-            low = middle;
+        if (fits(middle)) low = middle;
         else
             high = middle;
     }
@@ -191,8 +175,7 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
     const float horizontal = style.align == TextAlign::Left ? 0.f : (style.align == TextAlign::Center ? 0.5f : 1.f);
     float top = 0.f;
     if (HasLimit(rect.y)) {
-        if (style.verticalAlign == TextVerticalAlign::Middle)
-            top = -(rect.y - height) / 2.f;
+        if (style.verticalAlign == TextVerticalAlign::Middle) top = -(rect.y - height) / 2.f;
         else if (style.verticalAlign == TextVerticalAlign::Bottom)
             top = -(rect.y - height);
     }
@@ -217,7 +200,9 @@ void TextLayout::Build(const TextStyle& style, float size, glm::vec2 rect, Glyph
                 const float side = TextShaper::kSpriteSize * glyphSize;
                 const float middle = line.baseline + (primary.Ascender() + primary.Descender()) / 2.f * glyphSize;
                 const RichTextSprite& sprite = rich.sprites[glyph.glyph];
-                _result.sprites.push_back({sprite.name, {pen, middle - side / 2.f}, {pen + side, middle + side / 2.f},
+                _result.sprites.push_back({sprite.name,
+                                           {pen, middle - side / 2.f},
+                                           {pen + side, middle + side / 2.f},
                                            sprite.tint ? colorOf(glyph.cluster) : glm::vec4(1.f)});
             } else if (glyphSize > 0.f) {
                 const AtlasGlyph& image = atlas.Get(*_shaped.fonts[glyph.font], glyph.glyph);

@@ -29,8 +29,8 @@ namespace platform {
 // Drawing a text's outlines before its fills keeps thick outlines off the neighbouring letters.
 struct GlyphQuad {
     int page = 0;
-    glm::vec2 min{0.f}; // bottom-left corner
-    glm::vec2 max{0.f}; // top-right corner
+    glm::vec2 min{0.f};  // bottom-left corner
+    glm::vec2 max{0.f};  // top-right corner
     glm::vec2 uvTopLeft{0.f};
     glm::vec2 uvBottomRight{0.f};
     glm::vec4 color{1.f};
@@ -48,9 +48,9 @@ struct SpriteBox {
 };
 
 struct TextLine {
-    float width = 0.f; // without the spaces it ends with
+    float width = 0.f;  // without the spaces it ends with
     float baseline = 0.f;
-    float left = 0.f; // where the line starts after alignment
+    float left = 0.f;  // where the line starts after alignment
 };
 
 struct TextLayoutResult {

@@ -28,8 +28,7 @@ public:
         std::vector<uint16_t> fontOf(chars.size(), 0);
         for (size_t i = 0; i < chars.size(); ++i) {
             const char32_t c = chars[i];
-            if (c == U'\n' || c == RichText::kSpriteChar)
-                continue;
+            if (c == U'\n' || c == RichText::kSpriteChar) continue;
             const bool afterText = i > 0 && chars[i - 1] != U'\n' && chars[i - 1] != RichText::kSpriteChar;
             fontOf[i] = (FollowsPrevious(c) && afterText) ? fontOf[i - 1] : FontIndex(c);
         }
@@ -38,16 +37,15 @@ public:
         for (size_t i = 0; i <= chars.size(); ++i) {
             const bool end = i == chars.size();
             const bool special = !end && (chars[i] == U'\n' || chars[i] == RichText::kSpriteChar);
-            const bool changes = !end && !special && i > runStart &&
-                                 (fontOf[i] != fontOf[runStart] ||
-                                  _out.rich.styles[i].scale != _out.rich.styles[runStart].scale);
+            const bool changes =
+                !end && !special && i > runStart &&
+                (fontOf[i] != fontOf[runStart] || _out.rich.styles[i].scale != _out.rich.styles[runStart].scale);
             if (end || special || changes) {
                 ShapeRun(runStart, i, fontOf[runStart]);
                 runStart = i;
             }
             if (special) {
-                if (chars[i] == RichText::kSpriteChar)
-                    AddSprite(i);
+                if (chars[i] == RichText::kSpriteChar) AddSprite(i);
                 runStart = i + 1;
             }
         }
@@ -56,11 +54,9 @@ public:
 private:
     uint16_t FontIndex(char32_t c) {
         const Font& chosen = _library.FontFor(*_out.fonts.front(), c);
-        if (&chosen == _out.fonts.front().get() && !chosen.HasChar(c))
-            WarnMissing(chosen, c);
+        if (&chosen == _out.fonts.front().get() && !chosen.HasChar(c)) WarnMissing(chosen, c);
         for (size_t f = 0; f < _out.fonts.size(); ++f)
-            if (_out.fonts[f].get() == &chosen)
-                return static_cast<uint16_t>(f);
+            if (_out.fonts[f].get() == &chosen) return static_cast<uint16_t>(f);
         for (const auto& fallback : _library.Fallbacks()) {
             if (fallback.get() == &chosen) {
                 _out.fonts.push_back(fallback);
@@ -71,13 +67,12 @@ private:
     }
 
     void ShapeRun(size_t start, size_t end, uint16_t font) {
-        if (end <= start)
-            return;
+        if (end <= start) return;
         const float scale = _out.rich.styles[start].scale;
         const auto shaped = _out.fonts[font]->Shape(_out.rich.chars, start, end - start, _kerning);
         for (const auto& g : shaped)
-            _out.glyphs.push_back({g.glyph, g.cluster, font, g.advance * scale, g.offsetX * scale, g.offsetY * scale,
-                                   scale});
+            _out.glyphs.push_back(
+                {g.glyph, g.cluster, font, g.advance * scale, g.offsetX * scale, g.offsetY * scale, scale});
     }
 
     void AddSprite(size_t at) {
@@ -104,8 +99,7 @@ private:
 
 ShapedText TextShaper::Shape(std::string_view text, const std::shared_ptr<const Font>& font, const FontLibrary& fonts,
                              bool richText, bool kerning) {
-    if (!font)
-        throw std::invalid_argument("text has no font");
+    if (!font) throw std::invalid_argument("text has no font");
     ShapedText out;
     out.rich = RichText::Parse(text, richText);
     out.fonts.push_back(font);

@@ -18,18 +18,18 @@ struct ShapedText {
 
     struct Glyph {
         uint32_t glyph = 0;
-        uint32_t cluster = 0; // index into rich.chars
-        uint16_t font = 0;    // index into fonts
+        uint32_t cluster = 0;  // index into rich.chars
+        uint16_t font = 0;     // index into fonts
         // In ems of the text's size, the character's size tag already applied.
         float advance = 0.f;
         float offsetX = 0.f;
         float offsetY = 0.f;
-        float scale = 1.f; // the character's size tag
+        float scale = 1.f;  // the character's size tag
     };
 
     RichText rich;
-    std::vector<std::shared_ptr<const Font>> fonts; // the text's own font first
-    std::vector<Glyph> glyphs;                      // in text order; a newline has none
+    std::vector<std::shared_ptr<const Font>> fonts;  // the text's own font first
+    std::vector<Glyph> glyphs;                       // in text order; a newline has none
 };
 
 class TextShaper {

@@ -14,11 +14,9 @@ bool IsScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); 
 char32_t DecodeOne(std::string_view bytes, size_t& pos) {
     const auto lead = static_cast<unsigned char>(bytes[pos]);
     ++pos;
-    if (lead < 0x80U)
-        return lead;
+    if (lead < 0x80U) return lead;
     // These leads can only begin an overlong form or a value beyond U+10FFFF.
-    if (lead == 0xC0U || lead == 0xC1U || lead >= 0xF5U)
-        return kReplacementCharacter;
+    if (lead == 0xC0U || lead == 0xC1U || lead >= 0xF5U) return kReplacementCharacter;
     int length = 0;
     char32_t value = 0;
     char32_t minimum = 0;
@@ -43,8 +41,7 @@ char32_t DecodeOne(std::string_view bytes, size_t& pos) {
         value = (value << 6U) | (static_cast<unsigned char>(bytes[pos]) & 0x3FU);
         ++pos;
     }
-    if (value < minimum || !IsScalar(value))
-        return kReplacementCharacter;
+    if (value < minimum || !IsScalar(value)) return kReplacementCharacter;
     return value;
 }
 
@@ -54,8 +51,7 @@ std::u32string DecodeUtf8(std::string_view bytes) {
     std::u32string out;
     out.reserve(bytes.size());
     size_t pos = 0;
-    while (pos < bytes.size())
-        out.push_back(DecodeOne(bytes, pos));
+    while (pos < bytes.size()) out.push_back(DecodeOne(bytes, pos));
     return out;
 }
 
@@ -63,8 +59,7 @@ std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (!IsScalar(c))
-            c = kReplacementCharacter;
+        if (!IsScalar(c)) c = kReplacementCharacter;
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c < 0x800) {

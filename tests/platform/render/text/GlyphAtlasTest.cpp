@@ -48,15 +48,13 @@ TEST(GlyphAtlasTest, GlyphsKeepTheirPlaceAsPagesFillAndMarkWhatChanged) {
         for (size_t j = i + 1; j < placed.size(); ++j) {
             const auto& a = placed[i];
             const auto& b = placed[j];
-            if (a.page != b.page || a.page < 0)
-                continue;
+            if (a.page != b.page || a.page < 0) continue;
             const bool apart = a.uvBottomRight.x <= b.uvTopLeft.x || b.uvBottomRight.x <= a.uvTopLeft.x ||
                                a.uvBottomRight.y <= b.uvTopLeft.y || b.uvBottomRight.y <= a.uvTopLeft.y;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
-    for (int page = 1; page < atlas.PageCount(); ++page)
-        EXPECT_TRUE(atlas.TakeDirty(page).has_value()) << page;
+    for (int page = 1; page < atlas.PageCount(); ++page) EXPECT_TRUE(atlas.TakeDirty(page).has_value()) << page;
 
     // A space has nothing to draw.
     EXPECT_EQ(atlas.Get(*font, font->GlyphIndex(U' ')).page, -1);

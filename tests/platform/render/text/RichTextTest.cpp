@@ -1,4 +1,5 @@
 #include "platform/render/text/RichText.h"
+
 #include "platform/render/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,7 @@ TEST(RichTextTest, ReadsKnownTagsAndShowsEverythingElse) {
         {"<>", "<>"},
         {"tab\there\r\n", "tab here\n"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Visible(RichText::Parse(c.input)), c.visible) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(Visible(RichText::Parse(c.input)), c.visible) << c.input;
 }
 
 TEST(RichTextTest, NestedTagsRestoreTheOuterStyle) {
@@ -100,15 +100,14 @@ TEST(Utf8Test, MalformedBytesBecomeReplacementCharacters) {
         {"\xE2\x96\xB2\xE2\x96\xBC", U"▲▼"},
         {"\xF0\x9F\x94\xA5", U"\U0001F525"},
         {"a\xFFz", U"a\uFFFDz"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong: lead rejected, stray continuation too
-        {"\xE2\x96", U"\uFFFD"},                  // truncated at the end
-        {"\xE2\x96z", U"\uFFFDz"},                // truncated before a letter keeps the letter
-        {"\xED\xA0\x80", U"\uFFFD"},              // a surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD"},          // beyond U+10FFFF
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong: lead rejected, stray continuation too
+        {"\xE2\x96", U"\uFFFD"},          // truncated at the end
+        {"\xE2\x96z", U"\uFFFDz"},        // truncated before a letter keeps the letter
+        {"\xED\xA0\x80", U"\uFFFD"},      // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond U+10FFFF
         {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
+    for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
     EXPECT_EQ(EncodeUtf8(U"Жё▲\U0001F525"), "\xD0\x96\xD1\x91\xE2\x96\xB2\xF0\x9F\x94\xA5");
 }
 

@@ -2,12 +2,13 @@
 
 #include "TextTestFonts.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <SDL_image.h>
 
 namespace platform {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 // Saves the picture when EV_TEXT_PREVIEW_DIR names a folder, so that it can be looked at.
 void SavePreview(const RgbaImage& image, const std::string& name) {
     const char* folder = std::getenv("EV_TEXT_PREVIEW_DIR");
-    if (folder == nullptr)
-        return;
+    if (folder == nullptr) return;
     std::vector<uint8_t> pixels = image.pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -34,7 +34,7 @@ struct Counts {
     int fill = 0;
     int accent = 0;
     int outline = 0;
-    int edge = 0; // neither background nor any pure colour: anti-aliased edge pixels
+    int edge = 0;  // neither background nor any pure colour: anti-aliased edge pixels
 };
 
 Counts Count(const RgbaImage& image, glm::vec4 background, glm::vec4 fill, glm::vec4 accent, glm::vec4 outline) {
@@ -42,8 +42,7 @@ Counts Count(const RgbaImage& image, glm::vec4 background, glm::vec4 fill, glm::
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const glm::vec4 p = image.At(x, y);
-            if (Near(p, fill))
-                ++counts.fill;
+            if (Near(p, fill)) ++counts.fill;
             else if (Near(p, accent))
                 ++counts.accent;
             else if (Near(p, outline))
@@ -58,7 +57,7 @@ Counts Count(const RgbaImage& image, glm::vec4 background, glm::vec4 fill, glm::
 TEST(TextDebugImageTest, OutlinedParagraphWithColourTagAndCyrillicIsCrispAtEverySize) {
     const FontLibrary fonts = test::GameFonts();
     GlyphAtlas atlas;
-    const glm::vec4 background(0.263f, 0.224f, 0.435f, 1.f); // raised panel
+    const glm::vec4 background(0.263f, 0.224f, 0.435f, 1.f);  // raised panel
     const glm::vec4 cream(1.f, 0.957f, 0.863f, 1.f);
     const glm::vec4 gold(1.f, 0.690f, 0.180f, 1.f);
     const glm::vec4 ink(0.106f, 0.090f, 0.188f, 1.f);

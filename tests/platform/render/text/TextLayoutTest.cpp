@@ -1,6 +1,7 @@
 #include "platform/render/text/TextLayout.h"
 
 #include "TextTestFonts.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,18 +39,18 @@ protected:
 
 struct WrapCase {
     const char* text;
-    std::vector<const char*> lines; // what each wrapped line must measure the same as
-    const char* fitsWidthOf;        // the rectangle is a hair wider than this text
+    std::vector<const char*> lines;  // what each wrapped line must measure the same as
+    const char* fitsWidthOf;         // the rectangle is a hair wider than this text
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesHyphensAndInsideOverlongWords) {
     const WrapCase cases[] = {
         {"alpha beta gamma", {"alpha beta", "gamma"}, "alpha beta"},
         {"alpha beta gamma", {"alpha", "beta", "gamma"}, "gamma"},
-        {"alpha   beta", {"alpha", "beta"}, "alpha b"},           // the spaces hang at the line's end
+        {"alpha   beta", {"alpha", "beta"}, "alpha b"},  // the spaces hang at the line's end
         {"well-known fact", {"well-", "known", "fact"}, "well-kn"},
-        {"-one -two", {"-one", "-two"}, "-one -t"},               // a leading hyphen is no break
-        {"abcdefghij", {"abcd", "efgh", "ij"}, "abcd"},           // too long for any line: by characters
+        {"-one -two", {"-one", "-two"}, "-one -t"},      // a leading hyphen is no break
+        {"abcdefghij", {"abcd", "efgh", "ij"}, "abcd"},  // too long for any line: by characters
         {"ab abcdefghij", {"ab", "abcd", "efgh", "ij"}, "abcd"},
         {"line one\n\nline three", {"line one", "", "line three"}, "line three"},
         {"Привет мир", {"Привет", "мир"}, "Привет"},
@@ -88,7 +89,7 @@ TEST_F(TextLayoutTest, AlignsLinesAndTheBlockInTheRectangle) {
         TextAlign align;
         TextVerticalAlign vertical;
         float left;
-        float top; // how far the block's top is below the rectangle's
+        float top;  // how far the block's top is below the rectangle's
     };
     const glm::vec2 rect(500.f, 300.f);
     const float height = Lay("short", Style(), rect).size.y;
@@ -118,11 +119,11 @@ TEST_F(TextLayoutTest, CyrillicShapesInManropeAndTrianglesComeFromTheFallback) {
     for (char32_t c : cyrillic)
         EXPECT_TRUE(c == U' ' || c == U',' || c == U'.' || manrope->HasChar(c)) << static_cast<uint32_t>(c);
 
-    const ShapedText shaped =
-        TextShaper::Shape("Съешь ещё ▲12 ▼3", manrope, fonts, true, true);
+    const ShapedText shaped = TextShaper::Shape("Съешь ещё ▲12 ▼3", manrope, fonts, true, true);
     ASSERT_FALSE(shaped.glyphs.empty());
     for (const auto& glyph : shaped.glyphs) {
-        EXPECT_NE(glyph.glyph, 0U) << "missing glyph for character " << static_cast<uint32_t>(shaped.rich.chars[glyph.cluster]);
+        EXPECT_NE(glyph.glyph, 0U) << "missing glyph for character "
+                                   << static_cast<uint32_t>(shaped.rich.chars[glyph.cluster]);
         const char32_t c = shaped.rich.chars[glyph.cluster];
         const bool triangle = c == U'▲' || c == U'▼';
         EXPECT_EQ(shaped.fonts[glyph.font]->Name(), triangle ? "DejaVuSans-Bold" : "Manrope-ExtraBold")
@@ -144,8 +145,7 @@ TEST_F(TextLayoutTest, InvalidUtf8IsShownAsReplacementCharacters) {
     const auto result = Lay(bytes, Style(), {200.f, 0.f});
     const ShapedText shaped = TextShaper::Shape(bytes, fonts.Get("Manrope-ExtraBold"), fonts, true, true);
     EXPECT_EQ(std::count(shaped.rich.chars.begin(), shaped.rich.chars.end(), U'\uFFFD'), 4);
-    for (const auto& glyph : shaped.glyphs)
-        EXPECT_NE(glyph.glyph, 0U);
+    for (const auto& glyph : shaped.glyphs) EXPECT_NE(glyph.glyph, 0U);
     EXPECT_FALSE(result.glyphs.empty());
 }
 
@@ -209,8 +209,7 @@ TEST_F(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits) {
         EXPECT_GT(chosen.fontSize, 10.f);
         EXPECT_LT(chosen.fontSize, 80.f);
         EXPECT_LE(chosen.size.y, c.rect.y + 1e-3f);
-        for (const auto& line : chosen.lines)
-            EXPECT_LE(line.width, c.rect.x + 1e-3f);
+        for (const auto& line : chosen.lines) EXPECT_LE(line.width, c.rect.x + 1e-3f);
 
         // One size up no longer fits.
         style.autoSize = false;
@@ -241,8 +240,7 @@ TEST_F(TextLayoutTest, UnchangedInputIsNotLaidOutAgain) {
     // The same text from another string is the same input.
     const std::string again = std::string("Hel") + "lo";
     EXPECT_TRUE(layout.IsUpToDate(again, style, rect));
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_FALSE(layout.Update(again, style, rect, fonts, atlas));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(layout.Update(again, style, rect, fonts, atlas));
     EXPECT_EQ(layout.Revision(), revision);
     EXPECT_EQ(atlas.Revision(), atlasRevision);
 

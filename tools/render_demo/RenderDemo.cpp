@@ -1,0 +1,316 @@
+// Renders the example figure on a patch of bevelled hex tiles under the board camera, with a burst
+// of sparks, and its material looks side by side; writes the frames as PNG files.
+//   render_demo [OUTPUT_DIR] [--size WxH] [--window]
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+int Id(const char* name) { return Material::PropertyToID(name); }
+
+// A patch of flat-topped hex tiles with bevelled tops, in a few shades of meadow, as one mesh.
+std::shared_ptr<Mesh> BuildTilePatch(int columns, int rows, float size, std::vector<glm::vec4>& palette) {
+    palette = {ParseHexColour("#7CC85A"), ParseHexColour("#6DBB4E"), ParseHexColour("#88D063"),
+               ParseHexColour("#5E9E47"), ParseHexColour("#8A6A4E"), ParseHexColour("#73B556"),
+               ParseHexColour("#3C6634")};
+    MeshBuilder builder;
+    const float texels = static_cast<float>(palette.size());
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            PartData tile;
+            tile.shape = PartShape::Lathe;
+            tile.segments = 6;
+            tile.flat = true;
+            const float radius = size * 0.96f;
+            tile.outline = {{0.0f, -0.25f}, {radius, -0.25f}, {radius, 0.0f}, {radius * 0.86f, 0.07f}, {0.0f, 0.07f}};
+            const float x = static_cast<float>(c) * size * 1.5f;
+            const float z = (static_cast<float>(r) + ((c & 1) ? 0.5f : 0.0f)) * size * std::sqrt(3.0f);
+            tile.position = {x, 0.0f, z};
+            const int shade = (c * 7 + r * 3 + (c * r) % 5) % 4;
+            builder.AddPart(tile, {(static_cast<float>(shade == 3 ? 5 : shade) + 0.5f) / texels, 0.5f});
+            // A dark earth rim under every tile, so that the patch reads as separate tiles.
+            PartData soil = tile;
+            soil.flat = true;
+            soil.outline = {{0.0f, -0.4f}, {size * 0.99f, -0.4f}, {size * 0.99f, -0.08f}, {0.0f, -0.08f}};
+            builder.AddPart(soil, {(4.0f + 0.5f) / texels, 0.5f});
+        }
+    }
+    // The meadow around the board, lower than the tiles.
+    PartData ground;
+    ground.shape = PartShape::Box;
+    ground.size = {40.0f, 0.2f, 40.0f};
+    ground.segments = 0;
+    ground.position = {4.0f, -0.45f, 8.0f};
+    builder.AddPart(ground, {(6.0f + 0.5f) / texels, 0.5f});
+    return std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "TilePatch");
+}
+
+std::shared_ptr<Texture> PaletteTexture(const std::vector<glm::vec4>& palette) {
+    Image image(static_cast<int>(palette.size()), 1);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const auto c = palette[i] * 255.0f + 0.5f;
+        image.Set(static_cast<int>(i), 0,
+                  (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
+                      (static_cast<std::uint32_t>(c.b) << 8) | 0xFFu);
+    }
+    return std::make_shared<Texture>(image, "TilePalette", TextureFilter::Nearest);
+}
+
+std::shared_ptr<ParticleEffect> SparkBurst() {
+    ParticleSettings s;
+    s.duration = 0.6f;
+    s.bursts = {{0.0f, 40, 1, 0.1f}};
+    s.lifetime = {0.35f, 0.8f};
+    s.speed = {2.5f, 5.0f};
+    s.size = {0.08f, 0.16f};
+    s.gravity = {0.0f, -6.0f, 0.0f};
+    s.drag = 1.5f;
+    s.shape = EmitterShape::Sphere;
+    s.shapeRadius = 0.05f;
+    s.look = ParticleLook::Stretched;
+    s.stretch = 0.06f;
+    s.startColour = ParseHexColour("#FFD27A");
+    s.colourOverLife.keys = {
+        {0.0f, {1.0f, 1.0f, 0.9f, 1.0f}}, {0.5f, {1.0f, 0.7f, 0.3f, 1.0f}}, {1.0f, {1.0f, 0.3f, 0.1f, 0.0f}}};
+    s.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.3f}};
+    return std::make_shared<ParticleEffect>("SparkBurst", s);
+}
+
+std::shared_ptr<ParticleEffect> GlowPuff() {
+    ParticleSettings s;
+    s.duration = 0.6f;
+    s.bursts = {{0.0f, 12, 1, 0.1f}};
+    s.lifetime = {0.4f, 0.7f};
+    s.speed = {0.3f, 1.0f};
+    s.size = {0.35f, 0.6f};
+    s.shape = EmitterShape::Sphere;
+    s.shapeRadius = 0.08f;
+    s.startColour = ParseHexColour("#FFB02E");
+    s.colourOverLife.keys = {{0.0f, {1.0f, 0.9f, 0.6f, 0.9f}}, {1.0f, {1.0f, 0.4f, 0.2f, 0.0f}}};
+    s.sizeOverLife.keys = {{0.0f, 0.5f}, {1.0f, 1.4f}};
+    s.seed = 7;
+    return std::make_shared<ParticleEffect>("GlowPuff", s);
+}
+
+struct Figure {
+    GameObject* object = nullptr;
+    SkinnedMeshRenderer* renderer = nullptr;
+};
+
+Figure SpawnFigure(const std::shared_ptr<const Model>& model, glm::vec3 at, float yaw) {
+    auto& object = GameObject::Create("Figure");
+    object.GetTransform().SetLocalPosition(at);
+    object.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+    renderer.SetModel(model);
+    auto& shadowObject = GameObject::Create("Shadow", object);
+    auto& shadow = shadowObject.AddComponent<BlobShadow>();
+    shadow.radius = {0.42f, 0.36f};
+    shadow.groundHeight = at.y;
+    return {&object, &renderer};
+}
+
+void PoseFigure(const Figure& f, const char* clip, float time) {
+    const auto& model = *f.renderer->GetModel();
+    auto pose = model.RestPose();
+    if (const auto* c = model.FindClip(clip)) c->Sample(time, model.Plan().Bones(), pose);
+    f.renderer->SetPose(pose);
+}
+
+void Save(const std::string& dir, const std::string& name) {
+    const Image shot = RenderPipeline::Screenshot();
+    const std::string path = dir + "/" + name;
+    shot.SavePng(path);
+    fmt::print("wrote {} ({}x{})\n", path, shot.Width(), shot.Height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = "render_demo_out";
+    WindowSettings settings;
+    settings.hidden = true;
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &settings.width, &settings.height);
+        } else if (arg == "--window") {
+            window = true;
+            settings.hidden = false;
+        } else {
+            out = arg;
+        }
+    }
+    if (!window && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::filesystem::create_directories(out);
+
+    std::unique_ptr<Window> win;
+    try {
+        win = Window::Open(settings);
+    } catch (const GraphicsError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    RenderPipeline::Attach(win.get());
+    fmt::print("{} with {} samples; {} programs warmed\n", win->Device()->ApiName(), win->Device()->Samples(),
+               RenderPipeline::WarmUpShaders());
+
+    ModelLibrary library(std::string(EV_SOURCE_DIR) + "/Assets/Models");
+    const auto knight = library.Figure("knight");
+    fmt::print("knight: {} triangles, {} bones\n", knight->GetMesh().TriangleCount(), knight->Plan().Bones().size());
+
+    // The board camera: orthographic, pitched down 45 degrees.
+    auto& cameraObject = GameObject::Create("Main Camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.orthographicSize = 7.6f;
+    camera.backgroundColour = ParseHexColour("#2E2750");
+    const glm::vec3 focus{3.375f, 0.0f, 7.4f};
+    const glm::quat pitch(glm::radians(glm::vec3(45.0f, 0.0f, 0.0f)));
+    cameraObject.GetTransform().SetLocalRotation(pitch);
+    cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 20.0f + glm::vec3(0, 0.6f, 0));
+    camera.farClip = 60.0f;
+
+    std::vector<glm::vec4> tilePalette;
+    auto& board = GameObject::Create("Board");
+    auto& boardRenderer = board.AddComponent<MeshRenderer>();
+    boardRenderer.SetMesh(BuildTilePatch(7, 12, 0.75f, tilePalette));
+    auto tileMaterial = std::make_shared<Material>("Ember/Toon", "Tiles");
+    tileMaterial->SetTexture(Id("_MainTex"), PaletteTexture(tilePalette));
+    tileMaterial->SetFloat(Id("_OutlineWidth"), 0.02f);
+    boardRenderer.SetSharedMaterial(tileMaterial);
+
+    const float tileTop = 0.07f;
+    auto hero = SpawnFigure(knight, {2.25f, tileTop, 6.5f}, 165.0f);
+    auto foe = SpawnFigure(knight, {3.375f, tileTop, 8.44f}, 195.0f);
+
+    auto& sparksObject = GameObject::Create("Sparks");
+    auto& sparks = sparksObject.AddComponent<ParticleSystem>();
+    sparks.SetEffect(SparkBurst());
+    auto& puffObject = GameObject::Create("Puff");
+    auto& puff = puffObject.AddComponent<ParticleSystem>();
+    puff.SetEffect(GlowPuff());
+
+    // Idle frame.
+    PoseFigure(hero, "Idle", 0.4f);
+    PoseFigure(foe, "Idle", 1.1f);
+    FrameLoop::RunFrame(1.0 / 60.0);
+    Save(out, "board_idle.png");
+
+    // The swing lands: sparks fly from the sword's tip.
+    PoseFigure(hero, "Attack1", 0.42f);
+    const glm::vec3 hit = hero.renderer->AnchorWorldPosition("weapon");
+    sparksObject.GetTransform().SetLocalPosition(hit);
+    puffObject.GetTransform().SetLocalPosition(hit);
+    sparks.Play();
+    puff.Play();
+    for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(1.0 / 60.0);
+    fmt::print("sparks alive: {}\n", sparks.ParticleCount());
+    Save(out, "board_attack.png");
+
+    // The looks a figure can switch to, side by side and close: own, see-through, stealth, dissolving.
+    sparks.Stop(true);
+    puff.Stop(true);
+    auto transparent = std::make_shared<Material>(*hero.renderer->SharedMaterial());
+    transparent->SetFloat(Id("_Surface"), 1.0f);
+    transparent->SetFloat(Id("_SrcBlend"), 5.0f);
+    transparent->SetFloat(Id("_DstBlend"), 10.0f);
+    transparent->SetFloat(Id("_ZWrite"), 0.0f);
+    auto colour = transparent->GetColor(Id("_BaseColor"));
+    colour.a = 0.35f;
+    transparent->SetColor(Id("_BaseColor"), colour);
+    transparent->SetRenderQueue(RenderQueue::Transparent);
+    auto stealth = knight->CreateMaterial("Ember/Stealth");
+    auto dissolve = knight->CreateMaterial("Ember/Dissolve");
+    dissolve->SetFloat(Id("_DissolveAmount"), 0.45f);
+    const glm::vec3 row{2.25f, tileTop, 6.5f};
+    const std::shared_ptr<Material> looks[4] = {hero.renderer->SharedMaterial(), transparent, stealth, dissolve};
+    std::vector<Figure> lineup;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 offset{(i % 2) ? 0.55f : -0.55f, 0.0f, (i / 2) ? -2.6f : 0.0f};
+        lineup.push_back(SpawnFigure(knight, row + offset, 180.0f));
+        lineup.back().renderer->SetSharedMaterial(looks[i]);
+        PoseFigure(lineup.back(), "Idle", 0.3f * static_cast<float>(i));
+    }
+    hero.object->SetActive(false);
+    foe.object->SetActive(false);
+    const auto boardRotation = cameraObject.GetTransform().LocalRotation();
+    const auto boardPosition = cameraObject.GetTransform().LocalPosition();
+    camera.orthographicSize = 2.1f;
+    cameraObject.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(35.0f, 0.0f, 0.0f))));
+    cameraObject.GetTransform().SetLocalPosition(row + glm::vec3(0, 0.75f, -0.65f) -
+                                                 cameraObject.GetTransform().Forward() * 20.0f);
+    FrameLoop::RunFrame(1.0 / 60.0);
+    Save(out, "figure_looks.png");
+    for (auto& f : lineup) Object::Destroy(f.object);
+    hero.object->SetActive(true);
+    foe.object->SetActive(true);
+    cameraObject.GetTransform().SetLocalRotation(boardRotation);
+    cameraObject.GetTransform().SetLocalPosition(boardPosition);
+
+    // Barracks size: one figure filling the view.
+    Object::Destroy(foe.object);
+    FrameLoop::RunFrame(1.0 / 60.0);
+    camera.orthographicSize = 1.15f;
+    cameraObject.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(12.0f, 0.0f, 0.0f))));
+    const glm::vec3 head = hero.object->GetTransform().Position() + glm::vec3(0, 0.85f, 0);
+    cameraObject.GetTransform().SetLocalPosition(head - cameraObject.GetTransform().Forward() * 20.0f);
+    PoseFigure(hero, "Idle", 0.8f);
+    FrameLoop::RunFrame(1.0 / 60.0);
+    Save(out, "knight_large.png");
+
+    // The attack frame by frame, each into a render texture, laid side by side in one picture.
+    {
+        const float times[6] = {0.0f, 0.15f, 0.3f, 0.42f, 0.55f, 0.75f};
+        constexpr int cellW = 180;
+        constexpr int cellH = 240;
+        Image sheet(cellW * 3, cellH * 2);
+        auto cell = std::make_shared<RenderTexture>(cellW, cellH, 16, "Frame");
+        camera.targetTexture = cell;
+        camera.orthographicSize = 1.25f;
+        hero.object->GetTransform().SetLocalEulerAngles({0.0f, 215.0f, 0.0f});
+        for (int i = 0; i < 6; ++i) {
+            PoseFigure(hero, "Attack1", times[i]);
+            win->Device()->BeginFrame();
+            RenderPipeline::Render(camera);
+            win->Device()->EndFrame();
+            const Image frame = cell->Read();
+            for (int y = 0; y < cellH; ++y) {
+                for (int x = 0; x < cellW; ++x) sheet.Set((i % 3) * cellW + x, (i / 3) * cellH + y, frame.At(x, y));
+            }
+        }
+        camera.targetTexture = nullptr;
+        const std::string path = out + "/knight_attack_frames.png";
+        sheet.SavePng(path);
+        fmt::print("wrote {}\n", path);
+    }
+
+    const auto& stats = win->Device()->LastFrame();
+    fmt::print("last frame: {} draw calls, {} triangles, {:.2f} ms CPU, GPU {}\n", stats.drawCalls, stats.triangles,
+               stats.cpuFrameMs, stats.gpuFrameMs >= 0.0 ? fmt::format("{:.2f} ms", stats.gpuFrameMs) : "not timed");
+    RenderPipeline::Attach(nullptr);
+    FrameLoop::Shutdown();
+    return 0;
+}
