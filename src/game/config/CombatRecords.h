@@ -23,7 +23,9 @@ public:
     EffectCategory Category = EffectCategory::Positive;
     std::string Icon;
 
-    bool IsNegative() const { return Category == EffectCategory::Negative || Category == EffectCategory::NegativeLocked; }
+    bool IsNegative() const {
+        return Category == EffectCategory::Negative || Category == EffectCategory::NegativeLocked;
+    }
 };
 
 }  // namespace Game

@@ -5,7 +5,15 @@
 
 namespace Game {
 
-enum class VOSpellHitType : std::int32_t { None = 0, Fire = 1, Cold = 2, Poison = 3, Physical = 4, Magical = 5, Holy = 6 };
+enum class VOSpellHitType : std::int32_t {
+    None = 0,
+    Fire = 1,
+    Cold = 2,
+    Poison = 3,
+    Physical = 4,
+    Magical = 5,
+    Holy = 6
+};
 
 class VOHeroMerge {
 public:

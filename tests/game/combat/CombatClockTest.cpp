@@ -1,9 +1,8 @@
-#include "support/TestSupport.h"
-
 #include "game/combat/run/Combat.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "support/TestSupport.h"
 
 #include <string>
 #include <vector>
@@ -85,10 +84,9 @@ TEST_F(CombatClockTest, TurnsScaledFrameTimeIntoWholeTicks) {
 TEST_F(CombatClockTest, RunsTheFivePhasesOfEveryTickBeforeTheTwoLatePhases) {
     RunFrames(1, 0.3);
     const std::vector<std::string> expected{
-        "early@0", "move@0", "projectile@0", "buffs@0", "animations@0",
-        "early@0", "move@0", "projectile@0", "buffs@0", "animations@0",
-        "early@0", "move@0", "projectile@0", "buffs@0", "animations@0",
-        "skills@0", "late@0", "skills@1", "late@1", "skills@2", "late@2"};
+        "early@0",      "move@0",   "projectile@0", "buffs@0",  "animations@0", "early@0",      "move@0",
+        "projectile@0", "buffs@0",  "animations@0", "early@0",  "move@0",       "projectile@0", "buffs@0",
+        "animations@0", "skills@0", "late@0",       "skills@1", "late@1",       "skills@2",     "late@2"};
     EXPECT_EQ(phases, expected);
     EXPECT_EQ(combat->GameTickCounter(), 3u);
 }

@@ -1,6 +1,7 @@
+#include "game/combat/effects/CombatEffects.h"
+
 #include "CombatFixture.h"
 
-#include "game/combat/effects/CombatEffects.h"
 #include "game/combat/effects/TickRunner.h"
 #include "game/combat/units/IBuffData.h"
 #include "platform/core/Time.h"

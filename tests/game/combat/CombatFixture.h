@@ -2,8 +2,6 @@
 // A combat scene with no display: the game clock running on the virtual clock, the board, the unit
 // registry and the board manager with a round in play, and balance tables small enough to read.
 
-#include "support/TestSupport.h"
-
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/run/Combat.h"
@@ -13,6 +11,7 @@
 #include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
 #include "platform/scene/GameObject.h"
+#include "support/TestSupport.h"
 
 #include <memory>
 #include <string>
@@ -61,19 +60,59 @@ protected:
         }
         Game::Conf::HeroMaxStars = 5;
         Game::Conf::CombatEffects.clear();
-        const std::vector<std::string> negative{"dec_phys_damage", "dec_magic_damage", "dec_all_damage", "dec_health",
-                                                "dec_action_speed", "disable_crit", "physical_dot_ignite",
-                                                "physical_dot_poison", "magical_dot_ignite", "magical_dot_poison",
-                                                "stun", "holy_stack"};
-        for (const char* kind :
-             {"inc_phys_damage", "inc_magic_damage", "inc_all_damage", "inc_health", "inc_defence", "inc_shield",
-              "inc_evasion", "inc_action_speed", "inc_crit_chance", "inc_crit_damage", "inc_buff_efficacy",
-              "inc_mana_on_hit", "inc_dot_damage", "mult_evasion", "mult_crit_chance", "dec_phys_damage",
-              "dec_magic_damage", "dec_all_damage", "dec_health", "dec_action_speed", "disable_crit", "stealth",
-              "low_priority_target", "physical_dot_ignite", "physical_dot_poison", "magical_dot_ignite",
-              "magical_dot_poison", "heal_over_time", "stun", "block", "on_hit_lifesteal", "on_hit_apply_effect",
-              "on_kill_coin", "pa_on_kill_heal", "pa_emergency_heal", "pa_emergency_shield",
-              "pa_elven_archer_dexterity", "pa_resurrect", "shield_shatter", "holy_stack", "combat_timeout_effect"}) {
+        const std::vector<std::string> negative{"dec_phys_damage",
+                                                "dec_magic_damage",
+                                                "dec_all_damage",
+                                                "dec_health",
+                                                "dec_action_speed",
+                                                "disable_crit",
+                                                "physical_dot_ignite",
+                                                "physical_dot_poison",
+                                                "magical_dot_ignite",
+                                                "magical_dot_poison",
+                                                "stun",
+                                                "holy_stack"};
+        for (const char* kind : {"inc_phys_damage",
+                                 "inc_magic_damage",
+                                 "inc_all_damage",
+                                 "inc_health",
+                                 "inc_defence",
+                                 "inc_shield",
+                                 "inc_evasion",
+                                 "inc_action_speed",
+                                 "inc_crit_chance",
+                                 "inc_crit_damage",
+                                 "inc_buff_efficacy",
+                                 "inc_mana_on_hit",
+                                 "inc_dot_damage",
+                                 "mult_evasion",
+                                 "mult_crit_chance",
+                                 "dec_phys_damage",
+                                 "dec_magic_damage",
+                                 "dec_all_damage",
+                                 "dec_health",
+                                 "dec_action_speed",
+                                 "disable_crit",
+                                 "stealth",
+                                 "low_priority_target",
+                                 "physical_dot_ignite",
+                                 "physical_dot_poison",
+                                 "magical_dot_ignite",
+                                 "magical_dot_poison",
+                                 "heal_over_time",
+                                 "stun",
+                                 "block",
+                                 "on_hit_lifesteal",
+                                 "on_hit_apply_effect",
+                                 "on_kill_coin",
+                                 "pa_on_kill_heal",
+                                 "pa_emergency_heal",
+                                 "pa_emergency_shield",
+                                 "pa_elven_archer_dexterity",
+                                 "pa_resurrect",
+                                 "shield_shatter",
+                                 "holy_stack",
+                                 "combat_timeout_effect"}) {
             auto row = std::make_shared<Game::VOCombatEffect>();
             row->Kind = kind;
             row->Category = std::find(negative.begin(), negative.end(), kind) != negative.end()

@@ -63,8 +63,10 @@ TEST_F(EffectFactoryTest, BuildsEveryKindWithItsMechanicsInOrder) {
         {"block 2", {{M::Block, 2}}},
         {"on_hit_apply_effect 25 'stun 1.5'", {{M::OnHit, 25}}},
         {"pa_emergency_shield 30 50 5", {{M::OnTakeDamage, 30}}},
-        {"pa_elven_archer_dexterity 10 5", {{M::ModifyPhysicalDamage, 10}, {M::ModifyMagicalDamage, 10}, {M::ModifyCriticalChance, 5}}},
-        {"holy_stack", {{M::ModifyPhysicalDamage, 0}, {M::ModifyMagicalDamage, 0}, {M::ModifyDefence, 0}, {M::Duration, 50}}},
+        {"pa_elven_archer_dexterity 10 5",
+         {{M::ModifyPhysicalDamage, 10}, {M::ModifyMagicalDamage, 10}, {M::ModifyCriticalChance, 5}}},
+        {"holy_stack",
+         {{M::ModifyPhysicalDamage, 0}, {M::ModifyMagicalDamage, 0}, {M::ModifyDefence, 0}, {M::Duration, 50}}},
         {"combat_timeout_effect", {{M::ModifyPhysicalDamage, 15}, {M::ModifyMagicalDamage, 15}, {M::Duration, 10}}},
     };
     for (const auto& c : cases) {
@@ -100,9 +102,12 @@ TEST_F(EffectFactoryTest, SourcesAreEqualOnlyForTheSameUnitAndSkillKind) {
     auto& a = AddUnit({});
     auto& b = AddUnit({});
     EXPECT_FALSE(Effect("stun 1", EffectSourceType::Buff, &a)->IsEqual(*Effect("stun 1", EffectSourceType::Buff, &a)));
-    EXPECT_TRUE(Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 2", EffectSourceType::Attack, &a)));
-    EXPECT_FALSE(Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 1", EffectSourceType::Active, &a)));
-    EXPECT_FALSE(Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 1", EffectSourceType::Attack, &b)));
+    EXPECT_TRUE(
+        Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 2", EffectSourceType::Attack, &a)));
+    EXPECT_FALSE(
+        Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 1", EffectSourceType::Active, &a)));
+    EXPECT_FALSE(
+        Effect("stun 1", EffectSourceType::Attack, &a)->IsEqual(*Effect("stun 1", EffectSourceType::Attack, &b)));
     EXPECT_FALSE(Effect("stun 1", EffectSourceType::Attack)->IsEqual(*Effect("stun 1", EffectSourceType::Attack)));
     EXPECT_EQ(Effect("stun 1", EffectSourceType::Attack, &a)->SourceUnitIndex(), a.ObjectIndex());
     EXPECT_EQ(Effect("stun 1")->SourceUnitIndex(), -1);

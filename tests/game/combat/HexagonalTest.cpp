@@ -1,9 +1,9 @@
-#include "game/combat/board/HexAStar.h"
 #include "game/combat/board/Hexagonal.h"
-#include "game/combat/board/HexagonalCell.h"
-#include "support/TestSupport.h"
 
+#include "game/combat/board/HexAStar.h"
+#include "game/combat/board/HexagonalCell.h"
 #include "platform/scene/GameObject.h"
+#include "support/TestSupport.h"
 
 #include <map>
 #include <optional>
@@ -30,7 +30,8 @@ TEST(Hexagonal, FindsTheCellUnderAPointAndRoundsHalvesToEven) {
     EXPECT_EQ(Hexagonal::WorldToLocal({0.75f, 0.0f, 0.0f}), CellPosition(0, 0));
     for (int x = -1; x < 8; ++x)
         for (int y = -1; y < 13; ++y)
-            EXPECT_EQ(Hexagonal::WorldToLocal(Hexagonal::ConvertToLocalPosition({x, y})), CellPosition(x, y)) << x << "," << y;
+            EXPECT_EQ(Hexagonal::WorldToLocal(Hexagonal::ConvertToLocalPosition({x, y})), CellPosition(x, y))
+                << x << "," << y;
 }
 
 TEST(Hexagonal, NeighboursFollowTheColumnParityTables) {
@@ -85,13 +86,12 @@ protected:
             }
     }
     std::optional<Cells> Find(CellPosition start, CellPosition goal, int reach) {
-        return Game::HexAStar::FindPath(
-            start, goal, reach,
-            [this](CellPosition c) -> Game::HexagonalCell* {
-                auto it = cells.find({c.x, c.y});
-                return it == cells.end() ? nullptr : it->second;
-            },
-            {7, 12});
+        return Game::HexAStar::FindPath(start, goal, reach,
+                                        [this](CellPosition c) -> Game::HexagonalCell* {
+                                            auto it = cells.find({c.x, c.y});
+                                            return it == cells.end() ? nullptr : it->second;
+                                        },
+                                        {7, 12});
     }
     std::map<std::pair<int, int>, Game::HexagonalCell*> cells;
 };

@@ -1,6 +1,6 @@
-#include "CombatFixture.h"
-
 #include "game/combat/effects/UnitBalance.h"
+
+#include "CombatFixture.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(UnitBalanceTest, ResistanceAndWeaknessRoundDownAndUp) {
-    auto balance = Balance(100, 10, {VOSpellHitType::Fire, VOSpellHitType::Holy}, {VOSpellHitType::Cold, VOSpellHitType::Holy});
+    auto balance =
+        Balance(100, 10, {VOSpellHitType::Fire, VOSpellHitType::Holy}, {VOSpellHitType::Cold, VOSpellHitType::Holy});
     EXPECT_EQ(balance.ApplyResistanceWeakness(10, VOSpellHitType::Fire), 7);
     EXPECT_EQ(balance.ApplyResistanceWeakness(1, VOSpellHitType::Fire), 0);
     EXPECT_EQ(balance.ApplyResistanceWeakness(10, VOSpellHitType::Cold), 13);
@@ -49,8 +50,8 @@ TEST_F(UnitBalanceTest, ShieldTakesDamageBeforeHealth) {
     for (const auto& c : cases) {
         auto balance = Balance(c.health, 10);
         balance.AddShield(c.shield);
-        auto hit = UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, true, false, c.ignoreShield, false,
-                                          c.damage);
+        auto hit = UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, true, false, c.ignoreShield,
+                                          false, c.damage);
         balance.TakeDamage(hit);
         EXPECT_EQ(balance.Shield(), c.shieldAfter);
         EXPECT_EQ(balance.Health(), c.healthAfter);
@@ -111,10 +112,31 @@ struct StatCase {
 
 TEST_F(UnitBalanceTest, RecalculationCompoundsLayersAroundTheStarPass) {
     const StatCase cases[] = {
-        {"base, stars, combat", UnitTeam::TeamPlayer, 2, 1.5f, {"inc_phys_damage 10"}, {"inc_phys_damage 10"}, 182, 100},
+        {"base, stars, combat",
+         UnitTeam::TeamPlayer,
+         2,
+         1.5f,
+         {"inc_phys_damage 10"},
+         {"inc_phys_damage 10"},
+         182,
+         100},
         {"enemies skip stars", UnitTeam::TeamEnemy, 3, 1.5f, {"inc_phys_damage 10"}, {}, 110, 100},
-        {"decrease rounds towards zero", UnitTeam::TeamPlayer, 1, 1.0f, {"inc_phys_damage 5"}, {"dec_phys_damage 10"}, 95, 100},
-        {"damage stops at zero", UnitTeam::TeamPlayer, 1, 1.0f, {}, {"dec_phys_damage 80", "dec_all_damage 80"}, 0, 100},
+        {"decrease rounds towards zero",
+         UnitTeam::TeamPlayer,
+         1,
+         1.0f,
+         {"inc_phys_damage 5"},
+         {"dec_phys_damage 10"},
+         95,
+         100},
+        {"damage stops at zero",
+         UnitTeam::TeamPlayer,
+         1,
+         1.0f,
+         {},
+         {"dec_phys_damage 80", "dec_all_damage 80"},
+         0,
+         100},
         {"health stops at one", UnitTeam::TeamPlayer, 1, 1.0f, {}, {"dec_health 200"}, 100, 1},
     };
     for (const auto& c : cases) {
@@ -209,7 +231,8 @@ TEST_F(UnitBalanceBreakdownTest, OnlyAdministratorsGetTheBreakdown) {
     const auto text = unit.Balance().GetUnitEffects().GetDebugString();
     Hollowgate::Hollowgate::SetIsAdmin(false);
     ASSERT_TRUE(text.has_value());
-    EXPECT_NE(text->find("Mechanic: ModifyPhysicalDamage\nValue: 10 from inc_phys_damage from Combat"), std::string::npos);
+    EXPECT_NE(text->find("Mechanic: ModifyPhysicalDamage\nValue: 10 from inc_phys_damage from Combat"),
+              std::string::npos);
 }
 
 }  // namespace

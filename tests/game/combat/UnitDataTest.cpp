@@ -1,7 +1,8 @@
+#include "game/combat/units/UnitData.h"
+
 #include "CombatFixture.h"
 
 #include "game/combat/units/IBuffData.h"
-#include "game/combat/units/UnitData.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST_F(UnitDataTest, BooksRaiseStarsUpToTheirLimitAndAreNeverCarried) {
 
 TEST_F(UnitDataTest, UpgradeTakesTheOthersItemsAndGivesBackWhatDoesNotFit) {
     auto hero = Hero(2);
-    for (auto type : {BuffType::Sword, BuffType::Bow, BuffType::Staff}) hero.ApplyBuff(MakeItem(type, BuffRarity::Common));
+    for (auto type : {BuffType::Sword, BuffType::Bow, BuffType::Staff})
+        hero.ApplyBuff(MakeItem(type, BuffRarity::Common));
     auto other = Hero(2);
     auto shield = MakeItem(BuffType::Shield, BuffRarity::Common);
     auto armor = MakeItem(BuffType::Armor, BuffRarity::Common);

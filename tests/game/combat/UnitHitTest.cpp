@@ -10,7 +10,8 @@ using combat_test::CombatFixture;
 using combat_test::UnitSpec;
 
 UnitDamageData Hit(int damage, bool direct = true, bool canEvade = false) {
-    return UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, direct, false, false, canEvade, damage);
+    return UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, direct, false, false, canEvade,
+                                  damage);
 }
 
 class UnitHitTest : public CombatFixture {};

@@ -37,7 +37,8 @@ public:
         if (_isDestroyed) return;
         _isDestroyed = true;
         if (HasGameObject()) platform::Object::Destroy(GetGameObject());
-        else platform::Object::Destroy(this);
+        else
+            platform::Object::Destroy(this);
     }
     bool IsObjectDestroyed() const { return _isDestroyed; }
 

@@ -44,7 +44,8 @@ bool ArenaManager::IsPlacementPosition(CellPosition cell) {
     return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 2 && cell.y <= 4;
 }
 
-std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal, int reach) const {
+std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal,
+                                                                int reach) const {
     return HexAStar::FindPath(start, goal, reach, [this](CellPosition cell) { return GetCellAt(cell); }, ArenaSize);
 }
 

@@ -65,7 +65,8 @@ std::vector<CellPosition> HexAStar::GetNeighbors(CellPosition cell, CellPosition
 std::vector<CellPosition> HexAStar::ReconstructPath(CellPosition last,
                                                     const std::unordered_map<CellPosition, CellPosition>& cameFrom) {
     std::vector<CellPosition> path{last};
-    for (auto it = cameFrom.find(last); it != cameFrom.end(); it = cameFrom.find(it->second)) path.push_back(it->second);
+    for (auto it = cameFrom.find(last); it != cameFrom.end(); it = cameFrom.find(it->second))
+        path.push_back(it->second);
     std::reverse(path.begin(), path.end());
     return path;
 }

@@ -31,8 +31,10 @@ CubePosition Hexagonal::CubeRound(float fx, float fy, float fz) {
     const float ey = std::fabs(ryf - fy);
     const float ez = std::fabs(rzf - fz);
     if (ex > ey && ex > ez) rx = -ry - rz;
-    else if (ey > ez) ry = -rx - rz;
-    else rz = -rx - ry;
+    else if (ey > ez)
+        ry = -rx - rz;
+    else
+        rz = -rx - ry;
     return {rx, ry, rz};
 }
 
@@ -62,12 +64,12 @@ CubePosition Hexagonal::RotateCubeCW(CubePosition c, int k) {
     k %= 6;
     if (k < 0) k += 6;
     switch (k) {
-    case 1: return {-c.y, -c.z, -c.x};
-    case 2: return {c.z, c.x, c.y};
-    case 3: return {-c.x, -c.y, -c.z};
-    case 4: return {c.y, c.z, c.x};
-    case 5: return {-c.z, -c.x, -c.y};
-    default: return c;
+        case 1: return {-c.y, -c.z, -c.x};
+        case 2: return {c.z, c.x, c.y};
+        case 3: return {-c.x, -c.y, -c.z};
+        case 4: return {c.y, c.z, c.x};
+        case 5: return {-c.z, -c.x, -c.y};
+        default: return c;
     }
 }
 
@@ -90,8 +92,8 @@ int Hexagonal::GetDirectionIndexAxialQ(CellPosition a, CellPosition t) {
 }
 
 std::vector<CellPosition> Hexagonal::RotateOffsetsTowardTarget(const std::vector<CellPosition>& offsets,
-                                                                CellPosition attacker, CellPosition target,
-                                                                bool anchoredAtAttacker) {
+                                                               CellPosition attacker, CellPosition target,
+                                                               bool anchoredAtAttacker) {
     const CellPosition attackerAxial = OddQ_ToAxial(attacker);
     const CellPosition targetAxial = OddQ_ToAxial(target);
     const int k = GetDirectionIndexAxialQ(attackerAxial, targetAxial);

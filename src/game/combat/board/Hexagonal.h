@@ -5,8 +5,9 @@
 
 #include "game/combat/board/CellPosition.h"
 
-#include <array>
 #include <glm/vec3.hpp>
+
+#include <array>
 #include <vector>
 
 namespace Game {
@@ -16,8 +17,8 @@ public:
     static constexpr float OuterRadius = 1.0f;
     static constexpr float InnerRadius = 0.8660254f;
 
-    static constexpr std::array<CubePosition, 6> CubeDirs{{
-        {0, 1, -1}, {-1, 1, 0}, {-1, 0, 1}, {0, -1, 1}, {1, -1, 0}, {1, 0, -1}}};
+    static constexpr std::array<CubePosition, 6> CubeDirs{
+        {{0, 1, -1}, {-1, 1, 0}, {-1, 0, 1}, {0, -1, 1}, {1, -1, 0}, {1, 0, -1}}};
     static constexpr std::array<CellPosition, 6> EvenQDirs{{{0, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}}};
     static constexpr std::array<CellPosition, 6> OddQDirs{{{0, 1}, {1, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}}};
 

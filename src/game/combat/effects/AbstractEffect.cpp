@@ -4,8 +4,9 @@
 #include "game/combat/units/Unit.h"
 #include "platform/core/Numbers.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace Game {
@@ -23,7 +24,10 @@ bool EffectSource::IsEqual(const EffectSource& other) const {
 }
 
 AbstractEffect::AbstractEffect(std::shared_ptr<const VOCombatEffect> data, EffectDescPtr desc, EffectSource source)
-    : m_EffectIndex(globalIndex++), _effectData(std::move(data)), _effectSource(std::move(source)), _desc(std::move(desc)) {
+    : m_EffectIndex(globalIndex++),
+      _effectData(std::move(data)),
+      _effectSource(std::move(source)),
+      _desc(std::move(desc)) {
     if (!_desc) throw std::invalid_argument("AbstractEffect: no descriptor");
 }
 
@@ -139,8 +143,7 @@ const float* AbstractEffect::FindMechanic(EffectMechanic mechanic) const {
 bool AbstractEffect::HasValue(std::size_t index) const { return index < _desc->ValueCount(); }
 
 const std::string& AbstractEffect::GetValueString(std::size_t index) const {
-    if (!HasValue(index))
-        throw std::out_of_range(fmt::format("Effect '{}' has no value {}", DescKind(), index + 1));
+    if (!HasValue(index)) throw std::out_of_range(fmt::format("Effect '{}' has no value {}", DescKind(), index + 1));
     return (*_desc->Values)[index];
 }
 

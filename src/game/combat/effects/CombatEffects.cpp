@@ -27,15 +27,16 @@ void IncreaseStatEffect::OnActivate(Unit& unit) {
 
 int ScalingEffect::GetScaling(const Unit& unit, DamageScaling scaling) {
     switch (scaling) {
-    case DamageScaling::None: return 100;
-    case DamageScaling::Physical: return unit.Balance().PhysicalDamage();
-    case DamageScaling::Magical: return unit.Balance().MagicalDamage();
-    default: throw ArgumentOutOfRangeError("scaling", "");
+        case DamageScaling::None: return 100;
+        case DamageScaling::Physical: return unit.Balance().PhysicalDamage();
+        case DamageScaling::Magical: return unit.Balance().MagicalDamage();
+        default: throw ArgumentOutOfRangeError("scaling", "");
     }
 }
 
 float DamageOverTimeEffect::GetEffectPower(const EffectDesc& desc) {
-    if (desc.ValueCount() < 1) throw std::invalid_argument("DamageOverTimeEffect: no power value in '" + desc.Kind + "'");
+    if (desc.ValueCount() < 1)
+        throw std::invalid_argument("DamageOverTimeEffect: no power value in '" + desc.Kind + "'");
     auto value = platform::Numbers::ParseFloat((*desc.Values)[0]);
     if (!value) throw std::invalid_argument("DamageOverTimeEffect: power of '" + desc.Kind + "' is not a number");
     return *value;
@@ -46,7 +47,8 @@ int DamageOverTimeEffect::CalcDamagePerSecond(const EffectDesc& desc, const Unit
     const float s = static_cast<float>(ScalingEffect::GetScaling(source, scaling));
     const float overTime = static_cast<float>(source.Balance().DamageOverTime()) / 100.0f;
     int dps = Truncate(GetEffectPower(desc) / 100.0f * s * overTime);
-    if (hitType != VOSpellHitType::None && target != nullptr) dps = target->Balance().ApplyResistanceWeakness(dps, hitType);
+    if (hitType != VOSpellHitType::None && target != nullptr)
+        dps = target->Balance().ApplyResistanceWeakness(dps, hitType);
     return dps;
 }
 
@@ -76,13 +78,14 @@ void OnHitLifestealEffect::OnHit(Unit& attacker, Unit&, UnitDamageData& data) {
 
 OnHitApplyEffectEffect::OnHitApplyEffectEffect(std::shared_ptr<const VOCombatEffect> data, EffectDescPtr desc,
                                                EffectSource source)
-    : AbstractEffect(std::move(data), std::move(desc), std::move(source)), _effectDesc(EffectDesc::Parse(GetValueString(1))) {}
+    : AbstractEffect(std::move(data), std::move(desc), std::move(source)),
+      _effectDesc(EffectDesc::Parse(GetValueString(1))) {}
 
 void OnHitApplyEffectEffect::OnHit(Unit& attacker, Unit& target, UnitDamageData&) {
     if (!CombatManager::HasInstance()) return;
     if (!CombatManager::Instance().RandomTestPercent(GetMechanic(EffectMechanic::OnHit))) return;
-    target.AddCombatEffect(EffectFactory::Create(*_effectDesc, EffectSourceType::Proc, attacker.SharedFrom<Unit>()), false,
-                           false);
+    target.AddCombatEffect(EffectFactory::Create(*_effectDesc, EffectSourceType::Proc, attacker.SharedFrom<Unit>()),
+                           false, false);
 }
 
 std::string OnHitApplyEffectEffect::GetEffectString() const {

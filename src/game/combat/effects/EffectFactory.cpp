@@ -5,6 +5,7 @@
 #include "game/config/Conf.h"
 
 #include <fmt/format.h>
+
 #include <functional>
 #include <unordered_map>
 
@@ -157,7 +158,9 @@ std::unordered_map<std::string, EffectFactory::Creator>& Registered() {
 
 void EffectFactory::Register(std::string kind, Creator creator) { Registered()[std::move(kind)] = std::move(creator); }
 
-bool EffectFactory::IsRegistered(const std::string& kind) { return Registered().contains(kind) || Builders().contains(kind); }
+bool EffectFactory::IsRegistered(const std::string& kind) {
+    return Registered().contains(kind) || Builders().contains(kind);
+}
 
 EffectPtr EffectFactory::Create(const EffectDesc& desc, EffectSourceType type, std::shared_ptr<Unit> unit) {
     return Create(std::make_shared<const EffectDesc>(desc), type, std::move(unit));

@@ -9,7 +9,8 @@ namespace Game {
 
 TickRunner::TickRunner(float durationSeconds, std::function<void()> onApply, platform::CancellationToken token)
     : _totalApplications(std::max(1, static_cast<int>(std::ceil(durationSeconds / Combat::GameTickDelay)))),
-      _onApply(std::move(onApply)), _cancellationToken(std::move(token)) {}
+      _onApply(std::move(onApply)),
+      _cancellationToken(std::move(token)) {}
 
 platform::Task<void> TickRunner::Start() {
     // The subscription holds the runner until it stops.

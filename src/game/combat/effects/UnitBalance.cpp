@@ -40,10 +40,12 @@ const VOHeroMerge& StarRow(int stars) {
     const VOHeroMerge* found = nullptr;
     for (const auto& row : Conf::HeroMergeList) {
         if (row->Stars != stars) continue;
-        if (found != nullptr) throw std::logic_error("UnitBalance: several hero merge rows for " + std::to_string(stars) + " stars");
+        if (found != nullptr)
+            throw std::logic_error("UnitBalance: several hero merge rows for " + std::to_string(stars) + " stars");
         found = row.get();
     }
-    if (found == nullptr) throw std::logic_error("UnitBalance: no hero merge row for " + std::to_string(stars) + " stars");
+    if (found == nullptr)
+        throw std::logic_error("UnitBalance: no hero merge row for " + std::to_string(stars) + " stars");
     return *found;
 }
 

@@ -6,8 +6,9 @@
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/Numbers.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace Game {
@@ -76,8 +77,7 @@ void UnitEffects::CalcUnitEffects(Unit* unit, const EffectLists* effects, const 
     for (const auto& item : *items) {
         const EffectPtr& base = RequireBaseEffect(*item);
         for (const auto& [mechanic, value] : base->EffectMechanics())
-            AddMechanic(base, mechanic, EffectOrder::Combat,
-                        std::ceil(value * static_cast<float>(efficacy) / 100.0f));
+            AddMechanic(base, mechanic, EffectOrder::Combat, std::ceil(value * static_cast<float>(efficacy) / 100.0f));
         for (const auto& effect : item->Effects()) AddAll(effect, EffectOrder::Combat);
         for (const auto& extra : PassiveExtras(unit, item->GetBuffType())) AddAll(extra, EffectOrder::Combat);
     }

@@ -1,6 +1,7 @@
 #include "game/combat/passives/AbstractUnitPassive.h"
 
 #include <fmt/format.h>
+
 #include <stdexcept>
 #include <typeinfo>
 

@@ -26,7 +26,9 @@ std::vector<std::shared_ptr<void>>& PendingWaits() {
 
 std::uint64_t Combat::CurrentTickCounter() { return HasInstance() ? Instance().GameTickCounter() : 0; }
 
-platform::CancellationToken Combat::GameplayToken() const { return _cts ? _cts->Token() : platform::CancellationToken{}; }
+platform::CancellationToken Combat::GameplayToken() const {
+    return _cts ? _cts->Token() : platform::CancellationToken{};
+}
 
 platform::Task<void> Combat::WaitTicks(int ticks, platform::CancellationToken token) {
     if (ticks <= 0) return platform::Task<void>::CompletedTask();
@@ -41,7 +43,8 @@ platform::Task<void> Combat::WaitTicks(int ticks, platform::CancellationToken to
         auto& waits = PendingWaits();
         std::erase_if(waits, [&](const std::shared_ptr<void>& entry) { return entry.get() == self.get(); });
         if (cancelled) self->completion.TrySetCanceled();
-        else self->completion.TrySetResult();
+        else
+            self->completion.TrySetResult();
     };
     wait->handlerId = GameEarlyTick.Add([weak, finish](float) {
         auto self = weak.lock();

@@ -26,14 +26,14 @@ void CombatLog::AddTo(platform::OrderedMap<int, CombatLogRecord>& table, const U
 
 void CombatLog::UpdateRecord(CombatLogRecord& record, DamageScaling scaling, int value) {
     switch (scaling) {
-    case DamageScaling::None:
-    case DamageScaling::Magical:
-        record.MagicalDamage = platform::Numbers::SaturatingAdd(record.MagicalDamage, value);
-        return;
-    case DamageScaling::Physical:
-    case DamageScaling::Holy:
-        record.PhysicalDamage = platform::Numbers::SaturatingAdd(record.PhysicalDamage, value);
-        return;
+        case DamageScaling::None:
+        case DamageScaling::Magical:
+            record.MagicalDamage = platform::Numbers::SaturatingAdd(record.MagicalDamage, value);
+            return;
+        case DamageScaling::Physical:
+        case DamageScaling::Holy:
+            record.PhysicalDamage = platform::Numbers::SaturatingAdd(record.PhysicalDamage, value);
+            return;
     }
     throw ArgumentOutOfRangeError("scaling", "");
 }

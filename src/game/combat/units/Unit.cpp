@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <glm/gtc/quaternion.hpp>
+
 #include <numbers>
 
 namespace Game {
@@ -59,9 +60,9 @@ void Unit::SyncUnit(bool initShieldFromDefence) {
 
 const std::shared_ptr<AbstractSkill>& Unit::GetSkillTemplate(SkillType type) const {
     switch (type) {
-    case SkillType::Attack: return _attackSkill;
-    case SkillType::Ultimate: return _ultimateSkill;
-    case SkillType::Active: return _activeSkill;
+        case SkillType::Attack: return _attackSkill;
+        case SkillType::Ultimate: return _ultimateSkill;
+        case SkillType::Active: return _activeSkill;
     }
     throw ArgumentOutOfRangeError("type", "");
 }

@@ -22,7 +22,9 @@ std::string Describe(const Unit* unit) {
     return fmt::format("{} #{}", unit->Data() ? unit->Data()->Kind() : std::string("?"), unit->ObjectIndex());
 }
 
-void ReportMissingData(const std::string& group, const std::string& text) { Hollowgate::Hollowgate::ReportError(group, text); }
+void ReportMissingData(const std::string& group, const std::string& text) {
+    Hollowgate::Hollowgate::ReportError(group, text);
+}
 
 // The passives of a unit, held for the duration of one hook call.
 std::vector<std::shared_ptr<AbstractUnitPassive>> PassivesOf(const Unit& unit) {
@@ -38,16 +40,16 @@ CombatLog* Log() { return CombatManager::HasInstance() ? &CombatManager::Instanc
 
 void Unit::ApplyDamage(Unit* target, UnitDamageData& data) {
     if (target == nullptr || target->Data() == nullptr) {
-        ReportMissingData("Target.Data", fmt::format("ApplyDamage(1): Caught target data null, {}, {}", Describe(target),
-                                                     Describe(this)));
+        ReportMissingData("Target.Data", fmt::format("ApplyDamage(1): Caught target data null, {}, {}",
+                                                     Describe(target), Describe(this)));
         return;
     }
     // The target may be destroyed by what the hit sets off; hold it for the rest of this call.
     const auto held = target->SharedFrom<Unit>();
     target->TakeDamage(*this, data);
     if (target->Data() == nullptr)
-        ReportMissingData("Target.Data", fmt::format("ApplyDamage(2): Caught target data null, {}, {}", Describe(target),
-                                                     Describe(this)));
+        ReportMissingData("Target.Data", fmt::format("ApplyDamage(2): Caught target data null, {}, {}",
+                                                     Describe(target), Describe(this)));
     // Daily quest progress for hits and kills is counted here once the quest store exists.
     if (!IsTargetable() || data.IsEvaded || data.IsBlocked) return;
     RunAttackerFollowUps(*target, data);
@@ -106,7 +108,8 @@ void Unit::TakeDamage(Unit& attacker, UnitDamageData& data) {
     ShowDotDamage();
     const auto resurrections = _balance.GetUnitEffects().GetEffectMechanics(EffectMechanic::Resurrection);
     if (!resurrections.empty()) Resurrect(resurrections.front());
-    else Die(data);
+    else
+        Die(data);
 }
 
 void Unit::RunOnTakeDamageEffects(Unit& victim) {
@@ -138,7 +141,8 @@ void Unit::Resurrect(const EffectMechanicValue& resurrection) {
     ApplyCleanse(false, false);
     _balance.Resurrect(SaturatingCast<int>(percent / 100.0f * static_cast<float>(_balance.MaxHealth())));
     UpdateStats(false, false);
-    if (_data == nullptr) ReportMissingData("TakeDamage", fmt::format("AddEffect: Caught target data null, {}", Describe(this)));
+    if (_data == nullptr)
+        ReportMissingData("TakeDamage", fmt::format("AddEffect: Caught target data null, {}", Describe(this)));
     PlayResurrect().Forget();
 }
 
@@ -179,9 +183,8 @@ std::pair<bool, int> Unit::ApplyHolyStack(Unit& source, int count, int damage) {
             break;
         }
     if (!holy) {
-        holy = std::dynamic_pointer_cast<HolyStackEffect>(
-            EffectFactory::Create(EffectDesc("holy_stack", std::vector<std::string>{}), EffectSourceType::Buff,
-                                  source.SharedFrom<Unit>()));
+        holy = std::dynamic_pointer_cast<HolyStackEffect>(EffectFactory::Create(
+            EffectDesc("holy_stack", std::vector<std::string>{}), EffectSourceType::Buff, source.SharedFrom<Unit>()));
         AddCombatEffect(holy, false, false);
     }
     const bool detonated = holy->AddHolyStacks(count, damage);
@@ -205,7 +208,9 @@ void Unit::ApplyCleanse(bool isNegative, bool updateStats) {
     const auto timed = _balance.GetUnitEffects().GetEffectMechanics(EffectMechanic::Duration);
     for (const auto& contribution : timed) {
         const auto& row = contribution.Effect->EffectData();
-        if (!row) throw std::logic_error("ApplyCleanse: effect '" + contribution.Effect->DescKind() + "' has no configuration row");
+        if (!row)
+            throw std::logic_error("ApplyCleanse: effect '" + contribution.Effect->DescKind() +
+                                   "' has no configuration row");
         if (row->IsNegative() == isNegative) RemoveEffect(contribution.Effect->EffectIndex());
     }
     if (updateStats) UpdateStats(false, false);

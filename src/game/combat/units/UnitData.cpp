@@ -15,10 +15,19 @@ UnitData::UnitData(std::string kind, UnitTeam team, int health, int physicalDama
                    int actionSpeed, int stars, float criticalChance, float criticalDamage,
                    const std::vector<EffectPtr>& baseEffects, const std::vector<EffectPtr>& arenaEffects,
                    std::vector<VOSpellHitType> resistanceList, std::vector<VOSpellHitType> weaknessList)
-    : _kind(std::move(kind)), _team(team), _health(health), _physicalDamage(physicalDamage),
-      _magicalDamage(magicalDamage), _defence(defence), _actionSpeed(actionSpeed), _stars(stars),
-      _criticalChance(criticalChance), _criticalDamage(criticalDamage), _baseEffectsList(baseEffects),
-      _arenaEffectsList(arenaEffects), _resistanceList(std::move(resistanceList)),
+    : _kind(std::move(kind)),
+      _team(team),
+      _health(health),
+      _physicalDamage(physicalDamage),
+      _magicalDamage(magicalDamage),
+      _defence(defence),
+      _actionSpeed(actionSpeed),
+      _stars(stars),
+      _criticalChance(criticalChance),
+      _criticalDamage(criticalDamage),
+      _baseEffectsList(baseEffects),
+      _arenaEffectsList(arenaEffects),
+      _resistanceList(std::move(resistanceList)),
       _weaknessList(std::move(weaknessList)) {}
 
 bool UnitData::CanUpgradeStars() const { return _team == UnitTeam::TeamPlayer && _stars < Conf::HeroMaxStars; }
@@ -39,7 +48,8 @@ std::vector<std::shared_ptr<IBuffData>> UnitData::Upgrade(const IUnitData& other
     std::vector<std::shared_ptr<IBuffData>> leftOver;
     for (const auto& item : other.Buffs()) {
         if (CanApplyBuff(*item)) ApplyBuff(item);
-        else leftOver.push_back(item);
+        else
+            leftOver.push_back(item);
     }
     return leftOver;
 }
@@ -86,8 +96,8 @@ bool UnitData::TryEquipBuff(const std::shared_ptr<IBuffData>& item) {
     return true;
 }
 
-std::vector<std::shared_ptr<IBuffData>> UnitData::UnequipBuffs(
-    const std::optional<std::vector<std::shared_ptr<IBuffData>>>& concreteForDel) {
+std::vector<std::shared_ptr<IBuffData>>
+UnitData::UnequipBuffs(const std::optional<std::vector<std::shared_ptr<IBuffData>>>& concreteForDel) {
     if (!concreteForDel) return std::exchange(_buffs, {});
     std::vector<std::shared_ptr<IBuffData>> removed;
     std::erase_if(_buffs, [&](const auto& carried) {

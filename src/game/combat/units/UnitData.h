@@ -42,8 +42,8 @@ public:
     bool TryMergeBuff(const std::shared_ptr<IBuffData>& item);
     bool TryEquipBuff(const std::shared_ptr<IBuffData>& item);
     // Without a list, gives back every carried item; with one, exactly the listed items.
-    std::vector<std::shared_ptr<IBuffData>> UnequipBuffs(
-        const std::optional<std::vector<std::shared_ptr<IBuffData>>>& concreteForDel = std::nullopt);
+    std::vector<std::shared_ptr<IBuffData>>
+    UnequipBuffs(const std::optional<std::vector<std::shared_ptr<IBuffData>>>& concreteForDel = std::nullopt);
 
     bool PlayUpgradeOnAppear = false;
 

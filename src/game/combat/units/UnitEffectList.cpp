@@ -30,7 +30,8 @@ void Unit::AddCombatEffect(const EffectPtr& effect, bool initShield, bool ignore
     if (effect->BlockedByShield() && _balance.Shield() > 0) return;
     if (effect->BlockedByBlock() && _balance.HasEffectMechanic(EffectMechanic::Block)) return;
     if (_data == nullptr)
-        Hollowgate::Hollowgate::ReportError("Target.Data", fmt::format("AddEffect: Caught target data null, {}", ObjectIndex()));
+        Hollowgate::Hollowgate::ReportError("Target.Data",
+                                            fmt::format("AddEffect: Caught target data null, {}", ObjectIndex()));
     // A stun on an enemy counts for the daily quests here once the quest store exists.
     const auto self = SharedFrom<Unit>();
     auto& combat = _effects.at(EffectOrder::Combat);
@@ -53,7 +54,8 @@ void Unit::AddCombatEffect(const EffectPtr& effect, bool initShield, bool ignore
 void Unit::RemoveEffect(int effectIndex) {
     for (const EffectOrder order : {EffectOrder::Combat, EffectOrder::Arena, EffectOrder::Base}) {
         auto& list = _effects.at(order);
-        auto found = std::find_if(list.begin(), list.end(), [&](const EffectPtr& e) { return e->EffectIndex() == effectIndex; });
+        auto found =
+            std::find_if(list.begin(), list.end(), [&](const EffectPtr& e) { return e->EffectIndex() == effectIndex; });
         if (found == list.end()) continue;
         const EffectPtr effect = *found;
         list.erase(found);

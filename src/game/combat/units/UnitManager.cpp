@@ -42,7 +42,8 @@ void UnitManager::Register(BaseDragableObject& object, int objectIndex) {
 
 Unit& UnitManager::AddUnit(const UnitSource& source, bool playSpawnVFX, bool playSpawnAnimation) {
     if (_objects.contains(source.ObjectIndex))
-        throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) + " is already registered");
+        throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
+                               " is already registered");
     auto& object = platform::GameObject::Create(source.Data ? source.Data->Kind() : "Unit", GetGameObject());
     auto& unit = object.AddComponent<Unit>();
     const bool isPlayer = source.Data && source.Data->Team() == UnitTeam::TeamPlayer;
@@ -90,19 +91,22 @@ std::vector<Unit*> UnitManager::GetPlayerUnits() const {
 
 bool UnitManager::HasAliveTeam(UnitTeam team) const {
     auto units = GetUnits();
-    return std::any_of(units.begin(), units.end(), [&](const Unit* unit) { return unit->Team() == team && !unit->IsDead(); });
+    return std::any_of(units.begin(), units.end(),
+                       [&](const Unit* unit) { return unit->Team() == team && !unit->IsDead(); });
 }
 
 bool UnitManager::HasAliveEnemies(UnitTeam team) const {
     auto units = GetUnits();
-    return std::any_of(units.begin(), units.end(), [&](const Unit* unit) { return unit->Team() != team && !unit->IsDead(); });
+    return std::any_of(units.begin(), units.end(),
+                       [&](const Unit* unit) { return unit->Team() != team && !unit->IsDead(); });
 }
 
 void UnitManager::CreatePlayerUnitsSnapshot() {
     std::vector<std::string> kinds;
     for (const Unit* unit : GetPlayerUnits()) {
         if (!ArenaManager::IsPlacementPosition(unit->OccupiedPosition()) || unit->Data() == nullptr) continue;
-        if (std::find(kinds.begin(), kinds.end(), unit->Data()->Kind()) == kinds.end()) kinds.push_back(unit->Data()->Kind());
+        if (std::find(kinds.begin(), kinds.end(), unit->Data()->Kind()) == kinds.end())
+            kinds.push_back(unit->Data()->Kind());
     }
     _playerUnitSnapshot = std::move(kinds);
 }
@@ -124,7 +128,8 @@ void UnitManager::SetPlacementMode(bool value) {
         dragable->SetPlacementMode(value);
         if (value) continue;
         if (ArenaManager::IsSpawnPosition(object->Position())) RemoveUnit(index);
-        else if (auto* unit = dynamic_cast<Unit*>(object)) unit->SyncVFX();
+        else if (auto* unit = dynamic_cast<Unit*>(object))
+            unit->SyncVFX();
     }
 }
 
