@@ -38,7 +38,7 @@ void Unit::Init(const UnitSource& source, bool invertRotation, bool playSpawnVFX
     if (!_data) throw std::invalid_argument("Unit.Init: the source has no unit data");
     _team = _data->Team();
     SetObjectIndex(source.ObjectIndex);
-    PositionObject::SetPosition(source.Position);
+    SetPosition(source.Position);
     // Fresh effects from the record's descriptors: effects keep state (block charges, cooldowns), and the
     // record's own objects are shared with the configuration and with the next level.
     for (const auto& effect : _data->BaseEffectsList()) _effects.at(EffectOrder::Base).push_back(FreshCopy(effect));
