@@ -61,7 +61,6 @@ void Unit::RemoveEffect(int effectIndex) {
         list.erase(found);
         effect->Deactivate(*this);
         if (HasUnitVFX(effect->DescKind())) SyncVFX();
-        if (effect->HasMechanic(EffectMechanic::Stealth)) SyncVFX();
         return;
     }
 }
