@@ -25,6 +25,12 @@ namespace Game {
 
 class AbstractUnitPassive;
 class AbstractSkill;
+class HexagonalCell;
+
+// The movement ticks a step has used so far; the AI's progress watch reads it.
+struct MoveProgress {
+    int Ticks = 0;
+};
 class AreaSkill;
 class UnitSource;
 
@@ -102,6 +108,18 @@ public:
     int AccumulatedDotDamage(DOTType type) const { return _accumulatedDotDamage.at(type); }
     void SyncVFX();
 
+    // Walks one cell: claims it at once, samples positions on movement ticks and shows the way between
+    // them every frame. Completes when the step's ticks are used up, the unit dies or its life ends.
+    platform::Task<void> MoveByTicks(platform::Handle<HexagonalCell> targetCell, bool isEnd,
+                                     std::shared_ptr<MoveProgress> progress);
+    static int StepTicks(int movementSpeed);
+    // One frame's turn toward a point on the ground.
+    void UpdateRotation(const glm::vec3& targetPosition);
+    // Keeps turning toward a moving target, once a frame, until cancelled.
+    platform::Task<void> RotateTask(platform::Handle<platform::Transform> rotationTarget,
+                                    platform::CancellationToken token);
+    bool IsMoving() const { return _isMoving; }
+
     // Death and resurrection as game-time steps; the animator times them once it exists.
     platform::Task<void> PlayDeath();
     platform::Task<void> PlayResurrect();
@@ -123,6 +141,7 @@ private:
     void RenewIncapacitationSource();
     bool HasUnitVFX(const std::string& kind) const;
 
+    float _rotationSpeed = 180.0f;
     CellPosition _movePosition;
     bool _isMoving = false;
     std::shared_ptr<UnitData> _data;
