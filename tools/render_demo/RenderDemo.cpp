@@ -3,12 +3,14 @@
 //   render_demo [OUTPUT_DIR] [--size WxH] [--window]
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LayerMask.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/FrameLoop.h"
@@ -112,6 +114,116 @@ std::shared_ptr<ParticleEffect> GlowPuff() {
     return std::make_shared<ParticleEffect>("GlowPuff", s);
 }
 
+// A rounded panel with a light top edge and a darker lip below, as the UI's panels are drawn.
+std::shared_ptr<Texture> PanelTexture() {
+    constexpr int size = 48;
+    Image image(size, size);
+    const glm::vec4 top = ParseHexColour("#5A4E8C");
+    const glm::vec4 bottom = ParseHexColour("#2E2750");
+    const glm::vec4 outline = ParseHexColour("#1B1730");
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // Distance outside a rounded square of radius 12, in pixels.
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const glm::vec2 q = glm::max(glm::abs(p - glm::vec2(size / 2.0f)) - glm::vec2(size / 2.0f - 12.0f), 0.0f);
+            const float d = glm::length(q) - 12.0f;
+            glm::vec4 c = glm::mix(top, bottom, static_cast<float>(y) / size);
+            if (y < 6) c = glm::mix(c, glm::vec4(1.0f), 0.25f);  // light top edge (row 0 is the top)
+            if (y > size - 10) c = glm::mix(c, outline, 0.45f);  // darker lip
+            if (d > -3.0f) c = outline;
+            c.a = glm::clamp(0.5f - d, 0.0f, 1.0f);
+            const glm::vec4 b = c * 255.0f + 0.5f;
+            image.Set(x, y,
+                      (static_cast<std::uint32_t>(b.r) << 24) | (static_cast<std::uint32_t>(b.g) << 16) |
+                          (static_cast<std::uint32_t>(b.b) << 8) | static_cast<std::uint32_t>(b.a));
+        }
+    }
+    return std::make_shared<Texture>(image, "Panel");
+}
+
+// A distance field of a five-pointed star, as a glyph atlas would hold one, for the text shader.
+std::shared_ptr<Texture> StarField() {
+    constexpr int size = 64;
+    std::vector<std::uint8_t> bytes(size * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p =
+                (glm::vec2(static_cast<float>(x), static_cast<float>(size - 1 - y)) + 0.5f) / float(size) * 2.0f - 1.0f;
+            const float a = std::atan2(p.y, p.x);
+            const float r = glm::length(p);
+            const float k = std::cos(std::fmod(a + 3.14159265f * 2.5f, 3.14159265f * 0.4f) - 3.14159265f * 0.2f);
+            const float edge = 0.42f + 0.3f * (k - 0.81f) / 0.19f;
+            const float d = (edge - r) * 2.0f;  // positive inside
+            bytes[static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(glm::clamp(0.5f + d, 0.0f, 1.0f) * 255.0f);
+        }
+    }
+    return Texture::FromAlpha(size, size, bytes.data(), "Star");
+}
+
+// Screen-space pictures drawn by an overlay camera: a nine-slice panel, a radial fill, a clipped strip
+// and an outlined distance-field shape.
+class DemoOverlay : public Renderer {
+public:
+    std::shared_ptr<Texture> panel = PanelTexture();
+    std::shared_ptr<Texture> star = StarField();
+    Material text{"Ember/Text", "Text"};
+
+    Bounds WorldBounds() const override { return {}; }
+    void Submit(DrawList& list, const Camera&) override {
+        batch.Clear();
+        const Sprite slice = Sprite::FromPixels(panel, "panel", 0, 0, 48, 48, {16, 16, 16, 16});
+        batch.DrawSliced(slice, Rect::FromSize({30, 30}, {480, 150}), glm::vec4(1.0f));
+        const Sprite whole = Sprite::Whole(panel);
+        batch.DrawFilled(whole, Rect::FromSize({60, 60}, {90, 90}), {FillMethod::Radial360, 0.7f, 2, true},
+                         ParseHexColour("#FFB02E"));
+        const Rect clip{{190, 60}, {330, 150}};
+        for (int i = 0; i < 6; ++i) {
+            batch.DrawSliced(slice, Rect::FromSize({170.0f + 40.0f * static_cast<float>(i), 50.0f}, {36, 110}),
+                             ParseHexColour(i % 2 ? "#5FCB5A" : "#3FA7F5"), 0.5f, nullptr, &clip);
+        }
+        text.SetColor(Material::PropertyToID("_OutlineColor"), ParseHexColour("#1B1730"));
+        text.SetFloat(Material::PropertyToID("_OutlineWidth"), 0.18f);
+        const Sprite glyph = Sprite::Whole(star);
+        batch.DrawSimple(glyph, Rect::FromSize({370, 45}, {120, 120}), ParseHexColour("#FFC94D"), &text);
+        list.AddSprites(batch, glm::mat4(1.0f), RenderQueue::Overlay);
+    }
+
+private:
+    SpriteBatch batch;
+};
+
+// Bright along the middle and soft at both sides, so a strip drawn with it reads as a beam of light.
+std::shared_ptr<Texture> BeamTexture() {
+    Image image(8, 32);
+    for (int y = 0; y < 32; ++y) {
+        const float v = std::fabs((static_cast<float>(y) + 0.5f) / 32.0f * 2.0f - 1.0f);
+        const float a = glm::clamp(1.0f - v, 0.0f, 1.0f);
+        const auto core = static_cast<std::uint32_t>(glm::clamp(1.0f - v * 2.5f, 0.0f, 1.0f) * 255.0f);
+        for (int x = 0; x < 8; ++x) {
+            image.Set(x, y,
+                      (0xFFu << 24) | ((0xC0u + core / 4) << 16) | ((0x90u + core / 3) << 8) |
+                          static_cast<std::uint32_t>(a * a * 255.0f));
+        }
+    }
+    return std::make_shared<Texture>(image, "Beam", TextureFilter::Linear, TextureWrap::Repeat);
+}
+
+std::shared_ptr<ParticleEffect> ChainBeam() {
+    ParticleSettings s;
+    s.duration = 1.0f;
+    s.bursts = {{0.0f, 2, 1, 0.1f}};
+    s.lifetime = {0.8f, 0.8f};
+    s.size = {0.35f, 0.5f};
+    s.look = ParticleLook::Beam;
+    s.beamJitter = 0.12f;
+    s.beamSegments = 16;
+    s.beamScroll = 2.0f;
+    s.startColour = ParseHexColour("#4FB3FF");
+    s.texture = BeamTexture();
+    return std::make_shared<ParticleEffect>("ChainBeam", s);
+}
+
 struct Figure {
     GameObject* object = nullptr;
     SkinnedMeshRenderer* renderer = nullptr;
@@ -193,6 +305,21 @@ int main(int argc, char** argv) {
     cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 20.0f + glm::vec3(0, 0.6f, 0));
     camera.farClip = 60.0f;
 
+    camera.cullingMask = LayerMask::Everything & ~LayerMask::Bit(LayerMask::UI);
+
+    // An overlay camera in screen pixels, drawing the UI layer over the board.
+    auto& overlayCameraObject = GameObject::Create("Overlay Camera");
+    auto& overlayCamera = overlayCameraObject.AddComponent<Camera>();
+    overlayCamera.depth = 10.0f;
+    overlayCamera.clearFlags = CameraClear::DepthOnly;
+    overlayCamera.cullingMask = LayerMask::Bit(LayerMask::UI);
+    overlayCamera.orthographicSize = static_cast<float>(win->DrawableSize().y) * 0.5f;
+    overlayCameraObject.GetTransform().SetLocalPosition(
+        {static_cast<float>(win->DrawableSize().x) * 0.5f, static_cast<float>(win->DrawableSize().y) * 0.5f, -10.0f});
+    auto& overlay = GameObject::Create("Overlay");
+    overlay.SetLayer(LayerMask::UI);
+    overlay.AddComponent<DemoOverlay>();
+
     std::vector<glm::vec4> tilePalette;
     auto& board = GameObject::Create("Board");
     auto& boardRenderer = board.AddComponent<MeshRenderer>();
@@ -226,13 +353,20 @@ int main(int argc, char** argv) {
     puffObject.GetTransform().SetLocalPosition(hit);
     sparks.Play();
     puff.Play();
+    // A chain of light from the foe's hand to the hero.
+    auto& beamObject = GameObject::Create("Beam");
+    auto& beam = beamObject.AddComponent<ParticleSystem>();
+    beam.SetEffect(ChainBeam());
+    beam.SetBeamEnds(foe.renderer->AnchorWorldPosition("projectile"), hero.renderer->AnchorWorldPosition("body"));
+    beam.Play();
     for (int i = 0; i < 6; ++i) FrameLoop::RunFrame(1.0 / 60.0);
-    fmt::print("sparks alive: {}\n", sparks.ParticleCount());
+    fmt::print("sparks alive: {}, beams: {}\n", sparks.ParticleCount(), beam.ParticleCount());
     Save(out, "board_attack.png");
 
     // The looks a figure can switch to, side by side and close: own, see-through, stealth, dissolving.
     sparks.Stop(true);
     puff.Stop(true);
+    beam.Stop(true);
     auto transparent = std::make_shared<Material>(*hero.renderer->SharedMaterial());
     transparent->SetFloat(Id("_Surface"), 1.0f);
     transparent->SetFloat(Id("_SrcBlend"), 5.0f);

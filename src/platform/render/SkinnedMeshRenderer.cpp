@@ -1,5 +1,6 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -14,6 +15,58 @@ void SkinnedMeshRenderer::SetModel(std::shared_ptr<const Model> model) {
 
 void SkinnedMeshRenderer::SetPose(const Pose& pose) {
     if (model_) model_->ComputeMatrices(pose, bones_);
+}
+
+void SkinnedMeshRenderer::ApplyPlayback(std::span<const ClipPlayback> playback) {
+    if (!model_ || playback.empty()) return;
+    const auto& bones = model_->Plan().Bones();
+    const Pose rest = model_->RestPose();
+    // Weighted sums: positions and scales add, rotations add on one side of the sphere and are normalised.
+    std::vector<glm::vec3> position(bones.size(), glm::vec3(0.0f));
+    std::vector<glm::vec3> scale(bones.size(), glm::vec3(0.0f));
+    std::vector<glm::vec4> rotation(bones.size(), glm::vec4(0.0f));
+    float total = 0.0f;
+    Pose sampled;
+    for (const auto& play : playback) {
+        if (play.weight <= 0.0f) continue;
+        sampled = rest;
+        if (play.clip) {
+            if (const AnimationClip* clip = model_->FindClip(play.clip->name)) clip->Sample(play.time, bones, sampled);
+        }
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            position[i] += sampled[i].position * play.weight;
+            scale[i] += sampled[i].scale * play.weight;
+            glm::vec4 q(sampled[i].rotation.x, sampled[i].rotation.y, sampled[i].rotation.z, sampled[i].rotation.w);
+            if (total > 0.0f && glm::dot(q, rotation[i]) < 0.0f) q = -q;
+            rotation[i] += q * play.weight;
+        }
+        total += play.weight;
+    }
+    if (total <= 0.0f) return;
+    Pose pose = rest;
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        pose[i].position = position[i] / total;
+        pose[i].scale = scale[i] / total;
+        const glm::vec4 q = rotation[i];
+        const float len = glm::length(q);
+        if (len > 1e-6f) pose[i].rotation = glm::quat(q.w / len, q.x / len, q.y / len, q.z / len);
+    }
+    SetPose(pose);
+}
+
+std::shared_ptr<const AnimatorClip> SkinnedMeshRenderer::ClipForAnimator(const AnimationClip& clip) {
+    auto out = std::make_shared<AnimatorClip>();
+    out->name = clip.name;
+    out->length = clip.length;
+    out->loop = clip.loop;
+    for (const auto& e : clip.events) out->events.push_back({e.time, e.name});
+    return out;
+}
+
+void SkinnedMeshRenderer::LateUpdate() {
+    if (!model_) return;
+    const auto* animator = GetComponentInParent<Animator>();
+    if (animator && animator->HasController()) ApplyPlayback(animator->Playback());
 }
 
 glm::vec3 SkinnedMeshRenderer::AnchorWorldPosition(const std::string& anchor) const {

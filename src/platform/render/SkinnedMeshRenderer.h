@@ -1,10 +1,15 @@
 #pragma once
 // Draws a figure: its one mesh posed by a palette of bone matrices, in one call for the body and
-// one for the outline. The animator writes the pose; anchors follow it.
+// one for the outline. An Animator on the figure's object or above it poses it after every frame's
+// updates: the figure blends its own clips of the names and at the times the animator plays.
+// Anchors follow the pose.
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,12 +23,19 @@ public:
     const std::shared_ptr<const Model>& GetModel() const { return model_; }
 
     void SetPose(const Pose& pose);
+    // Poses the figure from clips with times and weights; clips the figure lacks count as its rest.
+    void ApplyPlayback(std::span<const ClipPlayback> playback);
+    // The state machine's view of a figure's clip: its name, length, loop and events.
+    static std::shared_ptr<const AnimatorClip> ClipForAnimator(const AnimationClip& clip);
     const std::vector<glm::mat4>& BoneMatrices() const { return bones_; }
     // An anchor's position in the world for the current pose.
     glm::vec3 AnchorWorldPosition(const std::string& anchor) const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list, const Camera& camera) override;
+
+protected:
+    void LateUpdate() override;
 
 private:
     std::shared_ptr<const Model> model_;

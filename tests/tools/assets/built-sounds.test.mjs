@@ -51,3 +51,27 @@ test('a music loop joins its end to its start without a click', () => {
     assert.ok(seam <= typical, `${path.basename(file)} jumps by ${seam} at the loop, more than ${typical}`);
   }
 });
+
+test('the master bank names every rendered sound, and each of its files was rendered', () => {
+  const bank = JSON.parse(fs.readFileSync(path.join(root, 'Master.bank.json'), 'utf8'));
+  assert.ok(bank.buses.music && bank.buses.sounds && bank.buses.music !== bank.buses.sounds);
+  const named = new Set();
+  for (const event of bank.events) {
+    const file = path.join(root, event.file);
+    assert.ok(fs.existsSync(file), `${event.name} plays ${event.file}, which the build did not make`);
+    named.add(path.resolve(file));
+  }
+  for (const file of [...sounds('Music'), ...sounds('Sounds')])
+    assert.ok(named.has(path.resolve(file)), `${path.basename(file)} is played by no event`);
+});
+
+test('each piece of music is a loop of at least a minute', () => {
+  const bank = JSON.parse(fs.readFileSync(path.join(root, 'Master.bank.json'), 'utf8'));
+  const music = bank.events.filter((event) => event.kind === 'music');
+  assert.ok(music.length >= 2);
+  for (const event of music) {
+    const run = spawnSync('soxi', ['-D', path.join(root, event.file)], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    assert.ok(Number(run.stdout) >= 60, `${event.name} lasts ${run.stdout.trim()} s`);
+  }
+});
