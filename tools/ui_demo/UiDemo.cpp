@@ -1,13 +1,17 @@
 // Builds a screen with every control of the UI toolkit (buttons at rest, held and disabled, toggles, a
 // drop-down, an input field, bars, a masked scroll list) from the theme atlas, and writes it as PNG
 // files at the window sizes the game supports, once as it opens and once with the drop-down open.
+// With --window it shows the screen in a real window instead, live, until the window is closed.
 //   ui_demo [OUTPUT_DIR]
+//   ui_demo --window
 #include "platform/assets/SpriteAtlasIndex.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScreenFit.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowEvents.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -84,11 +88,11 @@ public:
         return static_cast<RectTransform&>(object.GetTransform());
     }
 
-    UIImage& Picture(const std::string& name, GameObject& parent, const std::string& sprite,
-                     glm::vec4 color = glm::vec4(1.0f)) {
-        auto& image = Rect(name, parent).GetGameObject().AddComponent<UIImage>();
+    Picture& Skin(const std::string& name, GameObject& parent, const std::string& sprite,
+                  glm::vec4 color = glm::vec4(1.0f)) {
+        auto& image = Rect(name, parent).GetGameObject().AddComponent<Picture>();
         image.SetSprite(_theme[sprite]);
-        image.SetType(UIImage::Type::Sliced);
+        image.SetType(Picture::Type::Sliced);
         image.SetColor(color);
         return image;
     }
@@ -110,7 +114,7 @@ public:
 
     Button& MakeButton(const std::string& name, GameObject& parent, const std::string& skin, const std::string& text,
                        glm::vec2 size, float fontSize = 44) {
-        auto& image = Picture(name, parent, skin);
+        auto& image = Skin(name, parent, skin);
         image.GetRectTransform().SetSizeDelta(size);
         auto& element = image.GetGameObject().AddComponent<LayoutElement>();
         element.SetPreferredWidth(size.x);
@@ -142,9 +146,9 @@ public:
         auto& element = row.GetGameObject().AddComponent<LayoutElement>();
         element.SetPreferredWidth(300);
         element.SetPreferredHeight(96);
-        auto& hit = row.GetGameObject().AddComponent<UIImage>();
+        auto& hit = row.GetGameObject().AddComponent<Picture>();
         hit.SetColor({0, 0, 0, 0});
-        auto& box = Picture("Box", row.GetGameObject(), "cell");
+        auto& box = Skin("Box", row.GetGameObject(), "cell");
         box.SetRaycastTarget(false);
         auto& boxRect = box.GetRectTransform();
         boxRect.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -184,8 +188,8 @@ DemoScene Build(Builder& b) {
     GameObject& root = canvas.GetGameObject();
 
     // The backdrop fills the whole window; the content keeps to the safe column.
-    auto& backdrop = b.Picture("Backdrop", root, "well", Hex(0x2E2750));
-    backdrop.SetType(UIImage::Type::Simple);
+    auto& backdrop = b.Skin("Backdrop", root, "well", Hex(0x2E2750));
+    backdrop.SetType(Picture::Type::Simple);
     backdrop.SetSprite(nullptr);
     backdrop.GetRectTransform().Stretch();
 
@@ -197,7 +201,7 @@ DemoScene Build(Builder& b) {
     safe.SetOffsetMax(area.Max() - whole.Max());
 
     // Title on its ribbon.
-    auto& ribbon = b.Picture("Ribbon", safe.GetGameObject(), "ribbon");
+    auto& ribbon = b.Skin("Ribbon", safe.GetGameObject(), "ribbon");
     ribbon.GetRectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     ribbon.GetRectTransform().SetPivot({0.5f, 1});
     ribbon.GetRectTransform().SetSizeDelta({780, 150});
@@ -207,7 +211,7 @@ DemoScene Build(Builder& b) {
     title.GetRectTransform().SetOffsetMin({0, 18});
 
     // The main panel, laid out as a column.
-    auto& panel = b.Picture("Panel", safe.GetGameObject(), "panel");
+    auto& panel = b.Skin("Panel", safe.GetGameObject(), "panel");
     auto& panelRect = panel.GetRectTransform();
     panelRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     panelRect.SetPivot({0.5f, 1});
@@ -233,15 +237,15 @@ DemoScene Build(Builder& b) {
     grey.disabled = glm::vec4(0.55f, 0.55f, 0.62f, 1.0f);
     disabled.SetColors(grey);
     disabled.SetInteractable(false);
-    auto& badgeHolder = b.Picture("Chest", states.GetGameObject(), "cell");
+    auto& badgeHolder = b.Skin("Chest", states.GetGameObject(), "cell");
     auto& holderElement = badgeHolder.GetGameObject().AddComponent<LayoutElement>();
     holderElement.SetPreferredWidth(120);
     holderElement.SetPreferredHeight(120);
-    auto& chestIcon = Builder::Rect("Icon", badgeHolder.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+    auto& chestIcon = Builder::Rect("Icon", badgeHolder.GetGameObject()).GetGameObject().AddComponent<Picture>();
     chestIcon.SetSprite(b.Icons()["shield_epic"]);
     chestIcon.SetPreserveAspect(true);
     chestIcon.GetRectTransform().SetSizeDelta({88, 88});
-    auto& badge = b.Picture("Badge", badgeHolder.GetGameObject(), "badge", Hex(0xF0524F));
+    auto& badge = b.Skin("Badge", badgeHolder.GetGameObject(), "badge", Hex(0xF0524F));
     badge.GetRectTransform().SetAnchors({1, 1}, {1, 1});
     badge.GetRectTransform().SetSizeDelta({60, 60});
     badge.GetRectTransform().SetAnchoredPosition({-6, -6});
@@ -252,7 +256,7 @@ DemoScene Build(Builder& b) {
     b.MakeToggle(toggles.GetGameObject(), "Sound", false);
 
     // Drop-down.
-    auto& dropdownImage = b.Picture("Language", p, "well");
+    auto& dropdownImage = b.Skin("Language", p, "well");
     dropdownImage.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(108);
     auto& dropdown = dropdownImage.GetGameObject().AddComponent<Dropdown>();
     dropdown.SetTransition(Selectable::Transition::None);
@@ -266,7 +270,8 @@ DemoScene Build(Builder& b) {
     style.listBackground = b.Theme()["panel_raised"];
     style.itemBackground = b.Theme()["panel_raised"];
     style.itemColor = glm::vec4(1.0f);
-    style.selectedItemColor = Hex(0xFFC94D);
+    style.selectedItemBackground = b.Theme()["button_main"];
+    style.selectedItemColor = glm::vec4(1.0f);
     style.textColor = kCream;
     style.textOutline = 4;
     style.textOutlineColor = kOutline;
@@ -279,7 +284,7 @@ DemoScene Build(Builder& b) {
     scene.dropdown = &dropdown;
 
     // Input field.
-    auto& fieldImage = b.Picture("Name", p, "well");
+    auto& fieldImage = b.Skin("Name", p, "well");
     fieldImage.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(108);
     auto& field = fieldImage.GetGameObject().AddComponent<InputField>();
     field.SetTransition(Selectable::Transition::None);
@@ -297,7 +302,7 @@ DemoScene Build(Builder& b) {
 
     // A bar with its value, and a radial cooldown.
     auto& bars = b.Row("Bars", p, 96);
-    auto& frame = b.Picture("Experience", bars.GetGameObject(), "bar_frame");
+    auto& frame = b.Skin("Experience", bars.GetGameObject(), "bar_frame");
     frame.GetGameObject().AddComponent<LayoutElement>().SetPreferredWidth(660);
     // The bar's fill sits under a mask whose right padding hides what is not yet earned.
     auto& fillArea = Builder::Rect("FillArea", frame.GetGameObject());
@@ -305,26 +310,26 @@ DemoScene Build(Builder& b) {
     fillArea.SetOffsetMin({12, 12});
     fillArea.SetOffsetMax({-12, -12});
     fillArea.GetGameObject().AddComponent<RectMask>().SetPadding({0, (660 - 24) * 0.35f, 0, 0});
-    auto& fill = b.Picture("Fill", fillArea.GetGameObject(), "bar_fill", Hex(0x5FCB5A));
+    auto& fill = b.Skin("Fill", fillArea.GetGameObject(), "bar_fill", Hex(0x5FCB5A));
     fill.GetRectTransform().Stretch();
     b.Label("Value", frame.GetGameObject(), "650 / 1000", 36, kCream, Alignment::MiddleCenter, true, 4);
-    auto& cooldown = b.Picture("Cooldown", bars.GetGameObject(), "cell");
+    auto& cooldown = b.Skin("Cooldown", bars.GetGameObject(), "cell");
     auto& cooldownElement = cooldown.GetGameObject().AddComponent<LayoutElement>();
     cooldownElement.SetPreferredWidth(96);
-    auto& cooldownIcon = Builder::Rect("Icon", cooldown.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+    auto& cooldownIcon = Builder::Rect("Icon", cooldown.GetGameObject()).GetGameObject().AddComponent<Picture>();
     cooldownIcon.SetSprite(b.Icons()["staff_rare"]);
     cooldownIcon.SetPreserveAspect(true);
     cooldownIcon.GetRectTransform().SetSizeDelta({72, 72});
-    auto& sweep = Builder::Rect("Sweep", cooldown.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+    auto& sweep = Builder::Rect("Sweep", cooldown.GetGameObject()).GetGameObject().AddComponent<Picture>();
     sweep.GetRectTransform().SetSizeDelta({80, 80});
     sweep.SetColor(Hex(0x1B1730, 0.7f));
-    sweep.SetType(UIImage::Type::Filled);
-    sweep.SetFillMethod(UIImage::FillMethod::Radial360);
+    sweep.SetType(Picture::Type::Filled);
+    sweep.SetFillMethod(Picture::FillMethod::Radial360);
     sweep.SetFillOrigin(2);
     sweep.SetFillAmount(0.4f);
 
     // A masked scroll list of heroes, scrolled part way so that its edge cuts a row.
-    auto& well = b.Picture("Heroes", p, "well");
+    auto& well = b.Skin("Heroes", p, "well");
     well.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(380);
     well.GetGameObject().AddComponent<RectMask>().SetPadding({12, 12, 12, 12});
     auto& scroll = well.GetGameObject().AddComponent<ScrollRect>();
@@ -350,14 +355,14 @@ DemoScene Build(Builder& b) {
                   {"Oskar Ironwall", "armor_rare", "Lv 7", 0x4FB3FF},
                   {"Mira Emberstaff", "staff_rare", "Lv 11", 0x4FB3FF}};
     for (const auto& hero : heroes) {
-        auto& cell = b.Picture(hero.name, content.GetGameObject(), "cell", Hex(0x6A5FA0));
+        auto& cell = b.Skin(hero.name, content.GetGameObject(), "cell", Hex(0x6A5FA0));
         cell.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(108);
-        auto& tile = b.Picture("Rarity", cell.GetGameObject(), "badge", Hex(hero.tint));
+        auto& tile = b.Skin("Rarity", cell.GetGameObject(), "badge", Hex(hero.tint));
         tile.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
         tile.GetRectTransform().SetPivot({0, 0.5f});
         tile.GetRectTransform().SetSizeDelta({84, 84});
         tile.GetRectTransform().SetAnchoredPosition({14, 0});
-        auto& icon = Builder::Rect("Icon", tile.GetGameObject()).GetGameObject().AddComponent<UIImage>();
+        auto& icon = Builder::Rect("Icon", tile.GetGameObject()).GetGameObject().AddComponent<Picture>();
         icon.SetSprite(b.Icons()[hero.icon]);
         icon.SetPreserveAspect(true);
         icon.GetRectTransform().SetSizeDelta({68, 68});
@@ -399,7 +404,45 @@ void Shoot(const std::filesystem::path& file) {
 
 }  // namespace
 
+// The same screen in a real window, taking real input, until the window is closed.
+int RunInWindow() {
+    const std::filesystem::path assets = EV_BUILT_ASSETS;
+    WindowSettings settings;
+    auto window = Window::Open(settings);
+    RenderPipeline::Attach(window.get());
+    auto events = WindowEvents::Attach(*window);
+    CanvasRenderer::Install();
+    auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
+    background.backgroundColour = Hex(0x211C3B);
+    background.isMain = true;
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    Atlas theme = LoadAtlas(assets / "2D/UI/Theme/Theme.spriteatlasv2");
+    Atlas icons = LoadAtlas(assets / "2D/Icons/EquipmentsCombat/EquipmentsCombat.spriteatlasv2");
+    auto& fonts = TextResources::Fonts();
+    Fonts f{fonts.Load("Manrope-Bold", "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf"),
+            fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
+            fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
+    fonts.AddFallback(fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    TextResources::SetDefaultFont(f.body);
+    Builder builder(theme, icons, f);
+    Build(builder);
+    Application::InstallSignalHandlers();
+    const int code = Application::Run();
+    FrameLoop::Shutdown();
+    events.Reset();
+    RenderPipeline::Attach(nullptr);
+    return code;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--window") {
+        try {
+            return RunInWindow();
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "ui_demo: {}\n", e.what());
+            return 1;
+        }
+    }
     const std::filesystem::path out = argc > 1 ? argv[1] : "ui_demo";
     std::filesystem::create_directories(out);
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -415,7 +458,6 @@ int main(int argc, char** argv) {
             settings.hidden = true;
             auto window = Window::Open(settings);
             RenderPipeline::Attach(window.get());
-            CanvasRenderer::Install();
             auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
             background.backgroundColour = Hex(0x211C3B);
             background.isMain = true;

@@ -2,6 +2,7 @@
 
 #include "platform/core/StableSort.h"
 #include "platform/core/Time.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 
@@ -208,7 +209,8 @@ void EventSystem::Move(PointerEventData& pointer) {
     if (drag == nullptr) return;
     if (!pointer.dragging) {
         const float moved = glm::length(pointer.position - pointer.pressPosition);
-        if (pointer.useDragThreshold && moved < _dragThreshold) return;
+        // The threshold is in points, so a finger travels as far on a dense screen.
+        if (pointer.useDragThreshold && moved < _dragThreshold * std::max(1.0f, Screen::PixelDensity())) return;
         pointer.dragging = true;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
         drag = pointer.pointerDrag.TryGet();  // the handler may have handed the drag on

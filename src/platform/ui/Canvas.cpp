@@ -17,6 +17,9 @@ namespace {
 
 constexpr float Epsilon = 1e-4f;
 
+// Shared by every canvas, so a revision never repeats, even for a new canvas where an old one was.
+std::uint64_t drawListRevisions = 0;
+
 bool IsUpright(const UIQuad& q) {
     const auto& v = q.vertices;
     return std::abs(v[0].position.x - v[1].position.x) < Epsilon &&
@@ -249,7 +252,7 @@ void Canvas::Build() {
         list.renderMode = _renderMode;
         list.camera = WorldCamera();
         list.canvasToWorld = GetTransform().LocalToWorld();
-        ++list.revision;
+        list.revision = ++drawListRevisions;
     }
 }
 

@@ -134,6 +134,11 @@ void CanvasRenderer::Submit(DrawList& list, const Camera& camera) {
     if (overlay) PlaceOverlayCamera();
     const auto lists = Canvas::CollectDrawLists();
     UploadGlyphPages();
+    // Batches of canvases that are gone are dropped.
+    std::erase_if(_batches, [&](const auto& entry) {
+        return std::none_of(lists.begin(), lists.end(),
+                            [&](const CanvasDrawList* l) { return l->canvas == entry.first; });
+    });
     int index = 0;
     for (const CanvasDrawList* drawList : lists) {
         ++index;

@@ -1,7 +1,10 @@
 #include "platform/ui/CanvasUpdateRegistry.h"
 
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
@@ -48,6 +51,9 @@ void CanvasUpdateRegistry::PerformUpdate() {
     auto& r = R();
     if (r.updating) return;
     r.updating = true;
+    // Once there is something to draw on, the canvases are drawn.
+    if (RenderPipeline::AttachedWindow() != nullptr && !GraphicsDevice::RenderingOff())
+        FrameLoop::Guarded("canvas renderer", [] { CanvasRenderer::Install(); });
     for (Canvas* canvas : std::vector(r.canvases))
         if (canvas->IsRootCanvas()) FrameLoop::Guarded("canvas placement", [&] { canvas->FitToScreen(); });
     // Graphics that change size (text that shaped anew) mark layouts again; a few rounds settle them.

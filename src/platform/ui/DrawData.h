@@ -58,7 +58,8 @@ struct CanvasDrawList {
     // From root canvas units to world space; for an overlay canvas world space is screen pixels, y up.
     glm::mat4 canvasToWorld{1.0f};
     std::vector<UIQuad> quads;
-    // Grows whenever the quads change, so the renderer can keep its vertex buffer otherwise.
+    // Changes whenever the quads change, so the renderer can keep its vertex buffer otherwise; unique across
+    // all canvases.
     std::uint64_t revision = 0;
 };
 

@@ -19,8 +19,9 @@ public:
     };
 
     struct Style {
-        std::shared_ptr<const Sprite> listBackground;  // nine-sliced
-        std::shared_ptr<const Sprite> itemBackground;  // nine-sliced; the chosen row is tinted
+        std::shared_ptr<const Sprite> listBackground;          // nine-sliced
+        std::shared_ptr<const Sprite> itemBackground;          // nine-sliced
+        std::shared_ptr<const Sprite> selectedItemBackground;  // the chosen row's; the row's own when unset
         std::shared_ptr<const Sprite> checkmark;
         glm::vec4 listColor{1.0f};
         glm::vec4 itemColor{1.0f};
@@ -50,8 +51,8 @@ public:
 
     Text* CaptionText() const { return _captionText.TryGet(); }
     void SetCaptionText(Text* text);
-    UIImage* CaptionImage() const { return _captionImage.TryGet(); }
-    void SetCaptionImage(UIImage* image);
+    Picture* CaptionImage() const { return _captionImage.TryGet(); }
+    void SetCaptionImage(Picture* image);
     const Style& GetStyle() const { return _style; }
     void SetStyle(Style style) { _style = std::move(style); }
 
@@ -76,7 +77,7 @@ private:
     int _value = 0;
     Event<int> _valueChanged;
     Handle<Text> _captionText;
-    Handle<UIImage> _captionImage;
+    Handle<Picture> _captionImage;
     Style _style;
     Handle<GameObject> _list;
     std::vector<Handle<GameObject>> _rows;

@@ -33,8 +33,10 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
-    const int a = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    // Alignments run row by row: three columns (left, centre, right) in each of three rows.
+    const int index = static_cast<int>(_childAlignment);
+    const int step = axis == 0 ? index % 3 : index / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

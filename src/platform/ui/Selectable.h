@@ -4,8 +4,8 @@
 // a colour tint, a sprite swap, or whatever a subclass draws in DoStateTransition.
 
 #include "platform/input/PointerHandlers.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/UIBehaviour.h"
-#include "platform/ui/UIImage.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/TextResources.h"
-#include "platform/ui/UIImage.h"
 
 #include <set>
 
@@ -83,6 +83,12 @@ void Text::SetRichText(bool on) {
 void Text::SetLineSpacing(float spacing) {
     if (spacing == _style.lineSpacing) return;
     _style.lineSpacing = spacing;
+    Changed();
+}
+
+void Text::SetKerning(bool on) {
+    if (on == _style.kerning) return;
+    _style.kerning = on;
     Changed();
 }
 

@@ -33,6 +33,9 @@ public:
     bool RichText() const { return _style.richText; }
     void SetRichText(bool on);
     void SetLineSpacing(float spacing);
+    // Pair kerning from the font; on by default.
+    bool Kerning() const { return _style.kerning; }
+    void SetKerning(bool on);
 
     // The laid-out result for the current rectangle (laid out first if needed).
     const TextLayoutResult& Layout();

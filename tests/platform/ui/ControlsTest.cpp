@@ -133,7 +133,7 @@ TEST_F(Controls, ADropdownOpensAboveEverythingAndChoosesAnOption) {
     GameObject* row = dropdown.ItemObject(2);
     ASSERT_NE(row, nullptr);
     const glm::vec2 rowCentre =
-        row->GetComponent<UIImage>()->GetRectTransform().RectIn(canvas->GetTransform()).Center();
+        row->GetComponent<Picture>()->GetRectTransform().RectIn(canvas->GetTransform()).Center();
     EXPECT_LT(rowCentre.y, 300);  // it opens below
     EXPECT_EQ(TopAt(rowCentre), row);
     Tap(rowCentre);
@@ -184,7 +184,7 @@ TEST_F(Controls, AnInputFieldEditsTypedTextUntilSubmitted) {
     // The caret is drawn just after the text, inside the box.
     GameObject* caretObject = text.GetGameObject().Find("Caret");
     ASSERT_NE(caretObject, nullptr);
-    auto* caret = caretObject->GetComponent<UIImage>();
+    auto* caret = caretObject->GetComponent<Picture>();
     ASSERT_TRUE(caret->Enabled());
     ASSERT_GE(caret->Depth(), 0);
     const UIRect caretRect = caret->GetRectTransform().RectIn(canvas->GetTransform());

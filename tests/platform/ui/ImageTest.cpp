@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
 TEST_F(Images, NineSliceKeepsCornersAndStretchesTheMiddle) {
     auto& image = MakeImage("panel", Root(), {0, 0}, {400, 300});
     image.SetSprite(Panel());
-    image.SetType(UIImage::Type::Sliced);
+    image.SetType(Picture::Type::Sliced);
     const auto& quads = image.Geometry();
     ASSERT_EQ(quads.size(), 9u);
     // Bottom-left corner keeps its 20 x 10 units; its texture is the sprite's own corner.
@@ -79,7 +79,7 @@ TEST_F(Images, SimplePicturesCanKeepTheirProportions) {
 
 TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
     auto& image = MakeImage("bar", Root(), {0, 0}, {200, 100});
-    image.SetType(UIImage::Type::Filled);
+    image.SetType(Picture::Type::Filled);
     image.SetFillAmount(0.25f);
     image.SetFillOrigin(1);  // from the right
     const auto& bar = image.Geometry().at(0);
@@ -100,7 +100,7 @@ TEST_F(Images, FillsCoverTheirAmountFromTheirOrigin) {
         {3, true, 0.5f, {0, 1}},     // from the left, clockwise half: the upper half
         {1, false, 0.5f, {0, 1}},    // from the right, counter-clockwise half: the upper half too
     };
-    image.SetFillMethod(UIImage::FillMethod::Radial360);
+    image.SetFillMethod(Picture::FillMethod::Radial360);
     for (const auto& c : cases) {
         image.SetFillOrigin(c.origin);
         image.SetFillClockwise(c.clockwise);

@@ -7,7 +7,7 @@
 #include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 #include "support/TestSupport.h"
 
 #include <glm/glm.hpp>
@@ -35,9 +35,9 @@ protected:
         rect.SetAnchoredPosition(position);
         return rect;
     }
-    static platform::UIImage& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
+    static platform::Picture& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
                                         glm::vec2 size = {100, 100}) {
-        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::UIImage>();
+        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::Picture>();
     }
 
     // Screen pixels of a canvas point: the canvas is centred and unscaled.

@@ -17,7 +17,7 @@ class RenderTexture;
 inline glm::vec2 SpriteUvMin(const Sprite& sprite) { return {sprite.uv.x, sprite.uv.y}; }
 inline glm::vec2 SpriteUvMax(const Sprite& sprite) { return {sprite.uv.z, sprite.uv.w}; }
 
-class UIImage : public Graphic, public ILayoutElement {
+class Picture : public Graphic, public ILayoutElement {
 public:
     enum class Type : std::uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };

@@ -1,4 +1,4 @@
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,39 +10,39 @@ namespace {
 constexpr float ReferencePixelsPerUnit = 100.0f;
 }  // namespace
 
-void UIImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
+void Picture::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
-void UIImage::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect) {
+void Picture::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect) {
     _renderTexture = std::move(texture);
     _uvRect = uvRect;
     SetVerticesDirty();
 }
 
-void UIImage::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+void Picture::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
-void UIImage::SetNativeSize() {
+void Picture::SetNativeSize() {
     if (!_sprite) return;
     RectTransform& rect = GetRectTransform();
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(_sprite->size / PixelsPerUnit());
 }
 
-float UIImage::PixelsPerUnit() const {
+float Picture::PixelsPerUnit() const {
     const float ppu = _sprite ? _sprite->pixelsPerUnit / ReferencePixelsPerUnit : 1.0f;
     return std::max(ppu, 1e-4f);
 }
 
-glm::vec4 UIImage::BorderUnits() const {
+glm::vec4 Picture::BorderUnits() const {
     if (!_sprite) return glm::vec4(0.0f);
     return _sprite->border / (PixelsPerUnit() * std::max(_pixelsPerUnitMultiplier, 1e-4f));
 }
 
-float UIImage::MinWidth() const {
+float Picture::MinWidth() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.x + b.z;
@@ -50,9 +50,9 @@ float UIImage::MinWidth() const {
     return 0;
 }
 
-float UIImage::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
+float Picture::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
 
-float UIImage::MinHeight() const {
+float Picture::MinHeight() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.y + b.w;
@@ -60,9 +60,9 @@ float UIImage::MinHeight() const {
     return 0;
 }
 
-float UIImage::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
+float Picture::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
 
-UIQuad& UIImage::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
+UIQuad& Picture::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
     UIQuad& quad = mesh.AddRect(rect, uvMin, uvMax, VertexColor(), _sprite ? _sprite->texture : nullptr);
     if (_renderTexture) {
         quad.material = UIMaterial::RenderTexture;
@@ -71,7 +71,7 @@ UIQuad& UIImage::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin,
     return quad;
 }
 
-void UIImage::PopulateMesh(MeshBuilder& mesh) {
+void Picture::PopulateMesh(MeshBuilder& mesh) {
     const UIRect rect = GetRectTransform().GetRect();
     if (_renderTexture) {
         AddQuad(mesh, rect, _uvRect.Min(), _uvRect.Max());
@@ -94,7 +94,7 @@ void UIImage::PopulateMesh(MeshBuilder& mesh) {
     }
 }
 
-void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
     UIRect drawn = rect;
     if (_preserveAspect && _sprite->size.x > 0 && _sprite->size.y > 0 && rect.width > 0 && rect.height > 0) {
         const float spriteRatio = _sprite->size.x / _sprite->size.y;
@@ -113,7 +113,7 @@ void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
     AddQuad(mesh, drawn, SpriteUvMin(*_sprite), SpriteUvMax(*_sprite));
 }
 
-void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
     glm::vec4 border = BorderUnits();
     // A rectangle smaller than its borders shrinks them in proportion rather than turning them inside out.
     const float sumX = border.x + border.z;
@@ -147,7 +147,7 @@ void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
     }
 }
 
-void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
     if (_fillAmount <= 0) return;
     if (_fillMethod == FillMethod::Radial360) {
         PopulateRadial(mesh, rect);
@@ -177,7 +177,7 @@ void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
     AddQuad(mesh, part, partUvMin, partUvMax);
 }
 
-void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
     const glm::vec2 uvMin = _sprite ? SpriteUvMin(*_sprite) : glm::vec2(0.0f);
     const glm::vec2 uvMax = _sprite ? SpriteUvMax(*_sprite) : glm::vec2(1.0f);
     const glm::vec2 center = rect.Center();
