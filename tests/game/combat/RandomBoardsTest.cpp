@@ -1,5 +1,8 @@
 #include "CombatFixture.h"
 
+#include "game/combat/skills/SkillActions.h"
+#include "game/config/ModelUtils.h"
+#include "game/config/SpellRecords.h"
 #include "platform/core/Random.h"
 
 #include <sstream>
@@ -53,6 +56,42 @@ const std::vector<std::string> AllEffects{"inc_phys_damage 10 2",
                                           "holy_stack",
                                           "combat_timeout_effect"};
 
+// Every skill action kind with a value it accepts.
+std::vector<std::shared_ptr<VOCombatSpellAction>> AllActions() {
+    using W = std::vector<std::string>;
+    const std::pair<SpellAction, std::shared_ptr<const ISkillActionData>> table[] = {
+        {SpellAction::TargetPhysicalDamage, std::make_shared<DamageSkillData>(120)},
+        {SpellAction::TargetMagicalDamage, std::make_shared<DamageSkillData>(80)},
+        {SpellAction::TargetPhysicalChain, std::make_shared<ChainDamageSkillData>(W{"100", "3", "2", "60"})},
+        {SpellAction::TargetMagicalChain, std::make_shared<ChainDamageSkillData>(W{"90", "2", "2", "100"})},
+        {SpellAction::TargetEffect, std::make_shared<EffectSkillData>(W{"magical_dot_ignite", "40", "2"})},
+        {SpellAction::TargetEffect, std::make_shared<EffectSkillData>(W{"inc_all_damage", "10", "2"})},
+        {SpellAction::TargetHolyDamage, std::make_shared<HolyDamageSkillData>(W{"70", "2"})},
+        {SpellAction::TargetBurnMana, std::make_shared<BurnManaData>(W{"20"})},
+        {SpellAction::TargetTaunt, nullptr},
+        {SpellAction::TargetCleanse, std::make_shared<CleanseData>(W{"buffs"})},
+        {SpellAction::TargetCleanse, std::make_shared<CleanseData>(W{"debuffs"})},
+        {SpellAction::AreaPhysicalDamageOverTime, std::make_shared<DamageOverTimeSkillData>(W{"50", "2"})},
+        {SpellAction::AreaMagicalDamageOverTime, std::make_shared<DamageOverTimeSkillData>(W{"50", "1.5"})},
+        {SpellAction::AreaEffectOverTime,
+         std::make_shared<EffectOverTimeSkillData>(W{"2", "physical_dot_poison", "30", "1"})},
+        {SpellAction::AreaEffectOverTime,
+         std::make_shared<EffectOverTimeSkillData>(W{"2", "heal_over_time", "5", "1"})},
+        {SpellAction::TargetHeal, std::make_shared<HealSkillData>(W{"15"})},
+        {SpellAction::SelfShield, std::make_shared<ShieldSkillData>(W{"40"})},
+        {SpellAction::TargetHealFromMaxHealth, std::make_shared<HealFromMaxHealthSkillData>(W{"10"})},
+        {SpellAction::ManaOnKill, nullptr},
+    };
+    std::vector<std::shared_ptr<VOCombatSpellAction>> actions;
+    for (const auto& [kind, value] : table) {
+        auto action = std::make_shared<VOCombatSpellAction>();
+        action->Action = kind;
+        action->ActionValue = value;
+        actions.push_back(action);
+    }
+    return actions;
+}
+
 const EffectSourceType SourceTypes[] = {EffectSourceType::Attack, EffectSourceType::Ultimate, EffectSourceType::Active,
                                         EffectSourceType::Proc, EffectSourceType::Buff};
 
@@ -63,6 +102,8 @@ protected:
         platform::Random random(seed);
         manager->Random.Reseed(seed);
         manager->ChangeCoins(-manager->Coins());
+        // Critical rolls draw from the shared generator; the replay seeds it the same way.
+        Model::Utils::Random().Reseed(seed);
         units->Clear();
         RunFrames(1, 0.0);
         std::vector<int> dead;
@@ -85,7 +126,22 @@ protected:
             for (int action = 0; action < 6; ++action) {
                 auto& actor = *board[static_cast<std::size_t>(random.Next(0, static_cast<int>(board.size())))];
                 auto& other = *board[static_cast<std::size_t>(random.Next(0, static_cast<int>(board.size())))];
-                switch (random.Next(0, 6)) {
+                switch (random.Next(0, 8)) {
+                    case 6:
+                    case 7: {
+                        // A cast's actions: captured once, then applied to a few units of the board.
+                        static const auto actions = AllActions();
+                        auto action = AbstractSkillAction::Create(
+                            *actions[static_cast<std::size_t>(random.Next(0, static_cast<int>(actions.size())))],
+                            static_cast<VOSpellHitType>(random.Next(0, 7)));
+                        if (!actor.IsTargetable()) break;
+                        action->Capture(actor, random.Next(0, 2) == 0);
+                        for (int reach = random.Next(1, 4); reach > 0; --reach)
+                            action->Apply(
+                                static_cast<SkillType>(random.Next(0, 3)),
+                                *board[static_cast<std::size_t>(random.Next(0, static_cast<int>(board.size())))]);
+                        break;
+                    }
                     case 0:
                     case 1: {
                         auto hit =
@@ -133,7 +189,7 @@ protected:
     }
 };
 
-TEST_F(RandomBoardsTest, EveryEffectAndHitPlaysOutWithoutErrorsAndTheSameSeedPlaysTheSame) {
+TEST_F(RandomBoardsTest, EveryEffectActionAndHitPlaysOutWithoutErrorsAndTheSameSeedPlaysTheSame) {
     for (std::int64_t seed = 1; seed <= 150; ++seed) {
         SCOPED_TRACE(seed);
         const int firstIndex = nextIndex;
