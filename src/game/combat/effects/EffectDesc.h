@@ -1,48 +1,34 @@
 #pragma once
-// The text form of an effect: a kind word followed by its values, separated by blanks, with single
-// quotes grouping a value that holds blanks (a nested descriptor). Values stay text until an effect
-// reads them. Descriptors are shared and never change after parsing.
+// The text form of an effect: a kind word and its values, as configuration cells, passives, skill data
+// and the run's save write them. Values stay text until an effect reads them.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Game {
 
-enum class EffectSourceType : std::int32_t { Attack = 0, Ultimate = 1, Active = 2, Proc = 3, Buff = 4 };
-
-std::string ToString(EffectSourceType type);
-
 class EffectDesc {
 public:
     std::string Kind;
-    // None and empty differ: a copy of a descriptor without a list has none either.
+    // Absent and empty are different: a descriptor copied from one without values has none.
     std::optional<std::vector<std::string>> Values;
 
-    static std::shared_ptr<EffectDesc> Parse(const std::string& text);
-    // The first word is the kind, the rest the values.
+    EffectDesc() = default;
+    EffectDesc(std::string kind, std::optional<std::vector<std::string>> values)
+        : Kind(std::move(kind)), Values(std::move(values)) {}
+
+    // Words separated by single blanks; a single quote groups a nested descriptor.
+    static std::shared_ptr<EffectDesc> Parse(std::string_view text);
     static std::shared_ptr<EffectDesc> Parse(const std::vector<std::string>& words);
-    // Splits at the separator outside groups; the group character is dropped. The last word is always
-    // taken, so an empty text gives one empty word.
-    static std::vector<std::string> SplitEffectDesc(const std::string& text, char separator, char groupChar);
+    static std::vector<std::string> SplitEffectDesc(std::string_view text, char separator, char group);
 
-    std::shared_ptr<EffectDesc> GetCopy() const;
+    std::shared_ptr<EffectDesc> GetCopy() const { return std::make_shared<EffectDesc>(Kind, Values); }
+    std::size_t ValueCount() const { return Values ? Values->size() : 0; }
 };
 
-// Where an effect came from.
-class EffectSource {
-public:
-    explicit EffectSource(EffectSourceType type) : Type(type) {}
-
-    EffectSourceType Type;
-    // The source unit's board object index, absent without a unit.
-    std::optional<std::int32_t> SourceIndex;
-
-    // Buff sources are never the same source; unit sources are when the same unit applied them through
-    // the same kind of skill.
-    bool IsEqual(const EffectSource& other) const;
-};
+using EffectDescPtr = std::shared_ptr<const EffectDesc>;
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
-// The one way to build a live effect from its descriptor. Each effect kind registers the class that
-// stands for it; a kind that nobody registered is an error, so Create never returns none.
+// The one way to make a live effect: from a descriptor, the kind of source that applies it and the
+// source unit, if any.
 
 #include "game/combat/effects/AbstractEffect.h"
 
@@ -10,17 +10,20 @@
 
 namespace Game {
 
+class Unit;
+
 class EffectFactory {
 public:
-    using Creator = std::function<std::shared_ptr<AbstractEffect>(
-        std::shared_ptr<const VOCombatEffect> effectData, std::shared_ptr<const EffectDesc> desc, EffectSource source)>;
+    using Creator = std::function<EffectPtr(std::shared_ptr<const VOCombatEffect> effectData, EffectDescPtr desc,
+                                            EffectSource source)>;
 
-    // A new effect of the descriptor's kind, with the kind's configuration row.
-    static std::shared_ptr<AbstractEffect> Create(std::shared_ptr<const EffectDesc> desc, EffectSourceType type);
-
-    // Makes a kind known; a second registration of a kind replaces the first.
+    static EffectPtr Create(const EffectDesc& desc, EffectSourceType type, std::shared_ptr<Unit> unit);
+    static EffectPtr Create(const EffectDescPtr& desc, EffectSourceType type, std::shared_ptr<Unit> unit = nullptr);
+    // Puts another class in place of a kind's own (tables that need no behaviour from their effects).
     static void Register(std::string kind, Creator creator);
     static bool IsRegistered(const std::string& kind);
+    static bool IsDamageOverTime(const std::string& kind);
+    static DamageScaling GetDamageOverTimeScaling(const std::string& kind);
 };
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 // The passive behaviours a unit kind can be configured with. Each is built from the passive's kind and
-// its value, parsed when the unit is built.
+// its value, anew for every unit, and keeps its own cooldowns and counters.
 
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/units/BuffType.h"
@@ -19,6 +19,7 @@ class OnStartManaPassive : public AbstractUnitPassive {
 public:
     OnStartManaPassive(std::string kind, std::int32_t mana) : AbstractUnitPassive(std::move(kind)), _mana(mana) {}
     std::int32_t Mana() const { return _mana; }
+    void OnStart(Unit& unit) override;
 
 private:
     std::int32_t _mana;
@@ -29,6 +30,7 @@ public:
     OnStartShieldPassive(std::string kind, std::int32_t shieldMultiplier)
         : AbstractUnitPassive(std::move(kind)), _shieldMultiplier(shieldMultiplier) {}
     std::int32_t ShieldMultiplier() const { return _shieldMultiplier; }
+    void OnStart(Unit& unit) override;
 
 private:
     std::int32_t _shieldMultiplier;
@@ -40,19 +42,26 @@ public:
     OnDistanceActive(std::string kind, const std::vector<std::string>& value);
     std::int32_t Range() const { return _range; }
     float Cooldown() const { return _cooldown; }
+    bool ActiveSkillTrigger(Unit& unit) override;
+    void OnSkillCompleted(SkillType type, UnitController& controller, Unit* target) override;
 
 private:
     std::int32_t _range = 0;
     float _cooldown = 0.0f;
+    double _activeCooldown = 0.0;
 };
 
 class OnCooldownActive : public AbstractUnitPassive {
 public:
     OnCooldownActive(std::string kind, float cooldown) : AbstractUnitPassive(std::move(kind)), _cooldown(cooldown) {}
     float Cooldown() const { return _cooldown; }
+    void OnStart(Unit& unit) override;
+    bool ActiveSkillTrigger(Unit& unit) override;
+    void OnSkillCompleted(SkillType type, UnitController& controller, Unit* target) override;
 
 private:
     float _cooldown;
+    double _activeCooldown = 0.0;
 };
 
 class OnAttackCountActive : public AbstractUnitPassive {
@@ -60,9 +69,13 @@ public:
     OnAttackCountActive(std::string kind, std::int32_t attacksToActivate)
         : AbstractUnitPassive(std::move(kind)), _attacksToActivate(attacksToActivate) {}
     std::int32_t AttacksToActivate() const { return _attacksToActivate; }
+    bool ActiveSkillTrigger(Unit& unit) override;
+    void OnSkillCompleted(SkillType type, UnitController& controller, Unit* target) override;
 
 private:
     std::int32_t _attacksToActivate;
+    std::int32_t _attackCount = 0;
+    std::int32_t _attackCountUsed = 0;
 };
 
 // Adds a permanent effect; the value is its descriptor.
@@ -70,6 +83,8 @@ class ApplyEffectPassive : public AbstractUnitPassive {
 public:
     ApplyEffectPassive(std::string kind, const std::string& value);
     const std::string& EffectKind() const;
+    // A fresh effect for every start, so that its state never carries over into another level.
+    EffectPtr OnStartEffect(Unit& unit) override;
 
 private:
     std::shared_ptr<EffectDesc> _effectDesc;
@@ -86,6 +101,7 @@ public:
     BuffExtraEffectPassive(std::string kind, const std::vector<std::string>& value);
     BuffType Type() const { return _type; }
     const std::shared_ptr<AbstractEffect>& Effect() const { return _effect; }
+    EffectPtr GetBuffExtraEffect(BuffType type) const override;
 
 private:
     BuffType _type = BuffType::Sword;
@@ -98,9 +114,14 @@ public:
     OnMeleeDamageTakenActive(std::string kind, std::int32_t cooldown)
         : AbstractUnitPassive(std::move(kind)), _cooldown(static_cast<float>(cooldown)) {}
     float Cooldown() const { return _cooldown; }
+    void OnDamageTaken(Unit& attacker, Unit& unit) override;
+    bool ActiveSkillTrigger(Unit& unit) override;
+    void OnSkillCompleted(SkillType type, UnitController& controller, Unit* target) override;
 
 private:
     float _cooldown;
+    double _activeCooldown = 0.0;
+    bool _isMeleeDamageTaken = false;
 };
 
 class OnKillActive : public AbstractUnitPassive {
