@@ -1,0 +1,52 @@
+#include "game/combat/board/ArenaManager.h"
+
+#include "game/combat/board/HexagonalCell.h"
+#include "game/combat/board/ReservationTable.h"
+#include "game/combat/run/Combat.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+
+namespace Game {
+
+void ArenaManager::Init() {
+    for (int row = 0; row < ArenaSize.y; ++row)
+        for (int column = 0; column < ArenaSize.x; ++column) {
+            auto& object = platform::GameObject::Create("Cell " + std::to_string(column) + "," + std::to_string(row),
+                                                        GetGameObject());
+            auto& cell = object.AddComponent<HexagonalCell>();
+            cell.Init({column, row});
+            _arenaCells.push_back(&cell);
+        }
+    _reservationSubscription =
+        Combat::UpdateTick.Subscribe(*this, [](float dt) { ReservationTable::Instance().AdvanceTick(dt); });
+}
+
+void ArenaManager::Dispose() { _reservationSubscription.Reset(); }
+
+void ArenaManager::ReleaseInstance() {
+    Dispose();
+    _arenaCells.clear();
+    Singleton<ArenaManager>::ReleaseInstance();
+}
+
+HexagonalCell* ArenaManager::GetCellAt(CellPosition cell) const {
+    for (HexagonalCell* candidate : _arenaCells)
+        if (candidate->Position() == cell) return candidate;
+    return nullptr;
+}
+
+bool ArenaManager::IsSpawnPosition(CellPosition cell) {
+    return HexAStar::InBounds(cell, ArenaSize) && (cell.y == 0 || cell.y == 1);
+}
+
+bool ArenaManager::IsPlacementPosition(CellPosition cell) {
+    return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 2 && cell.y <= 4;
+}
+
+std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal,
+                                                                int reach) const {
+    return HexAStar::FindPath(start, goal, reach, [this](CellPosition cell) { return GetCellAt(cell); }, ArenaSize);
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+// The combat scene's hex board, as far as the rules of a fight read it: its cells, which rows are the
+// bench, the player's placement rows and the enemy's half, and paths between cells.
+
+#include "game/app/Singleton.h"
+#include "game/combat/board/CellPosition.h"
+#include "game/combat/board/HexAStar.h"
+#include "platform/core/Event.h"
+
+#include <optional>
+#include <vector>
+
+namespace Game {
+
+class HexagonalCell;
+
+class ArenaManager : public Singleton<ArenaManager> {
+public:
+    static constexpr CellPosition ArenaSize{7, 12};
+
+    // Builds the grid of cells under this object and starts renewing the move reservations.
+    void Init();
+    void Dispose();
+
+    const std::vector<HexagonalCell*>& ArenaCells() const { return _arenaCells; }
+    HexagonalCell* GetCellAt(CellPosition cell) const;
+    static bool IsSpawnPosition(CellPosition cell);
+    static bool IsPlacementPosition(CellPosition cell);
+    std::optional<std::vector<CellPosition>> FindPath(CellPosition start, CellPosition goal, int reach) const;
+
+protected:
+    void ReleaseInstance() override;
+
+private:
+    std::vector<HexagonalCell*> _arenaCells;
+    platform::Subscription _reservationSubscription;
+};
+
+}  // namespace Game

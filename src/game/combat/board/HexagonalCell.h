@@ -1,0 +1,30 @@
+#pragma once
+// One cell of a hex board: its position and whether units may walk through it. A cell is blocked when
+// an obstacle makes it impassable or a board object stands on it (or has claimed it while moving).
+
+#include "game/combat/board/PositionObject.h"
+
+namespace platform {
+class Random;
+}
+
+namespace Game {
+
+class HexagonalCell : public PositionObject {
+public:
+    // Places the cell. A generator, when given, is drawn once (the board's draws stay in step with the
+    // look of the cells, which used to be picked from it).
+    void Init(CellPosition cell, platform::Random* random = nullptr);
+
+    bool Passable() const { return _passable; }
+    bool Occupied() const { return _occupied; }
+    bool IsBlocked() const { return !_passable || _occupied; }
+    void SetBlocked(bool blocked) { _passable = !blocked; }
+    void SetOccupied(bool occupied) { _occupied = occupied; }
+
+private:
+    bool _passable = true;
+    bool _occupied = false;
+};
+
+}  // namespace Game

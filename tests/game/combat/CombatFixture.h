@@ -1,0 +1,153 @@
+#pragma once
+// A combat scene with no display: the game clock running on the virtual clock, the board, the unit
+// registry and the board manager with a round in play, and balance tables small enough to read.
+
+#include "game/combat/board/ArenaManager.h"
+#include "game/combat/effects/EffectFactory.h"
+#include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
+#include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UnitSource.h"
+#include "game/config/Conf.h"
+#include "platform/scene/GameObject.h"
+#include "support/TestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace combat_test {
+
+struct UnitSpec {
+    Game::UnitTeam team = Game::UnitTeam::TeamPlayer;
+    Game::CellPosition cell{3, 3};
+    int health = 1000;
+    int physicalDamage = 100;
+    int magicalDamage = 100;
+    int defence = 0;
+    int stars = 1;
+    std::vector<Game::VOSpellHitType> resistances{};
+    std::vector<Game::VOSpellHitType> weaknesses{};
+};
+
+class CombatFixture : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        UseTables();
+        auto& root = platform::GameObject::Create("Combat");
+        combat = &root.AddComponent<Game::Combat>();
+        manager = &root.AddComponent<Game::CombatManager>();
+        arena = &platform::GameObject::Create("Arena").AddComponent<Game::ArenaManager>();
+        arena->Init();
+        units = &platform::GameObject::Create("Units").AddComponent<Game::UnitManager>();
+        units->Init();
+        combat->StartGameplayLoop();
+        combat->SetPlacementMode(false);
+        manager->SetPlaying(true);
+    }
+
+    // One row per star count with unit scales, and a row for every effect kind; the few negative kinds
+    // are marked so that cleanses can tell them apart.
+    static void UseTables() {
+        Game::Conf::HeroMergeList.clear();
+        for (int stars = 1; stars <= 5; ++stars) {
+            auto row = std::make_shared<Game::VOHeroMerge>();
+            row->Stars = stars;
+            row->HealthScale = row->DefenceScale = row->PhysicalDamageScale = row->MagicalDamageScale = 1.0f;
+            Game::Conf::HeroMergeList.push_back(row);
+        }
+        Game::Conf::HeroMaxStars = 5;
+        Game::Conf::CombatEffects.clear();
+        const std::vector<std::string> negative{"dec_phys_damage",
+                                                "dec_magic_damage",
+                                                "dec_all_damage",
+                                                "dec_health",
+                                                "dec_action_speed",
+                                                "disable_crit",
+                                                "physical_dot_ignite",
+                                                "physical_dot_poison",
+                                                "magical_dot_ignite",
+                                                "magical_dot_poison",
+                                                "stun",
+                                                "holy_stack"};
+        for (const char* kind : {"inc_phys_damage",
+                                 "inc_magic_damage",
+                                 "inc_all_damage",
+                                 "inc_health",
+                                 "inc_defence",
+                                 "inc_shield",
+                                 "inc_evasion",
+                                 "inc_action_speed",
+                                 "inc_crit_chance",
+                                 "inc_crit_damage",
+                                 "inc_buff_efficacy",
+                                 "inc_mana_on_hit",
+                                 "inc_dot_damage",
+                                 "mult_evasion",
+                                 "mult_crit_chance",
+                                 "dec_phys_damage",
+                                 "dec_magic_damage",
+                                 "dec_all_damage",
+                                 "dec_health",
+                                 "dec_action_speed",
+                                 "disable_crit",
+                                 "stealth",
+                                 "low_priority_target",
+                                 "physical_dot_ignite",
+                                 "physical_dot_poison",
+                                 "magical_dot_ignite",
+                                 "magical_dot_poison",
+                                 "heal_over_time",
+                                 "stun",
+                                 "block",
+                                 "on_hit_lifesteal",
+                                 "on_hit_apply_effect",
+                                 "on_kill_coin",
+                                 "pa_on_kill_heal",
+                                 "pa_emergency_heal",
+                                 "pa_emergency_shield",
+                                 "pa_elven_archer_dexterity",
+                                 "pa_resurrect",
+                                 "shield_shatter",
+                                 "holy_stack",
+                                 "combat_timeout_effect"}) {
+            auto row = std::make_shared<Game::VOCombatEffect>();
+            row->Kind = kind;
+            row->Category = std::find(negative.begin(), negative.end(), kind) != negative.end()
+                                ? Game::EffectCategory::Negative
+                                : Game::EffectCategory::Positive;
+            Game::Conf::CombatEffects.push_back(row);
+        }
+    }
+
+    Game::Unit& AddUnit(const UnitSpec& spec) {
+        Game::UnitSource source;
+        source.ObjectIndex = nextIndex++;
+        source.Position = spec.cell;
+        source.Data = std::make_shared<Game::UnitData>(
+            spec.team == Game::UnitTeam::TeamPlayer ? "hr_test" : "en_test", spec.team, spec.health,
+            spec.physicalDamage, spec.magicalDamage, spec.defence, 100, spec.stars, 0.0f, 0.0f,
+            std::vector<Game::EffectPtr>{}, std::vector<Game::EffectPtr>{}, spec.resistances, spec.weaknesses);
+        auto& unit = units->AddUnit(source, false, false);
+        return unit;
+    }
+
+    Game::EffectPtr Effect(const std::string& text, Game::EffectSourceType type = Game::EffectSourceType::Buff,
+                           Game::Unit* source = nullptr) {
+        return Game::EffectFactory::Create(Game::EffectDesc::Parse(text), type,
+                                           source ? source->SharedFrom<Game::Unit>() : nullptr);
+    }
+
+    // Runs game ticks of 0.1 s, one a frame.
+    void RunTicks(int ticks) { RunFrames(ticks, 0.1); }
+
+    Game::Combat* combat = nullptr;
+    Game::CombatManager* manager = nullptr;
+    Game::ArenaManager* arena = nullptr;
+    Game::UnitManager* units = nullptr;
+    int nextIndex = 1;
+};
+
+}  // namespace combat_test

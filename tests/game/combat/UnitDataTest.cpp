@@ -1,0 +1,137 @@
+#include "game/combat/units/UnitData.h"
+
+#include "CombatFixture.h"
+
+#include "game/combat/units/IBuffData.h"
+
+namespace {
+
+using namespace Game;
+using combat_test::CombatFixture;
+
+// An item that merges with an equal one into the next rarity, as combat items do.
+class Item : public IBuffData {
+public:
+    Item(BuffType type, BuffRarity rarity, int bookLimit = 0) : _type(type), _rarity(rarity), _bookLimit(bookLimit) {
+        if (type != BuffType::Book)
+            _base = EffectFactory::Create(EffectDesc::Parse("inc_phys_damage 1"), EffectSourceType::Buff);
+    }
+    BuffType GetBuffType() const override { return _type; }
+    BuffRarity GetBuffRarity() const override { return _rarity; }
+    const EffectPtr& BaseEffect() const override { return _base; }
+    const std::vector<EffectPtr>& Effects() const override { return _bonus; }
+    bool CanMerge(const IBuffData& other) const override {
+        if (_type == BuffType::Book || _rarity == BuffRarity::Legend) return false;
+        return other.GetBuffType() == _type && other.GetBuffRarity() == _rarity;
+    }
+    void Upgrade(const IBuffData&) override { _rarity = static_cast<BuffRarity>(static_cast<int>(_rarity) + 1); }
+    int GetBookBuffLimit() const override { return _bookLimit; }
+
+private:
+    BuffType _type;
+    BuffRarity _rarity;
+    int _bookLimit;
+    EffectPtr _base;
+    std::vector<EffectPtr> _bonus;
+};
+
+std::shared_ptr<Item> MakeItem(BuffType type, BuffRarity rarity, int bookLimit = 0) {
+    return std::make_shared<Item>(type, rarity, bookLimit);
+}
+
+UnitData Hero(int stars, UnitTeam team = UnitTeam::TeamPlayer) {
+    return UnitData("hr_knight", team, 100, 10, 10, 5, 100, stars, 0.0f, 0.0f, {}, {}, {}, {});
+}
+
+class UnitDataTest : public CombatFixture {};
+
+TEST_F(UnitDataTest, StarsRiseToTheCapForPlayersOnly) {
+    auto hero = Hero(4);
+    EXPECT_TRUE(hero.CanUpgradeStars());
+    hero.UpgradeStars();
+    EXPECT_EQ(hero.Stars(), 5);
+    EXPECT_FALSE(hero.CanUpgradeStars());
+    EXPECT_THROW(hero.UpgradeStars(), std::logic_error);
+    EXPECT_EQ(hero.Stars(), 5);
+
+    auto enemy = Hero(2, UnitTeam::TeamEnemy);
+    EXPECT_FALSE(enemy.CanUpgradeStars());
+    EXPECT_NO_THROW(enemy.UpgradeStars());
+    EXPECT_EQ(enemy.Stars(), 2);
+
+    EXPECT_TRUE(Hero(2).CanMerge(Hero(2)));
+    EXPECT_FALSE(Hero(2).CanMerge(Hero(3)));
+    EXPECT_FALSE(Hero(5).CanMerge(Hero(5)));
+}
+
+TEST_F(UnitDataTest, ItemsMergeInCascadesAndFitAtMostThree) {
+    auto hero = Hero(1);
+    auto sword = MakeItem(BuffType::Sword, BuffRarity::Common);
+    hero.ApplyBuff(sword);
+    hero.ApplyBuff(MakeItem(BuffType::Sword, BuffRarity::Rare));
+    hero.ApplyBuff(MakeItem(BuffType::Bow, BuffRarity::Common));
+    hero.ApplyBuff(MakeItem(BuffType::Sword, BuffRarity::Common));
+    ASSERT_EQ(hero.Buffs().size(), 2u);
+    EXPECT_EQ(hero.Buffs()[0], sword);
+    EXPECT_EQ(sword->GetBuffRarity(), BuffRarity::Epic);
+    EXPECT_EQ(hero.Buffs()[1]->GetBuffType(), BuffType::Bow);
+
+    hero.ApplyBuff(MakeItem(BuffType::Staff, BuffRarity::Common));
+    EXPECT_FALSE(hero.CanApplyBuff(*MakeItem(BuffType::Shield, BuffRarity::Common)));
+    EXPECT_TRUE(hero.CanApplyBuff(*MakeItem(BuffType::Staff, BuffRarity::Common)));
+    EXPECT_THROW(hero.ApplyBuff(MakeItem(BuffType::Shield, BuffRarity::Common)), std::logic_error);
+}
+
+TEST_F(UnitDataTest, BooksRaiseStarsUpToTheirLimitAndAreNeverCarried) {
+    auto hero = Hero(2);
+    EXPECT_FALSE(hero.CanApplyBuff(*MakeItem(BuffType::Book, BuffRarity::Common, 1)));
+    auto book = MakeItem(BuffType::Book, BuffRarity::Common, 2);
+    ASSERT_TRUE(hero.CanApplyBuff(*book));
+    hero.ApplyBuff(book);
+    EXPECT_EQ(hero.Stars(), 3);
+    EXPECT_TRUE(hero.Buffs().empty());
+}
+
+TEST_F(UnitDataTest, UpgradeTakesTheOthersItemsAndGivesBackWhatDoesNotFit) {
+    auto hero = Hero(2);
+    for (auto type : {BuffType::Sword, BuffType::Bow, BuffType::Staff})
+        hero.ApplyBuff(MakeItem(type, BuffRarity::Common));
+    auto other = Hero(2);
+    auto shield = MakeItem(BuffType::Shield, BuffRarity::Common);
+    auto armor = MakeItem(BuffType::Armor, BuffRarity::Common);
+    other.ApplyBuff(shield);
+    other.ApplyBuff(MakeItem(BuffType::Bow, BuffRarity::Common));
+    other.ApplyBuff(armor);
+    const auto leftOver = hero.Upgrade(other);
+    EXPECT_EQ(hero.Stars(), 3);
+    EXPECT_EQ(leftOver, (std::vector<std::shared_ptr<IBuffData>>{shield, armor}));
+    EXPECT_EQ(hero.Buffs()[1]->GetBuffRarity(), BuffRarity::Rare);
+    EXPECT_EQ(other.Buffs().size(), 3u);
+
+    const auto some = hero.UnequipBuffs(std::vector<std::shared_ptr<IBuffData>>{hero.Buffs()[2]});
+    EXPECT_EQ(some.size(), 1u);
+    EXPECT_EQ(hero.Buffs().size(), 2u);
+    EXPECT_EQ(hero.UnequipBuffs().size(), 2u);
+    EXPECT_TRUE(hero.Buffs().empty());
+}
+
+TEST_F(UnitDataTest, SavesKindStarsAndCarriedItemsAndCapsStars) {
+    UnitSource source;
+    source.Position = {2, 3};
+    source.Data = std::make_shared<UnitData>(Hero(2));
+    EXPECT_TRUE(source.GetSave().EquippedBuffs.empty());
+    source.Data->ApplyBuff(MakeItem(BuffType::Sword, BuffRarity::Rare));
+    const auto save = source.GetSave();
+    EXPECT_EQ(save.Position, CellPosition(2, 3));
+    EXPECT_EQ(save.Kind, "hr_knight");
+    EXPECT_EQ(save.Stars, 2);
+    ASSERT_EQ(save.EquippedBuffs.size(), 1u);
+    EXPECT_EQ(save.EquippedBuffs[0].BuffRarity, BuffRarity::Rare);
+    EXPECT_EQ(save.EquippedBuffs[0].BaseEffectDesc->Kind, "inc_phys_damage");
+
+    source.Data = std::make_shared<UnitData>(Hero(7));
+    testing_support::ExpectLoggedError("save.Stars (7) >= Conf.HeroMaxStars");
+    EXPECT_EQ(source.GetSave().Stars, 5);
+}
+
+}  // namespace
