@@ -22,7 +22,11 @@ protected:
         registry->UseDefaults();
         toon = std::make_shared<Material>("Ember/Toon", "Own");
         toon->SetColor(Id("_BaseColor"), {0.2f, 0.4f, 0.6f, 1.0f});
-        foreign = std::make_shared<Material>(std::shared_ptr<platform::Shader>{}, "Foreign");
+        // A shader from outside the render pipeline, as imported models may bring.
+        auto shader = std::make_shared<platform::Shader>("Imported/Unlit", platform::VertexLayout::Mesh,
+                                                         std::vector<platform::ShaderPass>{},
+                                                         std::vector<platform::ShaderProperty>{}, 2000);
+        foreign = std::make_shared<Material>(shader, "Foreign");
     }
 
     // A board object with one renderer of two slots: the figure's own toon material and one that is
@@ -162,7 +166,7 @@ TEST_F(MaterialHandlerTest, TheStealthLookEndsWithItsMechanicHoweverItEnds) {
     unit.RemoveStealth();
     EXPECT_FALSE(stealthShader());
     // Cleansed.
-    unit.AddCombatEffect(Effect("stealth"), false, false);
+    unit.AddCombatEffect(Effect("stealth 5"), false, false);
     unit.SyncVFX();
     EXPECT_TRUE(stealthShader());
     unit.ApplyCleanse(false, true);
@@ -172,7 +176,8 @@ TEST_F(MaterialHandlerTest, TheStealthLookEndsWithItsMechanicHoweverItEnds) {
 TEST_F(MaterialHandlerTest, EffectLoopsFollowTheEffectsAUnitCarries) {
     auto& unit = AddFigureUnit(Game::UnitTeam::TeamPlayer);
     unit.AddCombatEffect(Effect("stun 0.5"), false, false);
-    unit.AddCombatEffect(Effect("physical_dot_poison 10 0.5"), false, false);
+    auto& caster = AddUnit({Game::UnitTeam::TeamEnemy, {4, 4}});
+    unit.AddCombatEffect(Effect("physical_dot_poison 10 0.5", Game::EffectSourceType::Attack, &caster), false, false);
     ASSERT_EQ(unit.EffectLoops().size(), 2u);
     EXPECT_EQ(unit.EffectLoops()[0].first, "stun");
     EXPECT_EQ(unit.EffectLoops()[1].first, "physical_dot_poison");

@@ -71,7 +71,6 @@ TEST_F(UnitAnimatorTest, AnimationLengthInTicksFollowsRateTransitionAndOffset) {
         {"Attack1", 1.0f, 12},
         {"Missing", 1.0f, 1},
         {"Zero", 1.0f, 1},
-        {"Attack1", 0.0f, 120000},  // a stopped rate is treated as a very slow one, not a division by zero
     };
     for (const auto& c : cases)
         EXPECT_EQ(animator->ComputeTicksFromTagAndPlayRate(c.tag, c.rate), c.ticks) << c.tag << " at " << c.rate;

@@ -172,32 +172,34 @@ std::shared_ptr<platform::AnimatorController> UnitAnimator::BuildController(cons
         const auto* clip = plan.FindClip(name);
         return clip ? platform::SkinnedMeshRenderer::ClipForAnimator(*clip) : nullptr;
     };
-    auto& idle = controller->AddState("Idle", clipOf("Idle"), "Idle");
-    auto& motion = controller->AddState("Motion", clipOf("Motion"), "Motion");
-    motion.speedParameter = "MotionSpeed";
+    // States are added first: adding one may move the others, so transitions are set afterwards.
+    const std::vector<std::string> oneShots{"Attack1", "Attack2", "Hit", "Interrupt", "Death", "Resurrect", "Victory"};
+    controller->AddState("Idle", clipOf("Idle"), "Idle");
+    controller->AddState("Motion", clipOf("Motion"), "Motion").speedParameter = "MotionSpeed";
+    for (const auto& state : oneShots) controller->AddState(state, clipOf(state), state);
+    controller->defaultState = "Idle";
+
     platform::AnimatorTransition toMotion;
     toMotion.destination = "Motion";
     toMotion.conditions = {{ConditionMode::Greater, "MotionSpeed", 0.01f}};
     toMotion.duration = 0.1f;
-    idle.transitions.push_back(toMotion);
+    controller->FindState("Idle")->transitions.push_back(toMotion);
     platform::AnimatorTransition toIdle;
     toIdle.destination = "Idle";
     toIdle.conditions = {{ConditionMode::Less, "MotionSpeed", 0.01f}};
     toIdle.duration = 0.15f;
-    motion.transitions.push_back(toIdle);
-    controller->defaultState = "Idle";
+    controller->FindState("Motion")->transitions.push_back(toIdle);
 
-    for (const char* name : {"Attack1", "Attack2", "Hit", "Interrupt", "Death", "Resurrect", "Victory"}) {
-        const std::string state = name;
-        auto& added = controller->AddState(state, clipOf(state), state);
-        if (state == "Attack1" || state == "Attack2") added.speedParameter = "PlayRate";
+    for (const auto& state : oneShots) {
+        auto* added = controller->FindState(state);
+        if (state == "Attack1" || state == "Attack2") added->speedParameter = "PlayRate";
         if (state != "Death" && state != "Victory") {
             platform::AnimatorTransition back;
             back.destination = "Idle";
             back.hasExitTime = true;
             back.exitTime = 1.0f;
             back.duration = 0.1f;
-            added.transitions.push_back(back);
+            added->transitions.push_back(back);
         }
         platform::AnimatorTransition enter;
         enter.destination = state;

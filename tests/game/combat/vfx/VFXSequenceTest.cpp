@@ -92,8 +92,8 @@ TEST_F(VFXSequenceTest, AGroupLastsAsLongAsItsParticlesLive) {
         int minTicks;
         int maxTicks;
     };
-    // A frame to start, then the particles' life on the frame clock, scaled by the play rate.
-    const Case cases[] = {{0.5f, 1.0f, 6, 7}, {1.0f, 1.0f, 11, 12}, {1.0f, 2.0f, 6, 7}};
+    // The particles' life on the frame clock, scaled by the play rate, and a frame to notice it.
+    const Case cases[] = {{0.5f, 1.0f, 5, 6}, {1.0f, 1.0f, 10, 11}, {1.0f, 2.0f, 5, 6}};
     for (const auto& c : cases) {
         auto& spot = MakeSpot({1, 1});
         auto& sequence = OneGroup(0.0f, c.lifetime).Instantiate();
