@@ -1,4 +1,5 @@
 #include "CombatFixture.h"
+
 #include "game/combat/passives/UnitPassives.h"
 #include "game/combat/units/DragableMaterialHandler.h"
 #include "game/combat/units/UnitAnimator.h"

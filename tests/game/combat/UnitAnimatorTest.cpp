@@ -1,6 +1,7 @@
+#include "game/combat/units/UnitAnimator.h"
+
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/TagDurationList.h"
-#include "game/combat/units/UnitAnimator.h"
 #include "platform/core/Cancellation.h"
 #include "platform/render/ModelData.h"
 #include "platform/scene/GameObject.h"
@@ -25,10 +26,8 @@ protected:
         auto& object = platform::GameObject::Create("Unit");
         animator = &object.AddComponent<UnitAnimator>();
         animator->tagDurations.items = {
-            {"Attack1", 1.2f, 0.45f, 0.0f, 0.0f},
-            {"Attack2", 1.2f, 0.6f, 0.25f, 0.15f},
-            {"Late", 0.3f, 0.9f, 0.0f, 0.0f},
-            {"Hit", 0.4f, 0.0f, 0.0f, 0.0f},
+            {"Attack1", 1.2f, 0.45f, 0.0f, 0.0f}, {"Attack2", 1.2f, 0.6f, 0.25f, 0.15f},
+            {"Late", 0.3f, 0.9f, 0.0f, 0.0f},     {"Hit", 0.4f, 0.0f, 0.0f, 0.0f},
             {"Zero", 0.0f, 0.0f, 0.0f, 0.0f},
         };
     }
@@ -67,10 +66,7 @@ TEST_F(UnitAnimatorTest, AnimationLengthInTicksFollowsRateTransitionAndOffset) {
     const Case cases[] = {
         {"Attack2", 1.0f, 14},  // 12 + 3 - 1
         {"Attack2", 2.0f, 8},   // 6 + 3 - 1: the transition is not sped up
-        {"Attack1", 1.5f, 8},
-        {"Attack1", 1.0f, 12},
-        {"Missing", 1.0f, 1},
-        {"Zero", 1.0f, 1},
+        {"Attack1", 1.5f, 8},  {"Attack1", 1.0f, 12}, {"Missing", 1.0f, 1}, {"Zero", 1.0f, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(animator->ComputeTicksFromTagAndPlayRate(c.tag, c.rate), c.ticks) << c.tag << " at " << c.rate;
@@ -83,10 +79,10 @@ TEST_F(UnitAnimatorTest, HitLandsOnItsComputedTickAndThePlayEndsOnTheLast) {
         int lastTick;
     };
     const Case cases[] = {
-        {"Attack1", 5, 12},   // 0.45 s: tick 5
-        {"Late", 3, 3},       // a hit past the end lands on the last tick
-        {"Hit", 1, 4},        // a hit at 0 lands on the first tick
-        {"Missing", -1, 1},   // no row: one tick and no hit
+        {"Attack1", 5, 12},  // 0.45 s: tick 5
+        {"Late", 3, 3},      // a hit past the end lands on the last tick
+        {"Hit", 1, 4},       // a hit at 0 lands on the first tick
+        {"Missing", -1, 1},  // no row: one tick and no hit
     };
     for (const auto& c : cases) {
         int hitAt = -1;

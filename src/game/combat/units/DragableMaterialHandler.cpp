@@ -39,7 +39,8 @@ DragableMaterialHandler::DragableMaterialHandler(platform::GameObject& boardObje
     auto base = std::make_unique<MaterialVariantSet>();
     for (const auto& renderer : _meshRenderers) base->Materials.emplace_back(renderer, renderer->SharedMaterials());
     RegisterVariant(DragableMaterialVariant::Base, std::move(base));
-    if (buildTransparent) RegisterVariant(DragableMaterialVariant::Transparent, CreateVariant(CloneTransparentMaterial, true));
+    if (buildTransparent)
+        RegisterVariant(DragableMaterialVariant::Transparent, CreateVariant(CloneTransparentMaterial, true));
 }
 
 void DragableMaterialHandler::SetTransparent(bool value) {
@@ -80,7 +81,8 @@ void DragableMaterialHandler::Dispose() {
     _meshRenderers.clear();
 }
 
-void DragableMaterialHandler::RegisterVariant(DragableMaterialVariant variant, std::unique_ptr<MaterialVariantSet> set) {
+void DragableMaterialHandler::RegisterVariant(DragableMaterialVariant variant,
+                                              std::unique_ptr<MaterialVariantSet> set) {
     if (auto found = _variants.find(variant); found != _variants.end() && found->second) found->second->Dispose();
     _variants[variant] = std::move(set);
 }

@@ -49,7 +49,8 @@ public:
     static inline const std::string PipelineShaderPrefix = "Ember/";
     static const int MainTex, BaseMap, Surface, Blend, BaseColor, ReceiveShadows, SrcBlend, DstBlend, ZWrite;
 
-    using MaterialFactory = std::function<std::shared_ptr<platform::Material>(const std::shared_ptr<platform::Material>&)>;
+    using MaterialFactory =
+        std::function<std::shared_ptr<platform::Material>(const std::shared_ptr<platform::Material>&)>;
 
     DragableMaterialHandler(platform::GameObject& boardObject, bool buildTransparent);
     virtual ~DragableMaterialHandler() = default;
@@ -68,10 +69,12 @@ public:
     virtual void Dispose();
 
     void RegisterVariant(DragableMaterialVariant variant, std::unique_ptr<MaterialVariantSet> set);
-    std::unique_ptr<MaterialVariantSet> CreateVariant(const MaterialFactory& factory, bool fallbackToSharedMaterial) const;
+    std::unique_ptr<MaterialVariantSet> CreateVariant(const MaterialFactory& factory,
+                                                      bool fallbackToSharedMaterial) const;
 
     static bool IsPipelineMaterial(const std::shared_ptr<platform::Material>& material);
-    static std::shared_ptr<platform::Material> CloneTransparentMaterial(const std::shared_ptr<platform::Material>& source);
+    static std::shared_ptr<platform::Material>
+    CloneTransparentMaterial(const std::shared_ptr<platform::Material>& source);
     static void MakePipelineTransparent(platform::Material& material);
 
 protected:

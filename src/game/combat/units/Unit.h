@@ -120,9 +120,11 @@ public:
     UnitMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
     // The hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
     platform::Task<void> PlayAttack1(platform::Handle<platform::Component> rotationTarget,
-                                     platform::CancellationToken rotationCt, float gcdTicks, AnimationHitCallback hit = {});
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
     platform::Task<void> PlayAttack2(platform::Handle<platform::Component> rotationTarget,
-                                     platform::CancellationToken rotationCt, float gcdTicks, AnimationHitCallback hit = {});
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
     platform::Task<void> PlayAnimationWithRotation(platform::Handle<platform::Component> rotationTarget,
                                                    platform::CancellationToken rotationCt, int trigger,
                                                    std::string stateTag, float gcdTicks, AnimationHitCallback hit);

@@ -108,23 +108,24 @@ platform::Task<void> UnitAnimator::PlayAnimationTicks(int trigger, std::string s
     auto counting = std::make_shared<Counting>();
     auto hitCallback = std::make_shared<AnimationHitCallback>(std::move(hit));
     const platform::Handle<UnitAnimator> self(this);
-    platform::Subscription tick = Combat::GameAnimationsTick.Subscribe(*this, [counting, plan, hitCallback, self](float) {
-        counting->currentTick += 1;
-        if (!counting->hitFired && plan.hitTick > 0 && plan.hitTick == counting->currentTick) {
-            counting->hitFired = true;
-            // A cancelled cast (stunned, dead, interrupted) no longer lands its hit.
-            if (!hitCallback->token.IsCancellationRequested()) {
-                try {
-                    if (hitCallback->onHit) hitCallback->onHit();
-                    if (self) self->OnAnimationHitEvent.Raise();
-                } catch (const std::exception& e) {
-                    platform::Log::Error("UnitAnimator {}: a hit handler failed: {}", self ? self->DisplayText() : "",
-                                         e.what());
+    platform::Subscription tick =
+        Combat::GameAnimationsTick.Subscribe(*this, [counting, plan, hitCallback, self](float) {
+            counting->currentTick += 1;
+            if (!counting->hitFired && plan.hitTick > 0 && plan.hitTick == counting->currentTick) {
+                counting->hitFired = true;
+                // A cancelled cast (stunned, dead, interrupted) no longer lands its hit.
+                if (!hitCallback->token.IsCancellationRequested()) {
+                    try {
+                        if (hitCallback->onHit) hitCallback->onHit();
+                        if (self) self->OnAnimationHitEvent.Raise();
+                    } catch (const std::exception& e) {
+                        platform::Log::Error("UnitAnimator {}: a hit handler failed: {}",
+                                             self ? self->DisplayText() : "", e.what());
+                    }
                 }
             }
-        }
-        if (counting->currentTick >= plan.targetTicks) counting->done.TrySetResult();
-    });
+            if (counting->currentTick >= plan.targetTicks) counting->done.TrySetResult();
+        });
 
     auto watch = WatchForExit(platform::Animator::StringToHash(stateTag));
     const auto lifetime = AnimatorValid() ? animator->GetGameObject().LifetimeToken() : LifetimeToken();
@@ -149,7 +150,8 @@ platform::Task<void> UnitAnimator::PlayAnimationTicksUnscaled(int trigger, std::
     return PlayAnimationTicks(trigger, std::move(stateTag));
 }
 
-platform::Task<void> UnitAnimator::PlayGcdAnimation(int trigger, std::string stateTag, float gcd, AnimationHitCallback hit) {
+platform::Task<void> UnitAnimator::PlayGcdAnimation(int trigger, std::string stateTag, float gcd,
+                                                    AnimationHitCallback hit) {
     float rate = 1.0f;
     if (const auto [found, duration] = tagDurations.TryGet(stateTag); found) {
         const int animationTicks = std::max(1, CeilTicks(duration / Combat::GameTickDelay));

@@ -27,12 +27,12 @@ bool UnitMaterialHandler::IsRequiresStealthVariant(const Unit& unit) {
     return GivesStealth(unit.Passive1()) || GivesStealth(unit.Passive2());
 }
 
-std::shared_ptr<platform::Material> UnitMaterialHandler::CreateTemplateMaterial(
-    const std::shared_ptr<platform::Material>& source, const std::shared_ptr<platform::Material>& templateMaterial) {
+std::shared_ptr<platform::Material>
+UnitMaterialHandler::CreateTemplateMaterial(const std::shared_ptr<platform::Material>& source,
+                                            const std::shared_ptr<platform::Material>& templateMaterial) {
     if (!IsPipelineMaterial(source)) return source;
     auto copy = std::make_shared<platform::Material>(*templateMaterial);
-    if (source->HasProperty(MainTex))
-        copy->SetTexture(MainTex, source->GetTexture(MainTex));
+    if (source->HasProperty(MainTex)) copy->SetTexture(MainTex, source->GetTexture(MainTex));
     else if (source->HasProperty(BaseMap))
         copy->SetTexture(MainTex, source->GetTexture(BaseMap));
     return copy;
@@ -43,15 +43,15 @@ UnitMaterialHandler::UnitMaterialHandler(Unit& unit)
     if (!UnitVFXPrefabs::HasInstance()) return;
     const auto& registry = UnitVFXPrefabs::Instance();
     if (const auto dissolve = registry.DissolveMaterial()) {
-        RegisterVariant(DragableMaterialVariant::Dissolve,
-                        CreateVariant([dissolve](const auto& source) { return CreateTemplateMaterial(source, dissolve); },
-                                      true));
+        RegisterVariant(
+            DragableMaterialVariant::Dissolve,
+            CreateVariant([dissolve](const auto& source) { return CreateTemplateMaterial(source, dissolve); }, true));
     }
     if (IsRequiresStealthVariant(unit)) {
         if (const auto stealth = registry.StealthMaterial()) {
-            RegisterVariant(DragableMaterialVariant::Stealth,
-                            CreateVariant([stealth](const auto& source) { return CreateTemplateMaterial(source, stealth); },
-                                          true));
+            RegisterVariant(
+                DragableMaterialVariant::Stealth,
+                CreateVariant([stealth](const auto& source) { return CreateTemplateMaterial(source, stealth); }, true));
         }
     }
 }

@@ -31,8 +31,9 @@ public:
     // Whether either passive of the unit gives it stealth, so that it needs the stealth look.
     static bool IsRequiresStealthVariant(const Unit& unit);
     // A copy of the template with the source's main texture; non-pipeline sources keep their own look.
-    static std::shared_ptr<platform::Material> CreateTemplateMaterial(const std::shared_ptr<platform::Material>& source,
-                                                                      const std::shared_ptr<platform::Material>& templateMaterial);
+    static std::shared_ptr<platform::Material>
+    CreateTemplateMaterial(const std::shared_ptr<platform::Material>& source,
+                           const std::shared_ptr<platform::Material>& templateMaterial);
 
 private:
     platform::Handle<Unit> _unit;

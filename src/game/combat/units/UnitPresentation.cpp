@@ -53,14 +53,16 @@ void Unit::SetStealthLookShown(bool shown) {
 }
 
 platform::Task<void> Unit::PlayAttack1(platform::Handle<platform::Component> rotationTarget,
-                                       platform::CancellationToken rotationCt, float gcdTicks, AnimationHitCallback hit) {
+                                       platform::CancellationToken rotationCt, float gcdTicks,
+                                       AnimationHitCallback hit) {
     _globalCooldown = static_cast<double>(static_cast<float>(Combat::CurrentTickCounter()) + gcdTicks);
     return PlayAnimationWithRotation(std::move(rotationTarget), std::move(rotationCt), Attack1Trigger, "Attack1",
                                      gcdTicks, std::move(hit));
 }
 
 platform::Task<void> Unit::PlayAttack2(platform::Handle<platform::Component> rotationTarget,
-                                       platform::CancellationToken rotationCt, float gcdTicks, AnimationHitCallback hit) {
+                                       platform::CancellationToken rotationCt, float gcdTicks,
+                                       AnimationHitCallback hit) {
     _globalCooldown = static_cast<double>(static_cast<float>(Combat::CurrentTickCounter()) + gcdTicks);
     return PlayAnimationWithRotation(std::move(rotationTarget), std::move(rotationCt), Attack2Trigger, "Attack2",
                                      gcdTicks, std::move(hit));
@@ -83,7 +85,8 @@ platform::Task<void> Unit::PlayAnimationWithRotation(platform::Handle<platform::
     turning.Dispose();
 }
 
-platform::Task<void> Unit::PlayAnimHandler(int trigger, std::string stateTag, float gcdTicks, AnimationHitCallback hit) {
+platform::Task<void> Unit::PlayAnimHandler(int trigger, std::string stateTag, float gcdTicks,
+                                           AnimationHitCallback hit) {
     try {
         if (auto* animator = Animator()) {
             co_await animator->PlayGcdAnimation(trigger, std::move(stateTag), gcdTicks, std::move(hit));
@@ -105,7 +108,8 @@ platform::Task<void> Unit::PlayVictory() {
     if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
     _tickSubscription.Reset();
     auto* animator = Animator();
-    if (animator == nullptr || !animator->tagDurations.TryGet("Victory").first) return platform::Task<void>::CompletedTask();
+    if (animator == nullptr || !animator->tagDurations.TryGet("Victory").first)
+        return platform::Task<void>::CompletedTask();
     return animator->PlayAnimationTicksUnscaled(VictoryTrigger, "Victory");
 }
 
@@ -121,7 +125,8 @@ void Unit::PlayUpgrade() {
         } catch (const std::exception& e) {
             platform::Log::Error("{}: {}", unit ? unit->DisplayText() : std::string("unit"), e.what());
         }
-    }(self).Forget();
+    }(self)
+                                           .Forget();
 }
 
 void Unit::UpdateVFX(const std::vector<std::string>& kinds) {

@@ -11,7 +11,9 @@ using VFX::VFXSequence;
 void UnitVFXPrefabs::UseDefaults() {
     dissolveMaterial = std::make_shared<platform::Material>("Ember/Dissolve", "UnitDissolve");
     stealthMaterial = std::make_shared<platform::Material>("Ember/Stealth", "UnitStealth");
-    auto share = [](const VFX::VFXSequenceTemplate& sequence) { return std::make_shared<const VFX::VFXSequenceTemplate>(sequence); };
+    auto share = [](const VFX::VFXSequenceTemplate& sequence) {
+        return std::make_shared<const VFX::VFXSequenceTemplate>(sequence);
+    };
     vfxSpawn = share(VFXPresets::Spawn());
     vfxUpgrade = share(VFXPresets::Upgrade());
     vfxResurrect = share(VFXPresets::Resurrect());

@@ -172,7 +172,7 @@ Asset Sparks(const Palette& p, int count, float speed, const std::string& name) 
     s.bursts = {{0.0f, count, 1, 0.1f}};
     s.lifetime = {0.25f, 0.55f};
     s.speed = {speed * 0.5f, speed};
-    s.size = {0.05f, 0.1f};
+    s.size = {0.07f, 0.13f};
     s.gravity = {0.0f, -7.0f, 0.0f};
     s.drag = 2.0f;
     s.shape = EmitterShape::Sphere;
@@ -231,7 +231,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
         case VFXElement::Fire:  // flames that leap and rise
             s.lifetime = {0.35f, 0.7f};
             s.speed = {1.2f, 2.6f};
-            s.size = {0.22f, 0.4f};
+            s.size = {0.35f, 0.6f};
             s.gravity = {0.0f, 3.0f, 0.0f};
             s.drag = 3.0f;
             s.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
@@ -243,7 +243,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
             s.stretch = 0.08f;
             s.lifetime = {0.4f, 0.7f};
             s.speed = {2.0f, 3.5f};
-            s.size = {0.12f, 0.2f};
+            s.size = {0.2f, 0.32f};
             s.gravity = {0.0f, -6.0f, 0.0f};
             s.drag = 1.0f;
             break;
@@ -251,7 +251,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
             s.blend = ParticleBlend::Alpha;
             s.lifetime = {0.45f, 0.8f};
             s.speed = {1.0f, 2.2f};
-            s.size = {0.12f, 0.26f};
+            s.size = {0.2f, 0.38f};
             s.gravity = {0.0f, -3.0f, 0.0f};
             s.drag = 1.5f;
             s.shape = EmitterShape::Hemisphere;
@@ -261,7 +261,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
             s.blend = ParticleBlend::Alpha;
             s.lifetime = {0.35f, 0.6f};
             s.speed = {0.6f, 1.4f};
-            s.size = {0.2f, 0.34f};
+            s.size = {0.3f, 0.5f};
             s.drag = 3.0f;
             s.sizeOverLife.keys = {{0.0f, 0.6f}, {1.0f, 1.4f}};
             s.colourOverLife = {{{0.0f, Hex("#FFF4DC")}, {1.0f, glm::vec4(p.deep.r, p.deep.g, p.deep.b, 0)}}};
@@ -269,7 +269,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
         case VFXElement::Magical:  // motes that swirl outward
             s.lifetime = {0.4f, 0.75f};
             s.speed = {1.5f, 2.8f};
-            s.size = {0.1f, 0.18f};
+            s.size = {0.16f, 0.28f};
             s.angularVelocity = {-360.0f, 360.0f};
             s.drag = 2.5f;
             s.sizeOverLife.keys = {{0.0f, 1.0f}, {0.5f, 1.3f}, {1.0f, 0.0f}};
@@ -277,7 +277,7 @@ Asset Burst(VFXElement element, const Palette& p, int count, const std::string& 
         case VFXElement::Holy:  // stars that drift up
             s.lifetime = {0.5f, 0.9f};
             s.speed = {1.0f, 2.0f};
-            s.size = {0.16f, 0.28f};
+            s.size = {0.26f, 0.42f};
             s.gravity = {0.0f, 1.5f, 0.0f};
             s.drag = 2.0f;
             s.rotation = {0.0f, 72.0f};
@@ -298,7 +298,7 @@ std::vector<Asset> ProjectileBits(VFXElement element, const Palette& p) {
     head.bursts = {{0.0f, 1, 0, 0.15f}};
     head.lifetime = {0.2f, 0.2f};
     head.speed = {0.0f, 0.0f};
-    head.size = {0.38f, 0.38f};
+    head.size = {0.55f, 0.55f};
     head.worldSpace = false;
     head.startColour = glm::vec4(1.0f);
     head.colourOverLife = {{{0.0f, p.core}, {1.0f, p.colour}}};
@@ -306,10 +306,10 @@ std::vector<Asset> ProjectileBits(VFXElement element, const Palette& p) {
     ParticleSettings trail;
     trail.duration = 2.0f;
     trail.looping = true;
-    trail.rateOverTime = 40.0f;
+    trail.rateOverTime = 60.0f;
     trail.lifetime = {0.2f, 0.4f};
     trail.speed = {0.0f, 0.3f};
-    trail.size = {0.14f, 0.24f};
+    trail.size = {0.2f, 0.34f};
     trail.shape = EmitterShape::Sphere;
     trail.shapeRadius = 0.06f;
     trail.startColour = glm::vec4(1.0f);
@@ -318,15 +318,15 @@ std::vector<Asset> ProjectileBits(VFXElement element, const Palette& p) {
     trail.texture = BitTexture(element);
     switch (element) {
         case VFXElement::Fire:
-            head.size = {0.5f, 0.5f};
+            head.size = {0.7f, 0.7f};
             head.texture = nullptr;
             trail.rateOverTime = 70.0f;
             trail.gravity = {0.0f, 2.0f, 0.0f};
             break;
         case VFXElement::Cold:
             head.texture = ShardTexture();
-            head.size = {0.45f, 0.45f};
-            trail.rateOverTime = 30.0f;
+            head.size = {0.6f, 0.6f};
+            trail.rateOverTime = 45.0f;
             trail.gravity = {0.0f, -2.0f, 0.0f};
             break;
         case VFXElement::Poison:
@@ -350,7 +350,7 @@ std::vector<Asset> ProjectileBits(VFXElement element, const Palette& p) {
             break;
         case VFXElement::Holy:
             head.angularVelocity = {180.0f, 180.0f};
-            head.size = {0.45f, 0.45f};
+            head.size = {0.6f, 0.6f};
             break;
     }
     return {Make(p.name + "ProjectileHead", head), Make(p.name + "ProjectileTrail", trail)};
@@ -360,7 +360,7 @@ Asset Linger(VFXElement element, const Palette& p) {
     ParticleSettings s;
     s.duration = 2.0f;
     s.looping = true;
-    s.rateOverTime = 10.0f;
+    s.rateOverTime = 18.0f;
     s.startColour = glm::vec4(1.0f);
     s.colourOverLife = {{{0.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)},
                          {0.2f, p.colour},
@@ -370,12 +370,12 @@ Asset Linger(VFXElement element, const Palette& p) {
     s.texture = BitTexture(element);
     s.lifetime = {0.6f, 1.0f};
     s.speed = {0.2f, 0.5f};
-    s.size = {0.12f, 0.2f};
+    s.size = {0.2f, 0.3f};
     switch (element) {
         case VFXElement::Fire:  // little flames licking up the body
-            s.rateOverTime = 16.0f;
+            s.rateOverTime = 24.0f;
             s.gravity = {0.0f, 1.5f, 0.0f};
-            s.size = {0.16f, 0.26f};
+            s.size = {0.25f, 0.4f};
             s.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
             break;
         case VFXElement::Cold:  // flakes drifting down
@@ -423,17 +423,19 @@ ElementVFX BuildElement(VFXElement element) {
     // A gathering glow in the weapon hand as the caster winds up.
     ParticleSettings gather;
     gather.duration = 0.4f;
-    gather.rateOverTime = 40.0f;
+    gather.rateOverTime = 70.0f;
     gather.lifetime = {0.25f, 0.4f};
     gather.speed = {-1.4f, -0.8f};
     gather.shape = EmitterShape::Sphere;
-    gather.shapeRadius = 0.45f;
-    gather.size = {0.06f, 0.12f};
+    gather.shapeRadius = 0.6f;
+    gather.size = {0.1f, 0.18f};
     gather.startColour = glm::vec4(1.0f);
-    gather.colourOverLife = {{{0.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}, {0.5f, p.colour}, {1.0f, p.core}}};
+    gather.colourOverLife = {
+        {{0.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}, {0.5f, p.colour}, {1.0f, p.core}}};
     gather.texture = BitTexture(element);
     vfx.caster = {p.name + "Caster",
-                  {Group("Gather", UnitAnchor::WeaponHand, 0.0f, {Make(p.name + "Gather", gather), Flash(p, 0.5f, "CastFlash")})}};
+                  {Group("Gather", UnitAnchor::WeaponHand, 0.0f,
+                         {Make(p.name + "Gather", gather), Flash(p, 0.8f, "CastFlash")})}};
 
     VFXElementTemplate projectile;
     projectile.kind = VFXElementTemplate::Kind::Projectile;
@@ -448,9 +450,10 @@ ElementVFX BuildElement(VFXElement element) {
     projectileTrail.effects = {ProjectileBits(element, p)[1]};
     vfx.projectile.elements.push_back(projectileTrail);
 
-    vfx.hit = {p.name + "Hit",
-               {Group("Burst", UnitAnchor::Body, 0.0f,
-                      {Flash(p, 0.9f, "HitFlash"), Sparks(p, 24, 5.0f, "HitSparks"), Burst(element, p, 18, "HitBurst")})}};
+    vfx.hit = {
+        p.name + "Hit",
+        {Group("Burst", UnitAnchor::Body, 0.0f,
+               {Flash(p, 1.3f, "HitFlash"), Sparks(p, 28, 5.0f, "HitSparks"), Burst(element, p, 26, "HitBurst")})}};
 
     VFXElementTemplate chain;
     chain.kind = VFXElementTemplate::Kind::Chain;
@@ -467,21 +470,22 @@ ElementVFX BuildElement(VFXElement element) {
     beam.beamJitter = element == VFXElement::Magical ? 0.18f : 0.08f;
     beam.beamScroll = 2.0f;
     beam.startColour = p.colour;
-    beam.colourOverLife = {{{0.0f, p.core}, {0.5f, p.colour}, {1.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}}};
+    beam.colourOverLife = {
+        {{0.0f, p.core}, {0.5f, p.colour}, {1.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}}};
     beam.texture = BeamTexture();
     chain.effects = {Make(p.name + "Beam", beam)};
     vfx.chain = {p.name + "Chain", {chain}};
 
-    vfx.areaHighlight = {p.name + "AreaHighlight", {Group("Highlight", UnitAnchor::Root, 0.0f,
-                                                           {FlatRing(p, 1.3f, 0.6f, "AreaRing", false)},
-                                                           glm::vec3(0.0f, 0.08f, 0.0f))}};
+    vfx.areaHighlight = {p.name + "AreaHighlight",
+                         {Group("Highlight", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.3f, 0.6f, "AreaRing", false)},
+                                glm::vec3(0.0f, 0.08f, 0.0f))}};
     vfx.areaHit = {p.name + "AreaHit",
                    {Group("AreaBurst", UnitAnchor::Root, 0.0f,
                           {FlatRing(p, 1.6f, 0.45f, "AreaHitRing"), Burst(element, p, 14, "AreaHitBurst"),
                            Sparks(p, 12, 4.0f, "AreaHitSparks")},
                           glm::vec3(0.0f, 0.15f, 0.0f))}};
-    vfx.linger = {p.name + "Linger", {Group("Linger", UnitAnchor::Root, 0.0f, {Linger(element, p)},
-                                          glm::vec3(0.0f, 0.1f, 0.0f))}};
+    vfx.linger = {p.name + "Linger",
+                  {Group("Linger", UnitAnchor::Root, 0.0f, {Linger(element, p)}, glm::vec3(0.0f, 0.1f, 0.0f))}};
     return vfx;
 }
 
@@ -535,11 +539,12 @@ const ElementVFX& VFXPresets::ForElement(VFXElement element) {
 const VFXSequenceTemplate& VFXPresets::Spawn() {
     static const VFXSequenceTemplate sequence = [] {
         const Palette p = PaletteOf(VFXElement::Holy);
-        return VFXSequenceTemplate{"Spawn",
-                                   {Group("Ring", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.4f, 0.5f, "SpawnRing")},
-                                          glm::vec3(0, 0.05f, 0)),
-                                    Group("Puff", UnitAnchor::Body, 0.0f,
-                                          {Flash(p, 1.0f, "SpawnFlash"), Burst(VFXElement::Physical, PaletteOf(VFXElement::Physical), 14, "SpawnDust")})}};
+        return VFXSequenceTemplate{
+            "Spawn",
+            {Group("Ring", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.4f, 0.5f, "SpawnRing")}, glm::vec3(0, 0.05f, 0)),
+             Group("Puff", UnitAnchor::Body, 0.0f,
+                   {Flash(p, 1.0f, "SpawnFlash"),
+                    Burst(VFXElement::Physical, PaletteOf(VFXElement::Physical), 14, "SpawnDust")})}};
     }();
     return sequence;
 }
@@ -549,9 +554,11 @@ const VFXSequenceTemplate& VFXPresets::Upgrade() {
         const Palette p = PaletteOf(VFXElement::Holy);
         return VFXSequenceTemplate{
             "Upgrade",
-            {Group("Column", UnitAnchor::Root, 0.0f, {Column("UpgradeColumn", p.core, p.colour, 60.0f, 0.6f, StarTexture())}),
+            {Group("Column", UnitAnchor::Root, 0.0f,
+                   {Column("UpgradeColumn", p.core, p.colour, 60.0f, 0.6f, StarTexture())}),
              Group("Ring", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.6f, 0.7f, "UpgradeRing")}, glm::vec3(0, 0.05f, 0)),
-             Group("Flash", UnitAnchor::Body, 0.3f, {Flash(p, 1.3f, "UpgradeFlash"), Sparks(p, 30, 4.0f, "UpgradeSparks")})}};
+             Group("Flash", UnitAnchor::Body, 0.3f,
+                   {Flash(p, 1.3f, "UpgradeFlash"), Sparks(p, 30, 4.0f, "UpgradeSparks")})}};
     }();
     return sequence;
 }
@@ -562,9 +569,11 @@ const VFXSequenceTemplate& VFXPresets::Resurrect() {
         const glm::vec4 soft = Hex("#FFF4DC");
         return VFXSequenceTemplate{
             "Resurrect",
-            {Group("Halo", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.5f, 1.2f, "ResurrectHalo", false)}, glm::vec3(0, 0.05f, 0)),
+            {Group("Halo", UnitAnchor::Root, 0.0f, {FlatRing(p, 1.5f, 1.2f, "ResurrectHalo", false)},
+                   glm::vec3(0, 0.05f, 0)),
              Group("Rays", UnitAnchor::Root, 0.0f, {Column("ResurrectRays", soft, p.colour, 45.0f, 1.0f, nullptr)}),
-             Group("Flash", UnitAnchor::Body, 1.0f, {Flash(p, 1.2f, "ResurrectFlash"), Burst(VFXElement::Holy, p, 20, "ResurrectStars")})}};
+             Group("Flash", UnitAnchor::Body, 1.0f,
+                   {Flash(p, 1.2f, "ResurrectFlash"), Burst(VFXElement::Holy, p, 20, "ResurrectStars")})}};
     }();
     return sequence;
 }
@@ -591,10 +600,10 @@ const VFXSequenceTemplate& VFXPresets::Death() {
         smoke.colourOverLife = {{{0.0f, glm::vec4(0.2f, 0.16f, 0.3f, 0.0f)},
                                  {0.3f, glm::vec4(0.2f, 0.16f, 0.3f, 0.55f)},
                                  {1.0f, glm::vec4(0.1f, 0.08f, 0.18f, 0.0f)}}};
-        return VFXSequenceTemplate{"Death",
-                                   {Group("Burn", UnitAnchor::Root, 0.2f,
-                                          {Make("DeathSmoke", smoke), Make("DeathEmbers", embers)},
-                                          glm::vec3(0, 0.2f, 0))}};
+        return VFXSequenceTemplate{
+            "Death",
+            {Group("Burn", UnitAnchor::Root, 0.2f, {Make("DeathSmoke", smoke), Make("DeathEmbers", embers)},
+                   glm::vec3(0, 0.2f, 0))}};
     }();
     return sequence;
 }
@@ -602,12 +611,12 @@ const VFXSequenceTemplate& VFXPresets::Death() {
 const VFXSequenceTemplate& VFXPresets::HolyStackDetonate() {
     static const VFXSequenceTemplate sequence = [] {
         const Palette p = PaletteOf(VFXElement::Holy);
-        return VFXSequenceTemplate{
-            "HolyStackDetonate",
-            {Group("Blast", UnitAnchor::Root, 0.0f,
-                   {FlatRing(p, 1.8f, 0.5f, "HolyBlastRing"), Flash(p, 1.4f, "HolyBlastFlash"),
-                    Column("HolyBlastRays", p.core, p.colour, 0.0f, 0.3f, nullptr), Burst(VFXElement::Holy, p, 24, "HolyBlastStars")},
-                   glm::vec3(0, 0.4f, 0))}};
+        return VFXSequenceTemplate{"HolyStackDetonate",
+                                   {Group("Blast", UnitAnchor::Root, 0.0f,
+                                          {FlatRing(p, 1.8f, 0.5f, "HolyBlastRing"), Flash(p, 1.4f, "HolyBlastFlash"),
+                                           Column("HolyBlastRays", p.core, p.colour, 0.0f, 0.3f, nullptr),
+                                           Burst(VFXElement::Holy, p, 24, "HolyBlastStars")},
+                                          glm::vec3(0, 0.4f, 0))}};
     }();
     return sequence;
 }
@@ -628,11 +637,11 @@ const VFXSequenceTemplate& VFXPresets::ShieldShatter() {
         shards.angularVelocity = {-400.0f, 400.0f};
         shards.startColour = glm::vec4(1.0f);
         shards.colourOverLife = Fade(p.core, p.colour);
-        return VFXSequenceTemplate{"ShieldShatter",
-                                   {Group("Shatter", UnitAnchor::Root, 0.0f,
-                                          {Make("ShieldShards", shards), FlatRing(p, 1.6f, 0.4f, "ShieldRing"),
-                                           Flash(p, 1.2f, "ShieldFlash")},
-                                          glm::vec3(0, 0.45f, 0))}};
+        return VFXSequenceTemplate{
+            "ShieldShatter",
+            {Group("Shatter", UnitAnchor::Root, 0.0f,
+                   {Make("ShieldShards", shards), FlatRing(p, 1.6f, 0.4f, "ShieldRing"), Flash(p, 1.2f, "ShieldFlash")},
+                   glm::vec3(0, 0.45f, 0))}};
     }();
     return sequence;
 }
@@ -650,8 +659,9 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
         list.emplace_back("holy_stack", ForElement(VFXElement::Holy).linger);
         list.emplace_back("heal_over_time", [] {
             const Palette p{"Heal", Hex("#F4FFE8"), Hex("#5FCB5A"), Hex("#2F8A3A")};
-            return VFXSequenceTemplate{"HealLoop", {Group("Heal", UnitAnchor::Root, 0.0f,
-                                                         {Column("HealPlus", p.core, p.colour, 8.0f, 2.0f, StarTexture())})}};
+            return VFXSequenceTemplate{"HealLoop",
+                                       {Group("Heal", UnitAnchor::Root, 0.0f,
+                                              {Column("HealPlus", p.core, p.colour, 8.0f, 2.0f, StarTexture())})}};
         }());
         // Stunned: stars circling over the head.
         list.emplace_back("stun", [] {
@@ -667,8 +677,12 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             s.angularVelocity = {200.0f, 200.0f};
             s.texture = StarTexture();
             s.startColour = Hex("#FFE066");
-            s.colourOverLife = {{{0.0f, glm::vec4(1, 1, 1, 0)}, {0.2f, glm::vec4(1)}, {0.8f, glm::vec4(1)}, {1.0f, glm::vec4(1, 1, 1, 0)}}};
-            VFXElementTemplate e = Group("Stars", UnitAnchor::Body, 0.0f, {Make("StunStars", s)}, glm::vec3(0, 0.9f, 0));
+            s.colourOverLife = {{{0.0f, glm::vec4(1, 1, 1, 0)},
+                                 {0.2f, glm::vec4(1)},
+                                 {0.8f, glm::vec4(1)},
+                                 {1.0f, glm::vec4(1, 1, 1, 0)}}};
+            VFXElementTemplate e =
+                Group("Stars", UnitAnchor::Body, 0.0f, {Make("StunStars", s)}, glm::vec3(0, 0.9f, 0));
             return VFXSequenceTemplate{"StunLoop", {e}};
         }());
         // Shielded: a slow blue ring at the feet.
@@ -684,11 +698,13 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             s.look = ParticleLook::Flat;
             s.texture = RingTexture();
             s.startColour = glm::vec4(1.0f);
-            s.colourOverLife = {{{0.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}, {0.3f, p.colour},
+            s.colourOverLife = {{{0.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)},
+                                 {0.3f, p.colour},
                                  {1.0f, glm::vec4(p.colour.r, p.colour.g, p.colour.b, 0)}}};
             s.sizeOverLife.keys = {{0.0f, 0.8f}, {1.0f, 1.1f}};
-            return VFXSequenceTemplate{"ShieldLoop", {Group("Ring", UnitAnchor::Root, 0.0f, {Make("ShieldLoopRing", s)},
-                                                            glm::vec3(0, 0.06f, 0))}};
+            return VFXSequenceTemplate{
+                "ShieldLoop",
+                {Group("Ring", UnitAnchor::Root, 0.0f, {Make("ShieldLoopRing", s)}, glm::vec3(0, 0.06f, 0))}};
         }());
         // Hidden: faint grey wisps.
         list.emplace_back("stealth", [] {
@@ -704,8 +720,10 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             s.shapeRadius = 0.3f;
             s.size = {0.3f, 0.45f};
             s.startColour = Hex("#B9AFD9");
-            s.colourOverLife = {{{0.0f, glm::vec4(1, 1, 1, 0)}, {0.4f, glm::vec4(1, 1, 1, 0.35f)}, {1.0f, glm::vec4(1, 1, 1, 0)}}};
-            return VFXSequenceTemplate{"StealthLoop", {Group("Wisps", UnitAnchor::Root, 0.0f, {Make("StealthWisps", s)})}};
+            s.colourOverLife = {
+                {{0.0f, glm::vec4(1, 1, 1, 0)}, {0.4f, glm::vec4(1, 1, 1, 0.35f)}, {1.0f, glm::vec4(1, 1, 1, 0)}}};
+            return VFXSequenceTemplate{"StealthLoop",
+                                       {Group("Wisps", UnitAnchor::Root, 0.0f, {Make("StealthWisps", s)})}};
         }());
         // Raised and lowered stats: gold motes rise, dark violet ones sink.
         const auto buff = [] {
@@ -741,7 +759,8 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             s.stretch = 0.12f;
             s.startColour = glm::vec4(1.0f);
             s.colourOverLife = Fade(Hex("#E6CCFF"), Hex("#7B3FC4"));
-            VFXElementTemplate e = Group("Sink", UnitAnchor::Body, 0.0f, {Make("DebuffSink", s)}, glm::vec3(0, 0.6f, 0));
+            VFXElementTemplate e =
+                Group("Sink", UnitAnchor::Body, 0.0f, {Make("DebuffSink", s)}, glm::vec3(0, 0.6f, 0));
             return VFXSequenceTemplate{"DebuffLoop", {e}};
         }();
         for (const char* kind : {"inc_phys_damage", "inc_magic_damage", "inc_all_damage", "inc_action_speed",

@@ -84,7 +84,8 @@ Transform* AbstractVFX::ApplyRoot(Transform* transform, Transform* newParent) {
     if (transform == nullptr || transform->IsDestroyed() || !transform->HasGameObject()) return nullptr;
     auto& object = transform->GetGameObject();
     Transform* previous = transform->Parent();
-    GameObject* parentObject = (newParent != nullptr && !newParent->IsDestroyed()) ? &newParent->GetGameObject() : nullptr;
+    GameObject* parentObject =
+        (newParent != nullptr && !newParent->IsDestroyed()) ? &newParent->GetGameObject() : nullptr;
     object.SetParent(parentObject, false);
     transform->SetLocalPosition(glm::vec3(0.0f));
     return previous;

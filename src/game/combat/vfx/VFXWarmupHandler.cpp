@@ -50,8 +50,8 @@ VFXAssetSet VFXWarmupHandler::CollectUniqueAssetsFromScenes() const {
     return assets;
 }
 
-VFXAssetSet VFXWarmupHandler::CollectUniqueAssetsFromPrefabs(
-    const std::vector<platform::Handle<GameObject>>& prefabs) const {
+VFXAssetSet
+VFXWarmupHandler::CollectUniqueAssetsFromPrefabs(const std::vector<platform::Handle<GameObject>>& prefabs) const {
     VFXAssetSet assets;
     for (const auto& prefab : prefabs)
         if (auto* object = prefab.TryGet()) CollectUnder(*object, assets);
@@ -70,7 +70,8 @@ GameObject& VFXWarmupHandler::GetOffscreenRoot() {
                                                                   "__Offscreen_Warmup_RT__");
     auto& cameraObject = GameObject::Create("__Offscreen_Warmup_Camera__", root);
     cameraObject.GetTransform().SetPosition({0.0f, 1.0f, -6.0f});
-    cameraObject.GetTransform().SetRotation(glm::quatLookAtLH(glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    cameraObject.GetTransform().SetRotation(
+        glm::quatLookAtLH(glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 2.5f;
@@ -126,8 +127,8 @@ platform::Task<void> VFXWarmupHandler::WarmupAssetsAsync(VFXAssetSet assets, Pro
     }
 }
 
-platform::Task<void> VFXWarmupHandler::WarmupMaterialsOffscreenAsync(
-    std::vector<std::shared_ptr<platform::Material>> materials) {
+platform::Task<void>
+VFXWarmupHandler::WarmupMaterialsOffscreenAsync(std::vector<std::shared_ptr<platform::Material>> materials) {
     if (materials.empty()) co_return;
     auto& cube = GameObject::Create("__Material_Offscreen_Warmup_Proxy__", GetOffscreenRoot());
     const platform::Handle<GameObject> cubeHandle(cube);
@@ -136,7 +137,8 @@ platform::Task<void> VFXWarmupHandler::WarmupMaterialsOffscreenAsync(
     try {
         for (const auto& material : materials) {
             if (!material) continue;
-            if (auto* object = cubeHandle.TryGet()) object->GetComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+            if (auto* object = cubeHandle.TryGet())
+                object->GetComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
             co_await RenderOffscreenFramesAsync();
         }
     } catch (...) {

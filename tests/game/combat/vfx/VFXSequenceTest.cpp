@@ -1,8 +1,10 @@
+#include "game/combat/vfx/VFXSequence.h"
+
 #include "../CombatFixture.h"
+
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "game/combat/vfx/VFXPresets.h"
-#include "game/combat/vfx/VFXSequence.h"
 #include "game/combat/vfx/VFXWarmupHandler.h"
 #include "platform/core/Log.h"
 
@@ -118,8 +120,8 @@ TEST_F(VFXSequenceTest, ParticlesThatNeverAppearTimeOut) {
     platform::ParticleSettings empty;
     empty.bursts.clear();
     element.effects = {std::make_shared<platform::ParticleEffect>("Nothing", empty)};
-    auto task = VFXSequenceTemplate{"Silent", {element}}.Instantiate().PlaySequence(
-        VFXSequenceProperties::Create(spot, 1.0f));
+    auto task =
+        VFXSequenceTemplate{"Silent", {element}}.Instantiate().PlaySequence(VFXSequenceProperties::Create(spot, 1.0f));
     const int ticks = TicksUntilDone(task);
     EXPECT_GE(ticks, 50);
     EXPECT_LE(ticks, 52);
@@ -211,8 +213,8 @@ TEST_F(VFXSequenceTest, EveryElementHasItsOwnLookAndTheRegistryHandsOutCopies) {
             const auto& two = VFXPresets::ForElement(elements[b]).hit.elements.front().effects.back()->Settings();
             const bool sameLook = one.texture == two.texture && one.look == two.look && one.gravity == two.gravity;
             const bool sameColour = one.colourOverLife.Evaluate(0.5f) == two.colourOverLife.Evaluate(0.5f);
-            EXPECT_FALSE(sameLook && sameColour) << VFXPresets::ElementName(elements[a]) << " and "
-                                                 << VFXPresets::ElementName(elements[b]);
+            EXPECT_FALSE(sameLook && sameColour)
+                << VFXPresets::ElementName(elements[a]) << " and " << VFXPresets::ElementName(elements[b]);
         }
     }
     auto& registry = platform::GameObject::Create("UnitVFX").AddComponent<Game::UnitVFXPrefabs>();
@@ -239,7 +241,8 @@ TEST_F(VFXSequenceTest, WarmUpReportsProgressAndSkipsWhatItAlreadyWarmed) {
     }
     auto& copy = three.Instantiate(&holder);
     Game::VFXWarmupHandler handler;
-    const std::vector<platform::Handle<platform::GameObject>> templates{platform::Handle<platform::GameObject>(copy.GetGameObject())};
+    const std::vector<platform::Handle<platform::GameObject>> templates{
+        platform::Handle<platform::GameObject>(copy.GetGameObject())};
     auto assets = handler.CollectUniqueAssetsFromPrefabs(templates);
     ASSERT_EQ(assets.Count(), 3u);
     std::vector<float> progress;
@@ -275,8 +278,9 @@ TEST_F(VFXSequenceTest, AFailedWarmUpLeavesNothingBehindForTheRetry) {
     EXPECT_TRUE(retry.IsSucceeded());
     handler.Dispose();
     // Materials are drawn once each on a proxy cube, which goes afterwards.
-    auto materials = handler.WarmupMaterialsOffscreenAsync(
-        {std::make_shared<platform::Material>("Ember/Dissolve"), nullptr, std::make_shared<platform::Material>("Ember/Stealth")});
+    auto materials =
+        handler.WarmupMaterialsOffscreenAsync({std::make_shared<platform::Material>("Ember/Dissolve"), nullptr,
+                                               std::make_shared<platform::Material>("Ember/Stealth")});
     RunFrames(20);
     EXPECT_TRUE(materials.IsSucceeded());
     EXPECT_EQ(platform::GameObject::FindByName("__Material_Offscreen_Warmup_Proxy__"), nullptr);
