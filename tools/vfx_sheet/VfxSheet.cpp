@@ -180,10 +180,6 @@ void Aim(Camera& camera, glm::vec3 focus, float size) {
     camera.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 20.0f);
 }
 
-glm::vec3 Between(const Figure& a, const Figure& b) {
-    return (a.unit->GetTransform().Position() + b.unit->GetTransform().Position()) * 0.5f + glm::vec3(0, 0.5f, 0);
-}
-
 void PlayOn(const VFXSequenceTemplate& sequence, PositionObject& root, PositionObject* target, float rate = 1.0f) {
     sequence.Instantiate(&root.GetGameObject())
         .PlaySequence(VFXSequenceProperties::Create(root, target, rate))
@@ -280,7 +276,10 @@ int main(int argc, char** argv) {
         Figure caster = Spawn(model, timings, {3, 4}, UnitTeam::TeamPlayer);
         Figure target = Spawn(model, timings, {3, 6}, UnitTeam::TeamEnemy);
         everyone = {&caster, &target};
-        Aim(camera, Between(caster, target) + glm::vec3(0.0f, 0.0f, 0.45f), 1.6f);
+        // The caster near the bottom of the picture, the target near the top.
+        const glm::vec3 from = caster.unit->GetTransform().Position();
+        const glm::vec3 to = target.unit->GetTransform().Position();
+        Aim(camera, from + (to - from) * 0.72f + glm::vec3(0.0f, 0.5f, 0.0f), 1.9f);
         const auto& elements = VFXPresets::Elements();
         Sheet sheet(6, static_cast<int>(elements.size()), cell);
         for (std::size_t row = 0; row < elements.size(); ++row) {
@@ -294,7 +293,7 @@ int main(int argc, char** argv) {
             Run(30);
             // A projectile in flight.
             PlayOn(vfx.projectile, *caster.unit, target.unit);
-            Run(6);
+            Run(7);
             sheet.Put(1, r);
             Run(30);
             // The hit lands with a burst.

@@ -129,7 +129,7 @@ Asset Make(const std::string& name, ParticleSettings settings) {
 platform::LifeGradient Fade(glm::vec4 core, glm::vec4 colour, float endAlpha = 0.0f) {
     glm::vec4 end = colour;
     end.a = endAlpha;
-    return {{{0.0f, core}, {0.35f, colour}, {1.0f, end}}};
+    return {{{0.0f, glm::mix(core, colour, 0.3f)}, {0.2f, colour}, {1.0f, end}}};
 }
 
 // How one element looks: its colours and the shape of its bits.
@@ -193,7 +193,8 @@ Asset Flash(const Palette& p, float size, const std::string& name) {
     s.lifetime = {0.18f, 0.26f};
     s.speed = {0.0f, 0.1f};
     s.size = {size * 0.8f, size};
-    s.startColour = glm::vec4(1.0f);
+    // A soft flash: at full strength it washes every element out to white.
+    s.startColour = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
     s.colourOverLife = Fade(p.core, p.colour);
     s.sizeOverLife.keys = {{0.0f, 0.5f}, {0.3f, 1.2f}, {1.0f, 1.4f}};
     s.seed = 3;
@@ -301,7 +302,7 @@ std::vector<Asset> ProjectileBits(VFXElement element, const Palette& p) {
     head.size = {0.55f, 0.55f};
     head.worldSpace = false;
     head.startColour = glm::vec4(1.0f);
-    head.colourOverLife = {{{0.0f, p.core}, {1.0f, p.colour}}};
+    head.colourOverLife = {{{0.0f, glm::mix(p.core, p.colour, 0.5f)}, {1.0f, p.colour}}};
     head.texture = BitTexture(element);
     ParticleSettings trail;
     trail.duration = 2.0f;
