@@ -27,3 +27,10 @@ function(ev_glob_sources out dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# Every program of a sanitized build carries the project's sanitizer settings.
+function(ev_sanitizer_options target)
+  if(EV_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+  endif()
+endfunction()

@@ -117,12 +117,27 @@ struct TaskAwaiter {
     }
 };
 
+// How a coroutine hands back its result: a value, or only that it finished.
+template <typename Promise, typename T>
+struct ReturnChannel {
+    template <typename U>
+    void return_value(U&& value) {
+        auto& state = static_cast<Promise&>(*this).state;
+        state->value.emplace(std::forward<U>(value));
+        state->status = TaskStatus::Succeeded;
+    }
+};
+template <typename Promise>
+struct ReturnChannel<Promise, void> {
+    void return_void() { static_cast<Promise&>(*this).state->status = TaskStatus::Succeeded; }
+};
+
 }  // namespace detail
 
 template <typename T>
 class [[nodiscard]] Task {
 public:
-    struct promise_type : detail::PromiseBase<T> {
+    struct promise_type : detail::PromiseBase<T>, detail::ReturnChannel<promise_type, T> {
         promise_type() { detail::RegisterFrame(this, std::coroutine_handle<promise_type>::from_promise(*this)); }
         template <typename Self, typename... Rest>
         explicit promise_type(Self& self, Rest&... rest) : detail::PromiseBase<T>(self, rest...) {
@@ -133,11 +148,6 @@ public:
         promise_type& operator=(const promise_type&) = delete;
 
         Task get_return_object() { return Task(this->state); }
-        template <typename U>
-        void return_value(U&& value) {
-            this->state->value.emplace(std::forward<U>(value));
-            this->state->status = detail::TaskStatus::Succeeded;
-        }
     };
 
     Task() = default;
@@ -156,7 +166,7 @@ public:
     T Result() const {
         if (!IsCompleted()) throw std::logic_error("Task.Result: the task has not completed");
         _state->RethrowIfNotSucceeded();
-        return *_state->value;
+        if constexpr (!std::is_void_v<T>) return *_state->value;
     }
     std::exception_ptr Exception() const {
         if (!_state) return nullptr;
@@ -183,82 +193,24 @@ public:
         });
     }
 
-    static Task FromResult(T value) {
+    template <typename U = T>
+        requires(!std::is_void_v<U>)
+    static Task FromResult(U value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->value.emplace(std::move(value));
         state->status = detail::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
-
-private:
-    std::shared_ptr<detail::TaskState<T>> _state;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : detail::PromiseBase<void> {
-        promise_type() { detail::RegisterFrame(this, std::coroutine_handle<promise_type>::from_promise(*this)); }
-        template <typename Self, typename... Rest>
-        explicit promise_type(Self& self, Rest&... rest) : detail::PromiseBase<void>(self, rest...) {
-            detail::RegisterFrame(this, std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        ~promise_type() { detail::UnregisterFrame(this); }
-        promise_type(const promise_type&) = delete;
-        promise_type& operator=(const promise_type&) = delete;
-
-        Task get_return_object() { return Task(this->state); }
-        void return_void() { this->state->status = detail::TaskStatus::Succeeded; }
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> state) : _state(std::move(state)) {}
-
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return _state && _state->IsCompleted(); }
-    bool IsSucceeded() const { return _state && _state->status == detail::TaskStatus::Succeeded; }
-    // Asking whether a task failed counts as observing the failure.
-    bool IsFaulted() const {
-        return _state && _state->status == detail::TaskStatus::Faulted && (_state->observed = true);
-    }
-    bool IsCanceled() const { return _state && _state->status == detail::TaskStatus::Canceled; }
-
-    void Result() const {
-        if (!IsCompleted()) throw std::logic_error("Task.Result: the task has not completed");
-        _state->RethrowIfNotSucceeded();
-    }
-    std::exception_ptr Exception() const {
-        if (!_state) return nullptr;
-        _state->observed = true;
-        return _state->exception;
-    }
-
-    auto operator co_await() const {
-        if (!_state) throw std::logic_error("Task: awaiting an empty task");
-        return detail::TaskAwaiter<void>{_state};
-    }
-
-    void OnCompleted(std::function<void()> callback) const { _state->OnCompleted(std::move(callback)); }
-
-    void Forget() const {
-        if (!_state) return;
-        std::weak_ptr<detail::TaskState<void>> weak = _state;
-        _state->OnCompleted([weak] {
-            if (auto state = weak.lock(); state && state->status == detail::TaskStatus::Faulted) {
-                state->observed = true;
-                detail::LogUnobserved("detached task", state->exception);
-            }
-        });
-    }
-
-    static Task CompletedTask() {
+    static Task CompletedTask()
+        requires std::is_void_v<T>
+    {
         auto state = std::make_shared<detail::TaskState<void>>();
         state->status = detail::TaskStatus::Succeeded;
         return Task(std::move(state));
     }
 
 private:
-    std::shared_ptr<detail::TaskState<void>> _state;
+    std::shared_ptr<detail::TaskState<T>> _state;
 };
 
 // Completes a task from outside a coroutine: a callback, an event, a timer.

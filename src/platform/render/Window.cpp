@@ -12,7 +12,8 @@ struct Window::Native {
     ~Native() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video layer and its GL driver stay loaded until the process ends: a driver unloaded early
+        // leaves its own allocations unnamed when the leak checker reports at exit.
     }
 };
 
@@ -40,9 +41,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     result->logicalSize_ = {settings.width, settings.height};
     if (settings.renderingOff) return result;
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError(std::string("No display to open a window on: ") + SDL_GetError());
     }
+    // With no display the video layer quietly falls back to drawing off screen. That is what tests and
+    // the playtest tool ask for by name; a player who gets it would see nothing, so say so instead.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+        throw GraphicsError("No display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
+    }
+    // One reference of our own keeps the GL driver loaded after the last window goes.
+    static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverHeld;
     auto native = std::make_unique<Native>();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

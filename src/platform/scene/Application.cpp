@@ -1,7 +1,6 @@
 #include "platform/scene/Application.h"
 
 #include "platform/core/Log.h"
-#include "platform/device/Preferences.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <atomic>
@@ -16,11 +15,6 @@ extern "C" void OnQuitSignal(int) { signalled.store(true); }
 
 void CheckSignal() {
     if (signalled.load() && !FrameLoop::QuitRequested()) FrameLoop::RequestQuit();
-}
-
-void Finish() {
-    FrameLoop::Guarded("saving preferences", [] { Preferences::Save(); });
-    FrameLoop::Shutdown();
 }
 
 }  // namespace
@@ -40,7 +34,6 @@ int Application::Run() {
         CheckSignal();
         if (!FrameLoop::QuitRequested()) FrameLoop::WaitForNextFrame();
     }
-    Finish();
     return 0;
 }
 
@@ -49,7 +42,6 @@ int Application::RunFrames(int frames, double dt) {
         CheckSignal();
         FrameLoop::RunFrame(dt);
     }
-    Finish();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the frame loop until the game quits: closing the window, SIGINT or SIGTERM raise the quit notice,
-// the loop finishes its frame, preferences are written and every scene and task is freed.
+// Runs the frame loop until the game quits: closing the window, SIGINT or SIGTERM raise the quit notice
+// and the loop finishes its frame; the caller then shuts the game down.
 
 namespace platform {
 

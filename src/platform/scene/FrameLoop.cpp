@@ -41,9 +41,10 @@ struct LoopState {
     bool inFrame = false;
 };
 
+// Never destroyed: hooks held by other statics are removed during the program's exit, after this would be gone.
 LoopState& State() {
-    static LoopState state;
-    return state;
+    static auto* state = new LoopState;
+    return *state;
 }
 
 void RunAll(std::vector<std::function<void()>>& list, std::string_view where) {

@@ -135,3 +135,44 @@ TEST_F(UnitDataTest, SavesKindStarsAndCarriedItemsAndCapsStars) {
 }
 
 }  // namespace
+
+#include "game/config/HeroRecords.h"
+#include "game/config/LevelRecords.h"
+
+namespace {
+
+TEST(UnitDataEnemy, ScalesTheRowByTheMapBalanceAndTheLevelStep) {
+    Game::VOEnemy enemy;
+    enemy.Kind = "en_orc";
+    enemy.Health = 100;
+    enemy.DamagePhysical = 10;
+    enemy.DamageMagical = 3;
+    enemy.Defence = 7;
+    enemy.ActionSpeed = 90;
+    enemy.ResistanceList = {Game::VOSpellHitType::Fire};
+    Game::VOBoardMapBalance balance;
+    balance.BaseHealth = 1.5f;
+    balance.BaseDamage = 1.25f;
+    balance.BaseDefence = 1.1f;
+    balance.AddHealth = 0.1f;
+    balance.AddDamage = 0.05f;
+    balance.AddDefence = 0.2f;
+
+    auto first = Game::UnitData::CreateData(enemy, balance, 2, 0, {});
+    EXPECT_EQ(first->Health(), 150);
+    EXPECT_EQ(first->PhysicalDamage(), 12);  // 12.5 truncated
+    EXPECT_EQ(first->MagicalDamage(), 3);    // 3.75 truncated
+    EXPECT_EQ(first->Defence(), 7);          // 7.7 truncated
+    EXPECT_EQ(first->ActionSpeed(), 90);
+    EXPECT_EQ(first->Team(), Game::UnitTeam::TeamEnemy);
+    EXPECT_EQ(first->Stars(), 2);
+    EXPECT_EQ(first->ResistanceList(), enemy.ResistanceList);
+    EXPECT_FLOAT_EQ(first->CriticalChance(), 0.0f);
+
+    auto third = Game::UnitData::CreateData(enemy, balance, 1, 2, {});
+    EXPECT_EQ(third->Health(), 180);         // 150 x 1.2
+    EXPECT_EQ(third->PhysicalDamage(), 13);  // 12.5 x 1.1 = 13.75
+    EXPECT_EQ(third->Defence(), 10);         // 7.7 x 1.4 = 10.78
+}
+
+}  // namespace

@@ -16,10 +16,6 @@ using namespace platform;
 
 // Mesa's software driver keeps allocations of its own past the objects it made them for; they are
 // not the program's leaks. The leak checker asks the program for this list at start.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n";
-}
-
 namespace {
 
 class OffscreenDrawing : public testing_support::EngineTest {

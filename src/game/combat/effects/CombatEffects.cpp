@@ -6,6 +6,7 @@
 #include "game/combat/skills/AbstractSkillAction.h"
 #include "game/combat/units/Unit.h"
 #include "game/config/ArgumentOutOfRangeError.h"
+#include "game/config/References.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 
@@ -175,7 +176,8 @@ void ShieldShatterEffect::OnShieldBreak(Unit& caster) {
 
 TimeoutEffect::TimeoutEffect(std::shared_ptr<const VOCombatEffect> data, EffectDescPtr desc, EffectSource source)
     : AbstractEffect(std::move(data), std::move(desc), std::move(source)) {
-    _interval = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(5.0f / Combat::GameTickDelay)));
+    const float interval = static_cast<float>(References::COMBAT_TIMEOUT_BUFF_INTERVAL) / Combat::GameTickDelay;
+    _interval = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(interval)));
     AddMechanic(EffectMechanic::ModifyPhysicalDamage, -1.0f);
     AddMechanic(EffectMechanic::ModifyMagicalDamage, -1.0f);
     AddDuration(1.0f);
@@ -187,7 +189,7 @@ void TimeoutEffect::SyncEffect() {
     if (counter < _next) return;
     _next = counter + _interval;
     _count += 1;
-    const float bonus = static_cast<float>(15 * _count);
+    const float bonus = static_cast<float>(References::COMBAT_TIMEOUT_BUFF * _count);
     SetMechanic(EffectMechanic::ModifyPhysicalDamage, bonus);
     SetMechanic(EffectMechanic::ModifyMagicalDamage, bonus);
     _requiresRecalc = true;

@@ -1,8 +1,12 @@
 #pragma once
-// A skill template that a unit casts: its attack, ultimate or active skill. Area skills are told apart
-// by their class, because death and kill bursts cast only those.
+// A skill template that a unit casts: its attack, ultimate or active skill. Area skills carry their
+// footprint and whether it is anchored on the caster, and are told apart by their class, because death
+// and kill bursts cast only those.
+
+#include "game/combat/board/Hexagonal.h"
 
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -14,7 +18,15 @@ public:
     std::string kind;
 };
 
-class AbstractAreaSkill : public AbstractSkill {};
+class AbstractAreaSkill : public AbstractSkill {
+public:
+    // Axial offsets from the anchor for an attack in direction 0; the anchor itself is not listed.
+    const std::vector<CellPosition>& AttackOffsets() const { return hexGrid.selectedHexes; }
+    bool RootIsCaster() const { return rootIsCaster; }
+
+    bool rootIsCaster = false;
+    HexGridField hexGrid;
+};
 
 class AreaSkill : public AbstractAreaSkill {};
 

@@ -27,6 +27,12 @@ namespace Game {
 
 class AbstractUnitPassive;
 class AbstractSkill;
+class HexagonalCell;
+
+// The movement ticks a step has used so far; the AI's progress watch reads it.
+struct MoveProgress {
+    int Ticks = 0;
+};
 class AreaSkill;
 class UnitSource;
 class UnitAnimator;
@@ -110,6 +116,18 @@ public:
     int AccumulatedDotDamage(DOTType type) const { return _accumulatedDotDamage.at(type); }
     void SyncVFX();
 
+    // Walks one cell: claims it at once, samples positions on movement ticks and shows the way between
+    // them every frame. Completes when the step's ticks are used up, the unit dies or its life ends.
+    platform::Task<void> MoveByTicks(platform::Handle<HexagonalCell> targetCell, bool isEnd,
+                                     std::shared_ptr<MoveProgress> progress);
+    static int StepTicks(int movementSpeed);
+    // One frame's turn toward a point on the ground.
+    void UpdateRotation(const glm::vec3& targetPosition);
+    // Keeps turning toward a moving target, once a frame, until cancelled.
+    platform::Task<void> RotateTask(platform::Handle<platform::Transform> rotationTarget,
+                                    platform::CancellationToken token);
+    bool IsMoving() const { return _isMoving; }
+
     // Death and resurrection as game-time steps, timed by the unit's animator when it has one.
     platform::Task<void> PlayDeath();
     platform::Task<void> PlayResurrect();
@@ -119,13 +137,13 @@ public:
     UnitAnimator* Animator() const;
     UnitMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
     // The hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
-    platform::Task<void> PlayAttack1(platform::Handle<platform::Component> rotationTarget,
+    platform::Task<void> PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
                                      platform::CancellationToken rotationCt, float gcdTicks,
                                      AnimationHitCallback hit = {});
-    platform::Task<void> PlayAttack2(platform::Handle<platform::Component> rotationTarget,
+    platform::Task<void> PlayAttack2(platform::Handle<platform::Transform> rotationTarget,
                                      platform::CancellationToken rotationCt, float gcdTicks,
                                      AnimationHitCallback hit = {});
-    platform::Task<void> PlayAnimationWithRotation(platform::Handle<platform::Component> rotationTarget,
+    platform::Task<void> PlayAnimationWithRotation(platform::Handle<platform::Transform> rotationTarget,
                                                    platform::CancellationToken rotationCt, int trigger,
                                                    std::string stateTag, float gcdTicks, AnimationHitCallback hit);
     platform::Task<void> PlayAnimHandler(int trigger, std::string stateTag, float gcdTicks, AnimationHitCallback hit);
@@ -158,6 +176,7 @@ private:
     void InitPresentation();
     void DisposePresentation();
 
+    float _rotationSpeed = 180.0f;
     CellPosition _movePosition;
     bool _isMoving = false;
     std::shared_ptr<UnitData> _data;

@@ -1,6 +1,9 @@
 #include "game/combat/units/UnitData.h"
 
 #include "game/config/Conf.h"
+#include "game/config/HeroRecords.h"
+#include "game/config/LevelRecords.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +32,24 @@ UnitData::UnitData(std::string kind, UnitTeam team, int health, int physicalDama
       _arenaEffectsList(arenaEffects),
       _resistanceList(std::move(resistanceList)),
       _weaknessList(std::move(weaknessList)) {}
+
+namespace {
+// (base x row value) x (growth x step + 1), in single precision, truncated.
+int ScaledStat(float base, std::int32_t value, float growth, float step) {
+    return platform::Numbers::SaturatingCast<int>(base * static_cast<float>(value) * (growth * step + 1.0f));
+}
+}  // namespace
+
+std::shared_ptr<UnitData> UnitData::CreateData(const VOEnemy& enemy, const VOBoardMapBalance& balance, int stars,
+                                               int currentMap, const std::vector<EffectPtr>& arenaEffects) {
+    const float step = static_cast<float>(currentMap);
+    return std::make_shared<UnitData>(
+        enemy.Kind, UnitTeam::TeamEnemy, ScaledStat(balance.BaseHealth, enemy.Health, balance.AddHealth, step),
+        ScaledStat(balance.BaseDamage, enemy.DamagePhysical, balance.AddDamage, step),
+        ScaledStat(balance.BaseDamage, enemy.DamageMagical, balance.AddDamage, step),
+        ScaledStat(balance.BaseDefence, enemy.Defence, balance.AddDefence, step), enemy.ActionSpeed, stars, 0.0f, 0.0f,
+        std::vector<EffectPtr>{}, arenaEffects, enemy.ResistanceList, enemy.WeaknessList);
+}
 
 bool UnitData::CanUpgradeStars() const { return _team == UnitTeam::TeamPlayer && _stars < Conf::HeroMaxStars; }
 

@@ -8,6 +8,9 @@
 
 namespace Game {
 
+class VOEnemy;
+class VOBoardMapBalance;
+
 class UnitData : public IUnitData {
 public:
     UnitData(std::string kind, UnitTeam team, int health, int physicalDamage, int magicalDamage, int defence,
@@ -30,6 +33,10 @@ public:
     const std::vector<EffectPtr>& ArenaEffectsList() const override { return _arenaEffectsList; }
     const std::vector<VOSpellHitType>& ResistanceList() const override { return _resistanceList; }
     const std::vector<VOSpellHitType>& WeaknessList() const override { return _weaknessList; }
+
+    // An enemy's record, its stats scaled by the map's balance row and the level within the map.
+    static std::shared_ptr<UnitData> CreateData(const VOEnemy& enemy, const VOBoardMapBalance& balance, int stars,
+                                                int currentMap, const std::vector<EffectPtr>& arenaEffects);
 
     bool CanMerge(const IUnitData& other) const override;
     bool CanApplyBuff(const IBuffData& item) const override;

@@ -2,6 +2,7 @@
 
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitSource.h"
 #include "platform/scene/GameObject.h"
@@ -53,6 +54,25 @@ Unit& UnitManager::AddUnit(const UnitSource& source, bool playSpawnVFX, bool pla
     unit.SyncUnit(true);
     Register(unit, unit.ObjectIndex());
     return unit;
+}
+
+Buff& UnitManager::AddBuff(const BuffSource& source) {
+    if (_objects.contains(source.ObjectIndex))
+        throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
+                               " is already registered");
+    auto& buff = platform::GameObject::Create("Buff", GetGameObject()).AddComponent<Buff>();
+    buff.Init(source);
+    buff.SetDragable(true);
+    buff.SetPlacementMode(Combat::HasInstance() && Combat::Instance().IsPlacementMode());
+    Register(buff, buff.ObjectIndex());
+    return buff;
+}
+
+std::vector<Buff*> UnitManager::GetBuffs() const {
+    std::vector<Buff*> buffs;
+    for (const auto& [index, handle] : _objects)
+        if (auto* buff = dynamic_cast<Buff*>(handle.TryGet())) buffs.push_back(buff);
+    return buffs;
 }
 
 void UnitManager::RemoveUnit(int objectIndex) {

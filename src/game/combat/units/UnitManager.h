@@ -18,6 +18,8 @@ namespace Game {
 
 class Unit;
 class UnitSource;
+class Buff;
+class BuffSource;
 
 class UnitManager : public Singleton<UnitManager> {
 public:
@@ -27,6 +29,9 @@ public:
 
     Unit& AddUnit(const UnitSource& source, bool playSpawnVFX, bool playSpawnAnimation);
     void RemoveUnit(int objectIndex);
+    Buff& AddBuff(const BuffSource& source);
+    void RemoveBuff(int objectIndex) { RemoveUnit(objectIndex); }
+    std::vector<Buff*> GetBuffs() const;
 
     const platform::OrderedMap<int, platform::Handle<BaseDragableObject>>& Objects() const { return _objects; }
     BaseDragableObject* GetObject(CellPosition cell) const;

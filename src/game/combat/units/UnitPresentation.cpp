@@ -52,7 +52,7 @@ void Unit::SetStealthLookShown(bool shown) {
     if (_materialHandler) _materialHandler->SetStealth(shown);
 }
 
-platform::Task<void> Unit::PlayAttack1(platform::Handle<platform::Component> rotationTarget,
+platform::Task<void> Unit::PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
                                        platform::CancellationToken rotationCt, float gcdTicks,
                                        AnimationHitCallback hit) {
     _globalCooldown = static_cast<double>(static_cast<float>(Combat::CurrentTickCounter()) + gcdTicks);
@@ -60,7 +60,7 @@ platform::Task<void> Unit::PlayAttack1(platform::Handle<platform::Component> rot
                                      gcdTicks, std::move(hit));
 }
 
-platform::Task<void> Unit::PlayAttack2(platform::Handle<platform::Component> rotationTarget,
+platform::Task<void> Unit::PlayAttack2(platform::Handle<platform::Transform> rotationTarget,
                                        platform::CancellationToken rotationCt, float gcdTicks,
                                        AnimationHitCallback hit) {
     _globalCooldown = static_cast<double>(static_cast<float>(Combat::CurrentTickCounter()) + gcdTicks);
@@ -68,12 +68,12 @@ platform::Task<void> Unit::PlayAttack2(platform::Handle<platform::Component> rot
                                      gcdTicks, std::move(hit));
 }
 
-platform::Task<void> Unit::PlayAnimationWithRotation(platform::Handle<platform::Component> rotationTarget,
+platform::Task<void> Unit::PlayAnimationWithRotation(platform::Handle<platform::Transform> rotationTarget,
                                                      platform::CancellationToken rotationCt, int trigger,
                                                      std::string stateTag, float gcdTicks, AnimationHitCallback hit) {
     auto turning = platform::CancellationTokenSource::CreateLinked({rotationCt});
-    // Turning toward the target belongs to movement; it stops with the linked token when the swing ends.
-    (void)rotationTarget;
+    // The unit turns toward its target while it swings, and stops turning when the swing ends.
+    RotateTask(std::move(rotationTarget), turning.Token()).Forget();
     try {
         co_await PlayAnimHandler(trigger, std::move(stateTag), gcdTicks, std::move(hit));
     } catch (...) {

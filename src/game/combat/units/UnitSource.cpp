@@ -1,5 +1,6 @@
 #include "game/combat/units/UnitSource.h"
 
+#include "game/combat/units/Buff.h"
 #include "game/config/Conf.h"
 #include "hollowgate/core/Hollowgate.h"
 
@@ -13,13 +14,11 @@ UnitSave UnitSource::GetSave() const {
     if (!Data) return save;
     save.Kind = Data->Kind();
     save.Stars = Data->Stars();
+    // Equipped items keep the cell (0, 0): only items lying on the board have one.
     for (const auto& item : Data->Buffs()) {
-        BuffSave buff;
-        buff.BuffType = item->GetBuffType();
-        buff.BuffRarity = item->GetBuffRarity();
-        if (item->BaseEffect()) buff.BaseEffectDesc = item->BaseEffect()->Desc()->GetCopy();
-        for (const auto& effect : item->Effects()) buff.EffectDescs.push_back(effect->Desc()->GetCopy());
-        save.EquippedBuffs.push_back(std::move(buff));
+        BuffSource equipped;
+        equipped.Data = item;
+        save.EquippedBuffs.push_back(equipped.GetSave());
     }
     if (save.Stars > Conf::HeroMaxStars) {
         Hollowgate::Hollowgate::ReportError("[UnitSource.GetSave]",

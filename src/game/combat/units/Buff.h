@@ -1,0 +1,29 @@
+#pragma once
+// A combat item lying on the board, and the description from which it is put there and saved.
+
+#include "game/combat/board/AbstractDragableObject.h"
+#include "game/combat/units/IBuffData.h"
+#include "game/combat/units/UnitSave.h"
+#include "game/combat/units/UnitSource.h"
+
+#include <memory>
+
+namespace Game {
+
+class BuffSource : public AbstractObjectSource {
+public:
+    std::shared_ptr<IBuffData> Data;
+
+    BuffSave GetSave() const;
+};
+
+class Buff : public AbstractDragableObject<Buff> {
+public:
+    void Init(const BuffSource& source);
+    const std::shared_ptr<IBuffData>& Data() const { return _data; }
+
+private:
+    std::shared_ptr<IBuffData> _data;
+};
+
+}  // namespace Game

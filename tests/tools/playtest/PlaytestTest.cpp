@@ -1,0 +1,60 @@
+#include "PlaytestDriver.h"
+#include "PlaytestScript.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace playtest;
+
+namespace {
+
+TEST(PlaytestScript, ReadsEveryCommandAndRefusesBadLines) {
+    const auto commands = ParseScript(
+        "# a comment\n\nwait Play\ntap Play\nhold Card\ndrag cell:1,2 Sell\ntype  Aria Dawnblade\nadvance 1d2h\n"
+        "shot a.png\ntree\n");
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[3].arguments, (std::vector<std::string>{"cell:1,2", "Sell"}));
+    EXPECT_EQ(commands[4].arguments[0], "Aria Dawnblade");
+    EXPECT_DOUBLE_EQ(commands[5].seconds, 93600.0);
+    EXPECT_EQ(commands[0].line, 3);
+    for (const char* bad : {"jump Play", "tap", "tap a b", "advance soon", "advance 3", "drag a", "type"})
+        EXPECT_THROW(ParseScript(bad), ScriptError) << bad;
+    EXPECT_EQ(ParseDuration("90s"), 90.0);
+    EXPECT_EQ(ParseDuration("h"), std::nullopt);
+}
+
+// The driver reaches a widget only where a finger could: a hidden or covered one is an error.
+TEST(PlaytestDriver, TapsOnlyWhatIsVisibleAndUncovered) {
+    Driver driver(DriverOptions{});
+    auto& canvas = platform::Canvas::CreateRoot("TestCanvas");
+    auto makeBox = [&](const char* name) -> platform::GameObject& {
+        auto& object = platform::GameObject::Create<platform::RectTransform>(name, canvas.GetGameObject());
+        object.GetComponent<platform::RectTransform>()->SetSizeDelta({300, 200});
+        object.AddComponent<platform::Picture>();
+        return object;
+    };
+    auto& target = makeBox("Target");
+    driver.RunFrames(2);
+    std::string why;
+    EXPECT_TRUE(driver.Locate("Target", &why)) << why;
+    auto& cover = makeBox("Cover");
+    driver.RunFrames(2);
+    EXPECT_FALSE(driver.Locate("Target", &why));
+    EXPECT_EQ(why, "'Target' is covered by 'Cover'");
+    cover.SetActive(false);
+    target.SetActive(false);
+    driver.RunFrames(1);
+    EXPECT_THROW(driver.Tap("Target"), PlaytestError);
+    EXPECT_THROW(driver.Tap("cell:1,1"), PlaytestError);
+    std::ostringstream tree;
+    driver.Tree(tree);
+    EXPECT_NE(tree.str().find("TestCanvas"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// ember-vale-playtest: plays the real game off screen on a virtual clock, only through pointer events.
+//   ember-vale-playtest [--data-dir DIR] [--seed N] [--size WxH] [--lang CODE] run SCRIPT|-
+//   ember-vale-playtest [options] gallery DIR
+// Any error the game logs makes the exit code non-zero.
+
+#include "PlaytestDriver.h"
+#include "PlaytestScript.h"
+
+#include "platform/core/Log.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string ReadScript(const std::string& path) {
+    std::stringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream file(path);
+        if (!file) throw playtest::ScriptError("cannot read the script '" + path + "'");
+        text << file.rdbuf();
+    }
+    return text.str();
+}
+
+int RunScript(const playtest::DriverOptions& options, const std::string& text, std::ostream& out,
+              const std::filesystem::path& shotsFolder = {}) {
+    const auto commands = playtest::ParseScript(text);
+    playtest::Driver driver(options);
+    for (auto command : commands) {
+        if (command.kind == playtest::CommandKind::Shot && !shotsFolder.empty())
+            command.arguments[0] = (shotsFolder / command.arguments[0]).string();
+        driver.Execute(command, out);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    playtest::DriverOptions options;
+    std::string size;
+    std::string script;
+    std::string galleryDir;
+    std::string dataDir;
+
+    CLI::App app{"Plays Ember Vale through pointer events on a virtual clock"};
+    app.add_option("--data-dir", dataDir, "Data folder to play in (default: a fresh temporary one)");
+    app.add_option("--seed", options.seed, "Seed of the virtual environment");
+    app.add_option("--size", size, "Screen size as WxH (default 540x960)");
+    app.add_option("--lang", options.language, "Language the device reports, such as en or ru");
+    auto* run = app.add_subcommand("run", "Run a script of commands (- reads standard input)");
+    run->add_option("SCRIPT", script)->required();
+    auto* gallery = app.add_subcommand("gallery", "Write a named picture of every screen and notable state");
+    gallery->add_option("DIR", galleryDir)->required();
+    app.require_subcommand(1);
+    CLI11_PARSE(app, argc, argv);
+
+    if (!size.empty()) {
+        std::smatch match;
+        if (!std::regex_match(size, match, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+            std::cerr << "ember-vale-playtest: --size must look like 540x960\n";
+            return 2;
+        }
+        options.width = std::stoi(match[1]);
+        options.height = std::stoi(match[2]);
+    }
+    options.dataDir = dataDir;
+
+    try {
+        if (run->parsed()) {
+            RunScript(options, ReadScript(script), std::cout);
+        } else {
+            // Each gallery script plays from a fresh start and saves its pictures into DIR.
+            std::filesystem::create_directories(galleryDir);
+            std::vector<std::filesystem::path> scripts;
+            for (const auto& entry : std::filesystem::directory_iterator(EV_GALLERY_DIR))
+                if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+            std::sort(scripts.begin(), scripts.end());
+            for (const auto& path : scripts) {
+                auto fresh = options;
+                fresh.dataDir.clear();
+                RunScript(fresh, ReadScript(path.string()), std::cout, galleryDir);
+                std::cout << "gallery: " << path.stem().string() << '\n';
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "ember-vale-playtest: " << e.what() << '\n';
+        return 1;
+    }
+    const auto errors = platform::Log::Count(platform::LogLevel::Error);
+    if (errors > 0) {
+        std::cerr << fmt::format("ember-vale-playtest: the game logged {} error{}\n", errors, errors == 1 ? "" : "s");
+        return 1;
+    }
+    return 0;
+}

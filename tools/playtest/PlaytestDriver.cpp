@@ -1,0 +1,247 @@
+#include "PlaytestDriver.h"
+
+#include "game/app/GameApplication.h"
+#include "platform/core/Environment.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include <unistd.h>
+
+namespace playtest {
+namespace {
+
+using platform::GameObject;
+
+constexpr double FrameTime = 1.0 / 60.0;
+constexpr int WaitFrames = 60 * 30;  // half a minute of game frames before a wait gives up
+
+std::map<std::string, Driver::Resolver>& Resolvers() {
+    static std::map<std::string, Driver::Resolver> resolvers;
+    return resolvers;
+}
+
+// Every active object with this name, in scene and hierarchy order.
+void FindNamed(GameObject& object, const std::string& name, std::vector<GameObject*>& found) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    if (object.Name() == name) found.push_back(&object);
+    for (const auto& child : object.Children()) FindNamed(*child, name, found);
+}
+
+const platform::Camera* CameraOf(const GameObject& object) {
+    auto* canvas = object.GetComponentInParent<platform::Canvas>();
+    return canvas != nullptr ? canvas->WorldCamera() : nullptr;
+}
+
+glm::vec2 CentreOf(const platform::RectTransform& rect, const platform::Camera* camera) {
+    const auto corners = rect.WorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+bool IsSelfOrBelow(const GameObject* hit, const GameObject& target) {
+    return hit != nullptr && (hit == &target || hit->IsChildOf(target));
+}
+
+void Pointer(platform::PointerEventType type, glm::vec2 at) {
+    platform::PointerInputEvent event;
+    event.type = type;
+    event.pointerId = 0;
+    event.position = at;
+    platform::Input::InjectPointer(event);
+}
+
+void PrintTree(const GameObject& object, int depth, std::ostream& out) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    const auto* rect = object.GetComponent<platform::RectTransform>();
+    std::string line = fmt::format("{:{}}{}", "", depth * 2, object.Name());
+    if (rect != nullptr) {
+        const glm::vec2 centre = CentreOf(*rect, CameraOf(object));
+        const auto size = rect->GetRect();
+        line += fmt::format("  at {:.0f},{:.0f} size {:.0f}x{:.0f}", centre.x, centre.y, size.width, size.height);
+    }
+    if (const auto* text = object.GetComponent<platform::Text>(); text != nullptr && !text->GetText().empty())
+        line += fmt::format("  \"{}\"", text->GetText());
+    out << line << '\n';
+    for (const auto& child : object.Children()) PrintTree(*child, depth + 1, out);
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) {
+    // Off screen, silent and on a clock that moves only when the driver says so.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _clock = platform::Environment::UseVirtual(options.seed);
+    if (!options.language.empty()) _clock->systemLanguage = options.language;
+    _dataDir = options.dataDir;
+    if (_dataDir.empty()) {
+        _dataDir = std::filesystem::temp_directory_path() / fmt::format("ember-vale-playtest-{}", ::getpid());
+        std::filesystem::remove_all(_dataDir);
+        _ownsDataDir = true;
+    }
+    Game::LaunchOptions launch;
+    launch.dataDir = _dataDir;
+    launch.width = options.width;
+    launch.height = options.height;
+    launch.hiddenWindow = true;
+    Game::GameApplication::Start(launch);
+    RunFrames(2);
+}
+
+Driver::~Driver() {
+    Game::GameApplication::Stop();
+    if (_ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+}
+
+void Driver::RegisterResolver(const std::string& prefix, Resolver resolver) {
+    Resolvers()[prefix] = std::move(resolver);
+}
+
+void Driver::RunFrames(int count) {
+    for (int i = 0; i < count && !platform::FrameLoop::QuitRequested(); ++i) {
+        _clock->Advance(FrameTime);
+        platform::FrameLoop::RunFrame(FrameTime);
+    }
+}
+
+std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* why) const {
+    auto fail = [&](std::string reason) -> std::optional<glm::vec2> {
+        if (why != nullptr) *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (const auto colon = target.find(':'); colon != std::string::npos) {
+        auto it = Resolvers().find(target.substr(0, colon));
+        if (it == Resolvers().end()) return fail("nothing on screen answers to '" + target.substr(0, colon) + ":'");
+        auto point = it->second(target.substr(colon + 1));
+        if (!point) return fail("'" + target + "' is not on screen");
+        return point;
+    }
+    std::vector<GameObject*> found;
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots()) FindNamed(*root, target, found);
+    if (found.empty()) return fail("no visible '" + target + "'");
+    auto* events = platform::EventSystem::Current();
+    std::string covered;
+    for (auto* object : found) {
+        const auto* rect = object->GetComponent<platform::RectTransform>();
+        if (rect == nullptr) continue;
+        const glm::vec2 point = CentreOf(*rect, CameraOf(*object));
+        if (point.x < 0 || point.y < 0 || point.x >= platform::Screen::Width() ||
+            point.y >= platform::Screen::Height()) {
+            covered = "'" + target + "' is off screen";
+            continue;
+        }
+        GameObject* hit = events != nullptr ? events->ObjectAt(point) : nullptr;
+        if (IsSelfOrBelow(hit, *object)) return point;
+        covered = hit != nullptr ? "'" + target + "' is covered by '" + hit->Name() + "'"
+                                 : "'" + target + "' takes no touches there";
+    }
+    return fail(covered.empty() ? "'" + target + "' has no rectangle to touch" : covered);
+}
+
+glm::vec2 Driver::Reachable(const std::string& target) {
+    std::string why;
+    auto point = Locate(target, &why);
+    if (!point) throw PlaytestError(why);
+    return *point;
+}
+
+void Driver::Wait(const std::string& target) {
+    std::string why;
+    for (int frame = 0; frame < WaitFrames; ++frame) {
+        if (Locate(target, &why)) return;
+        RunFrames(1);
+    }
+    throw PlaytestError(fmt::format("waited 30 s for '{}': {}", target, why));
+}
+
+void Driver::Tap(const std::string& target) {
+    const glm::vec2 at = Reachable(target);
+    Pointer(platform::PointerEventType::Down, at);
+    RunFrames(1);
+    Pointer(platform::PointerEventType::Up, at);
+    RunFrames(2);
+}
+
+void Driver::Hold(const std::string& target) {
+    const glm::vec2 at = Reachable(target);
+    Pointer(platform::PointerEventType::Down, at);
+    RunFrames(90);
+    Pointer(platform::PointerEventType::Up, at);
+    RunFrames(2);
+}
+
+void Driver::Drag(const std::string& from, const std::string& to) {
+    const glm::vec2 start = Reachable(from);
+    std::string why;
+    const auto end = Locate(to, &why);
+    if (!end) throw PlaytestError(why);
+    Pointer(platform::PointerEventType::Down, start);
+    RunFrames(1);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(platform::PointerEventType::Move, start + (*end - start) * (static_cast<float>(i) / steps));
+        RunFrames(1);
+    }
+    Pointer(platform::PointerEventType::Up, *end);
+    RunFrames(2);
+}
+
+void Driver::Type(const std::string& text) {
+    platform::Input::InjectText(text);
+    RunFrames(1);
+}
+
+void Driver::Advance(double seconds) {
+    // The wall clock jumps at once, as it would while the phone lay in a pocket; then the game gets a few
+    // frames to notice.
+    _clock->SetWallClock(_clock->WallClockUnixSeconds() + seconds);
+    RunFrames(3);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    const auto picture = platform::RenderPipeline::Screenshot();
+    if (picture.Empty()) throw PlaytestError("nothing was drawn to save as " + file.string());
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    picture.SavePng(file.string());
+}
+
+void Driver::Tree(std::ostream& out) {
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots()) PrintTree(*root, 0, out);
+}
+
+void Driver::Execute(const Command& command, std::ostream& out) {
+    try {
+        switch (command.kind) {
+            case CommandKind::Wait: Wait(command.arguments[0]); break;
+            case CommandKind::Tap: Tap(command.arguments[0]); break;
+            case CommandKind::Hold: Hold(command.arguments[0]); break;
+            case CommandKind::Drag: Drag(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::Type: Type(command.arguments[0]); break;
+            case CommandKind::Advance: Advance(command.seconds); break;
+            case CommandKind::Shot: Shot(command.arguments[0]); break;
+            case CommandKind::Tree: Tree(out); break;
+        }
+    } catch (const PlaytestError& e) {
+        throw PlaytestError(fmt::format("line {}: {}", command.line, e.what()));
+    }
+}
+
+}  // namespace playtest

@@ -1,0 +1,76 @@
+#pragma once
+// Plays the real game the way a player would: it starts the game off screen on a virtual clock and acts
+// only through pointer and text events injected where a finger would land. A target that is hidden or
+// covered by something else is an error, never a direct call. The journey tests use this same driver.
+
+#include "PlaytestScript.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class VirtualEnvironment;
+}  // namespace platform
+
+namespace playtest {
+
+class PlaytestError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder
+    std::uint64_t seed = 1;
+    int width = 540;
+    int height = 960;
+    std::string language;  // empty: the game's own choice
+};
+
+class Driver {
+public:
+    // Where a named target lies on screen; screens that draw in the world (the board) add their own.
+    using Resolver = std::function<std::optional<glm::vec2>(const std::string& argument)>;
+
+    explicit Driver(DriverOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Targets "prefix:argument" (such as "cell:3,4") are found by the resolver registered for the prefix.
+    static void RegisterResolver(const std::string& prefix, Resolver resolver);
+
+    void Execute(const Command& command, std::ostream& out);
+    void RunFrames(int count);
+
+    void Wait(const std::string& target);
+    void Tap(const std::string& target);
+    void Hold(const std::string& target);
+    void Drag(const std::string& from, const std::string& to);
+    void Type(const std::string& text);
+    void Advance(double seconds);
+    void Shot(const std::filesystem::path& file);
+    void Tree(std::ostream& out);
+
+    // The screen point of a target that a finger could touch, or why there is none.
+    std::optional<glm::vec2> Locate(const std::string& target, std::string* why) const;
+
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+private:
+    glm::vec2 Reachable(const std::string& target);
+
+    std::shared_ptr<platform::VirtualEnvironment> _clock;
+    std::filesystem::path _dataDir;
+    bool _ownsDataDir = false;
+};
+
+}  // namespace playtest

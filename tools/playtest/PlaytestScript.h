@@ -1,0 +1,39 @@
+#pragma once
+// The playtest tool's little language: one command a line, read from a file or standard input.
+//   wait NAME          until the widget NAME is visible and uncovered
+//   tap NAME           press and release on it
+//   hold NAME          press, keep it pressed for a second and a half, release
+//   drag FROM TO       press on FROM, move to TO over several frames, release
+//   type TEXT          type the rest of the line into whatever is selected
+//   advance 3h         move the clock on (units s, m, h, d; they may be combined: 1d2h)
+//   shot FILE.png      save what is on screen
+//   tree               print the visible widgets with their names, texts and rectangles
+// Blank lines and lines starting with '#' are skipped. A board cell is named "cell:X,Y".
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+enum class CommandKind { Wait, Tap, Hold, Drag, Type, Advance, Shot, Tree };
+
+struct Command {
+    CommandKind kind;
+    std::vector<std::string> arguments;
+    double seconds = 0.0;  // for advance
+    int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole script; the first bad line throws with its number and what is wrong.
+std::vector<Command> ParseScript(const std::string& text);
+// "90s", "5m", "3h", "2d", "1d2h30m"; nothing for anything else.
+std::optional<double> ParseDuration(const std::string& text);
+
+}  // namespace playtest
