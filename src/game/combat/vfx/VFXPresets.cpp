@@ -662,7 +662,7 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             const Palette p{"Heal", Hex("#F4FFE8"), Hex("#5FCB5A"), Hex("#2F8A3A")};
             return VFXSequenceTemplate{"HealLoop",
                                        {Group("Heal", UnitAnchor::Root, 0.0f,
-                                              {Column("HealPlus", p.core, p.colour, 8.0f, 2.0f, StarTexture())})}};
+                                              {Column("HealPlus", p.core, p.colour, 14.0f, 2.0f, StarTexture())})}};
         }());
         // Stunned: stars circling over the head.
         list.emplace_back("stun", [] {
@@ -732,12 +732,12 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             ParticleSettings s;
             s.duration = 2.0f;
             s.looping = true;
-            s.rateOverTime = 6.0f;
+            s.rateOverTime = 14.0f;
             s.lifetime = {0.7f, 1.0f};
             s.speed = {0.6f, 0.9f};
             s.shape = EmitterShape::Circle;
             s.shapeRadius = 0.32f;
-            s.size = {0.06f, 0.1f};
+            s.size = {0.09f, 0.15f};
             s.look = ParticleLook::Stretched;
             s.stretch = 0.12f;
             s.startColour = glm::vec4(1.0f);
@@ -748,13 +748,13 @@ const std::vector<std::pair<std::string, VFXSequenceTemplate>>& VFXPresets::Effe
             ParticleSettings s;
             s.duration = 2.0f;
             s.looping = true;
-            s.rateOverTime = 6.0f;
+            s.rateOverTime = 14.0f;
             s.lifetime = {0.7f, 1.0f};
             s.speed = {0.5f, 0.8f};
             s.coneAngle = 5.0f;
             s.shape = EmitterShape::Circle;
             s.shapeRadius = 0.32f;
-            s.size = {0.06f, 0.1f};
+            s.size = {0.09f, 0.15f};
             s.gravity = {0.0f, -2.0f, 0.0f};
             s.look = ParticleLook::Stretched;
             s.stretch = 0.12f;
