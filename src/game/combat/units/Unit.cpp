@@ -4,6 +4,7 @@
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/skills/AbstractSkill.h"
+#include "game/combat/units/UnitMaterialHandler.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "platform/scene/GameObject.h"
@@ -50,6 +51,7 @@ void Unit::Init(const UnitSource& source, bool invertRotation, bool playSpawnVFX
     _activeSkill = source.ActiveSkillTemplate;
     _cancellationTokenSource = platform::CancellationTokenSource::CreateLinked({LifetimeToken()});
     _incapacitationTokenSource.emplace();
+    InitPresentation();
 }
 
 void Unit::SyncUnit(bool initShieldFromDefence) {
@@ -92,6 +94,7 @@ void Unit::OnDestroy() {
     _passive1.reset();
     _passive2.reset();
     _stealthLookShown = false;
+    DisposePresentation();
     if (_cancellationTokenSource) {
         _cancellationTokenSource->Cancel();
         _cancellationTokenSource->Dispose();
@@ -141,27 +144,6 @@ platform::Task<void> Unit::WaitAnimationTicks(int ticks, platform::CancellationT
     auto task = completion->GetTask();
     task.OnCompleted([registration, subscription] { subscription->Reset(); });
     return task;
-}
-
-platform::Task<void> Unit::PlayDeath() {
-    if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
-    _tickSubscription.Reset();
-    try {
-        co_await WaitAnimationTicks(1, LifetimeToken());
-    } catch (const platform::OperationCanceled&) {
-    }
-}
-
-platform::Task<void> Unit::PlayResurrect() {
-    RenewIncapacitationSource();
-    _isIncapacitated = true;
-    _isUntargetable = true;
-    try {
-        co_await WaitAnimationTicks(1, LifetimeToken());
-    } catch (const platform::OperationCanceled&) {
-    }
-    _isIncapacitated = false;
-    _isUntargetable = false;
 }
 
 }  // namespace Game

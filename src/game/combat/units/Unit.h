@@ -10,6 +10,7 @@
 #include "game/combat/effects/UnitEffects.h"
 #include "game/combat/skills/SkillType.h"
 #include "game/combat/units/ThreatTable.h"
+#include "game/combat/units/UnitAnimationHit.h"
 #include "game/combat/units/UnitData.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Event.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -33,10 +35,16 @@ struct MoveProgress {
 };
 class AreaSkill;
 class UnitSource;
+class UnitAnimator;
+class UnitMaterialHandler;
+namespace VFX {
+class VFXSequence;
+}
 
 class Unit : public AbstractDragableObject<Unit> {
 public:
     Unit();
+    ~Unit() override;
 
     void Init(const UnitSource& source, bool invertRotation, bool playSpawnVFX, bool playSpawnAnimation);
     void SyncUnit(bool initShieldFromDefence);
@@ -120,9 +128,33 @@ public:
                                     platform::CancellationToken token);
     bool IsMoving() const { return _isMoving; }
 
-    // Death and resurrection as game-time steps; the animator times them once it exists.
+    // Death and resurrection as game-time steps, timed by the unit's animator when it has one.
     platform::Task<void> PlayDeath();
     platform::Task<void> PlayResurrect();
+
+    // Presentation: the animator and material handler of the unit's figure (none without a figure),
+    // the attack animations a cast plays, and the victory, upgrade and hit reactions.
+    UnitAnimator* Animator() const;
+    UnitMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
+    // The hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
+    platform::Task<void> PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
+    platform::Task<void> PlayAttack2(platform::Handle<platform::Transform> rotationTarget,
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
+    platform::Task<void> PlayAnimationWithRotation(platform::Handle<platform::Transform> rotationTarget,
+                                                   platform::CancellationToken rotationCt, int trigger,
+                                                   std::string stateTag, float gcdTicks, AnimationHitCallback hit);
+    platform::Task<void> PlayAnimHandler(int trigger, std::string stateTag, float gcdTicks, AnimationHitCallback hit);
+    void PlayHit() {}
+    platform::Task<void> PlayVictory();
+    void PlayUpgrade();
+    // The effect loops running on the unit, by effect kind.
+    const std::vector<std::pair<std::string, platform::Handle<VFX::VFXSequence>>>& EffectLoops() const {
+        return _effectLoops;
+    }
+    void UpdateVFX(const std::vector<std::string>& kinds);
     void StopEffectTicks() { _tickSubscription.Reset(); }
 
     platform::Event<Unit&> OnDeath;
@@ -140,6 +172,9 @@ private:
     platform::Task<void> WaitAnimationTicks(int ticks, platform::CancellationToken token);
     void RenewIncapacitationSource();
     bool HasUnitVFX(const std::string& kind) const;
+    void SetStealthLookShown(bool shown);
+    void InitPresentation();
+    void DisposePresentation();
 
     float _rotationSpeed = 180.0f;
     CellPosition _movePosition;
@@ -167,6 +202,8 @@ private:
     std::optional<platform::CancellationTokenSource> _cancellationTokenSource;
     std::optional<platform::CancellationTokenSource> _incapacitationTokenSource;
     platform::Subscription _tickSubscription;
+    std::unique_ptr<UnitMaterialHandler> _materialHandler;
+    std::vector<std::pair<std::string, platform::Handle<VFX::VFXSequence>>> _effectLoops;
 };
 
 }  // namespace Game

@@ -217,7 +217,7 @@ void Unit::ApplyCleanse(bool isNegative, bool updateStats) {
 }
 
 void Unit::ApplyStealth() {
-    if (_balance.HasEffectMechanic(EffectMechanic::Stealth)) _stealthLookShown = true;
+    if (_balance.HasEffectMechanic(EffectMechanic::Stealth)) SetStealthLookShown(true);
 }
 
 void Unit::RemoveStealth() {
@@ -225,7 +225,7 @@ void Unit::RemoveStealth() {
     if (stealth.empty()) return;
     for (const auto& contribution : stealth) RemoveEffect(contribution.Effect->EffectIndex());
     UpdateStats(false, false);
-    _stealthLookShown = false;
+    SetStealthLookShown(false);
 }
 
 }  // namespace Game

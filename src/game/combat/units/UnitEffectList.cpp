@@ -5,6 +5,7 @@
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/StableSort.h"
 
@@ -12,16 +13,15 @@
 
 namespace Game {
 
-bool Unit::HasUnitVFX(const std::string&) const {
-    // No effect kind has a looping visual until the visual registry exists.
-    return false;
+bool Unit::HasUnitVFX(const std::string& kind) const {
+    return UnitVFXPrefabs::HasInstance() && UnitVFXPrefabs::Instance().HasVFX(kind);
 }
 
 void Unit::UpdateStats(bool forceHealth, bool initShieldFromDefence) {
     const BuffList* items = _data ? &_data->Buffs() : nullptr;
     _balance.UpdateStats(this, &_effects, items, forceHealth || IsPlacementMode(), initShieldFromDefence);
     // The stealth look goes with the last stealth effect, however that effect ended.
-    if (_stealthLookShown && !_balance.HasEffectMechanic(EffectMechanic::Stealth)) _stealthLookShown = false;
+    if (_stealthLookShown && !_balance.HasEffectMechanic(EffectMechanic::Stealth)) SetStealthLookShown(false);
 }
 
 void Unit::AddCombatEffect(const EffectPtr& effect, bool initShield, bool ignoreTargetable) {
@@ -110,8 +110,14 @@ void Unit::ShowDotDamage() {
 
 void Unit::SyncVFX() {
     if (IsPlacementMode()) return;
+    std::vector<std::string> kinds;
+    for (const auto& effect : _effects.at(EffectOrder::Combat)) {
+        const auto& kind = effect->DescKind();
+        if (HasUnitVFX(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+    UpdateVFX(kinds);
     ApplyStealth();
-    if (!_balance.HasEffectMechanic(EffectMechanic::Stealth)) _stealthLookShown = false;
+    if (!_balance.HasEffectMechanic(EffectMechanic::Stealth)) SetStealthLookShown(false);
 }
 
 }  // namespace Game
