@@ -81,7 +81,13 @@ struct Fonts {
 class Builder {
 public:
     Builder(const Atlas& theme, const Atlas& icons, Fonts fonts)
-        : _theme(theme), _icons(icons), _fonts(std::move(fonts)) {}
+        : _theme(theme), _icons(icons), _fonts(std::move(fonts)) {
+        // Inline icons in text come from the item icons.
+        TextResources::SetSpriteResolver([&icons](std::string_view name) -> std::shared_ptr<const Sprite> {
+            auto it = icons.sprites.find(std::string(name));
+            return it == icons.sprites.end() ? nullptr : it->second;
+        });
+    }
 
     static RectTransform& Rect(const std::string& name, GameObject& parent) {
         auto& object = GameObject::Create<RectTransform>(name, parent);
@@ -165,6 +171,14 @@ public:
         return toggle;
     }
 
+    // The armoury's illustrated backdrop.
+    std::shared_ptr<const Sprite> Backdrop() const {
+        return std::make_shared<const Sprite>(
+            Sprite::Whole(std::make_shared<Texture>(
+                              Image::LoadPng(std::string(EV_BUILT_ASSETS) + "/2D/Backdrops/barracks.png"), "barracks"),
+                          "barracks"));
+    }
+
     const Atlas& Theme() const { return _theme; }
     const Atlas& Icons() const { return _icons; }
     const Fonts& GetFonts() const { return _fonts; }
@@ -187,11 +201,18 @@ DemoScene Build(Builder& b) {
     Canvas& canvas = Canvas::CreateRoot("Canvas");
     GameObject& root = canvas.GetGameObject();
 
-    // The backdrop fills the whole window; the content keeps to the safe column.
-    auto& backdrop = b.Skin("Backdrop", root, "well", Hex(0x2E2750));
+    // The illustrated backdrop covers the whole window, cropped rather than squashed; the content keeps to
+    // the safe column.
+    auto& backdrop = b.Skin("Backdrop", root, "well");
     backdrop.SetType(Picture::Type::Simple);
-    backdrop.SetSprite(nullptr);
-    backdrop.GetRectTransform().Stretch();
+    backdrop.SetSprite(b.Backdrop());
+    {
+        const UIRect screen = canvas.GetRectTransform().GetRect();
+        const float cover = std::max(screen.width / 1080.0f, screen.height / 1920.0f);
+        auto& rect = backdrop.GetRectTransform();
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({1080.0f * cover, 1920.0f * cover});
+    }
 
     auto& safe = Builder::Rect("Safe", root);
     safe.Stretch();
@@ -373,6 +394,18 @@ DemoScene Build(Builder& b) {
         level.GetRectTransform().SetOffsetMax({-28, 0});
     }
     scene.list = &scroll;
+
+    // Rich text: a coloured and a smaller run, the up and down signs, and an inline icon.
+    auto& note = Builder::Rect("RichText", safe.GetGameObject());
+    note.SetAnchors({0.5f, 0}, {0.5f, 0});
+    note.SetPivot({0.5f, 0});
+    note.SetSizeDelta({900, 72});
+    note.SetAnchoredPosition({0, 276});
+    auto& noteText = b.Label("Label", note.GetGameObject(),
+                             "Attack <color=#5FCB5AFF>+25% ▲</color>  Speed <color=#F0524FFF>-10% ▼</color>  "
+                             "<size=70%>with</size> <sprite name=\"sword_rare\" tint=0>",
+                             40, kCream, Alignment::MiddleCenter, true, 4);
+    noteText.SetRichText(true);
 
     // The screen's one main action, low down.
     auto& battle = b.MakeButton("Battle", safe.GetGameObject(), "button_main", "To Battle!", {720, 156}, 60);
