@@ -41,7 +41,7 @@ public:
                 !end && !special && i > runStart &&
                 (fontOf[i] != fontOf[runStart] || _out.rich.styles[i].scale != _out.rich.styles[runStart].scale);
             if (end || special || changes) {
-                ShapeRun(runStart, i, fontOf[runStart]);
+                ShapeRun(runStart, i, runStart < fontOf.size() ? fontOf[runStart] : 0);
                 runStart = i;
             }
             if (special) {
