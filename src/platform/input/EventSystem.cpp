@@ -1,8 +1,8 @@
 #include "platform/input/EventSystem.h"
 
-#include "platform/core/Time.h"
-
 #include "platform/core/StableSort.h"
+#include "platform/core/Time.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 
@@ -97,11 +97,14 @@ PointerEventData& EventSystem::GetPointer(int pointerId, bool create) {
 
 void EventSystem::ProcessInput() {
     Input::BeginFrame();
+    FrameLoop::Guarded("input events", [] { Input::PollEventSource(); });
     for (const auto& event : Input::TakeQueued()) {
         if (IsDestroyed()) return;
         if (const auto* pointer = std::get_if<PointerInputEvent>(&event)) ProcessPointer(*pointer);
-        else if (const auto* text = std::get_if<TextInputEvent>(&event)) ProcessText(*text);
-        else if (const auto* key = std::get_if<KeyInputEvent>(&event)) ProcessKey(*key);
+        else if (const auto* text = std::get_if<TextInputEvent>(&event))
+            ProcessText(*text);
+        else if (const auto* key = std::get_if<KeyInputEvent>(&event))
+            ProcessKey(*key);
     }
 }
 
@@ -181,7 +184,8 @@ void EventSystem::Press(PointerEventData& pointer) {
     // Pressing anything but the selected object ends its selection (an input field stops editing).
     if (GetEventHandler<ISelectHandler>(hit) != Selected()) SetSelected(nullptr);
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
     if (pressed == nullptr) pressed = GetEventHandler<IPointerClickHandler>(hit);
 
     const double now = Time::UnscaledNow();
@@ -196,7 +200,8 @@ void EventSystem::Press(PointerEventData& pointer) {
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     pointer.pointerDrag = Handle<GameObject>(drag);
     if (drag != nullptr)
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
 }
 
 void EventSystem::Move(PointerEventData& pointer) {
@@ -205,7 +210,8 @@ void EventSystem::Move(PointerEventData& pointer) {
     if (drag == nullptr) return;
     if (!pointer.dragging) {
         const float moved = glm::length(pointer.position - pointer.pressPosition);
-        if (pointer.useDragThreshold && moved < _dragThreshold) return;
+        // The threshold is in points, so a finger travels as far on a dense screen.
+        if (pointer.useDragThreshold && moved < _dragThreshold * std::max(1.0f, Screen::PixelDensity())) return;
         pointer.dragging = true;
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
         drag = pointer.pointerDrag.TryGet();  // the handler may have handed the drag on
@@ -213,7 +219,8 @@ void EventSystem::Move(PointerEventData& pointer) {
     }
     // A drag uses the press up: what was pressed is released and will not be clicked.
     if (GameObject* pressed = pointer.pointerPress.TryGet(); pressed != drag) {
-        if (pressed != nullptr) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+        if (pressed != nullptr)
+            Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
         pointer.eligibleForClick = false;
         pointer.pointerPress.Reset();
         pointer.rawPointerPress.Reset();

@@ -23,7 +23,7 @@ public:
     // The enabled event system, or null.
     static EventSystem* Current();
 
-    // Pixels a pointer must move from where it went down before a drag begins.
+    // Points (pixels on a screen of density 1) a pointer must move from where it went down before a drag begins.
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
@@ -53,7 +53,8 @@ public:
     static bool HasHandler(const GameObject& object) {
         if (!object.ActiveInHierarchy() || object.IsDestroyed()) return false;
         for (auto* handler : object.GetComponents<I>())
-            if (auto* component = dynamic_cast<Component*>(handler); component == nullptr || component->IsActiveAndEnabled())
+            if (auto* component = dynamic_cast<Component*>(handler);
+                component == nullptr || component->IsActiveAndEnabled())
                 return true;
         return false;
     }

@@ -16,6 +16,7 @@ struct State {
     glm::vec2 mousePosition{0.0f};
     glm::vec2 scroll{0.0f};
     bool textWanted = false;
+    std::function<void()> source;
 };
 
 State& S() {
@@ -37,7 +38,8 @@ int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = S().touches;
-    if (index < 0 || index >= static_cast<int>(touches.size())) throw std::out_of_range("Input.GetTouch: no such touch");
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw std::out_of_range("Input.GetTouch: no such touch");
     return touches[static_cast<std::size_t>(index)];
 }
 
@@ -55,7 +57,8 @@ void Input::BeginFrame() {
     s.mouseDown = {};
     s.mouseUp = {};
     s.scroll = glm::vec2(0.0f);
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& touch : s.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
@@ -84,7 +87,8 @@ void Input::Record(const PointerInputEvent& event) {
         }
         return;
     }
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == event.pointerId; });
+    auto it =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == event.pointerId; });
     switch (event.type) {
         case PointerEventType::Down:
             if (it == s.touches.end()) {
@@ -112,6 +116,16 @@ void Input::Record(const PointerInputEvent& event) {
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::SetEventSource(std::function<void()> poll) { S().source = std::move(poll); }
+
+void Input::PollEventSource() {
+    if (auto source = S().source) source();
+}
+
+void Input::Reset() {
+    auto source = std::move(S().source);
+    S() = State{};
+    S().source = std::move(source);
+}
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     // Whether something being edited wants typed text; the window starts or stops the on-screen keyboard.
     static bool TextInputWanted();
     static void SetTextInputWanted(bool wanted);
+
+    // Where events come from besides injection by code: the window's event pump. The event system calls
+    // it at the start of each frame's dispatch, so what the player did this frame is handled this frame.
+    static void SetEventSource(std::function<void()> poll);
+    static void PollEventSource();
 
     // The event system's side: start a frame, take what was injected, and record each event as it is
     // dispatched, so that polling agrees with what handlers saw.

@@ -43,7 +43,7 @@ public:
     glm::vec2 delta{0.0f};          // since the last event of this pointer
     glm::vec2 pressPosition{0.0f};  // where it went down
     glm::vec2 scrollDelta{0.0f};    // wheel steps; positive y scrolls up
-    bool pressed = false;  // down now
+    bool pressed = false;           // down now
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;

@@ -2,10 +2,11 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/ScreenFit.h"
-
-#include <SDL.h>
+#include "platform/scene/FrameLoop.h"
 
 #include <map>
+
+#include <SDL.h>
 
 namespace platform {
 
@@ -125,7 +126,23 @@ void SdlInputTranslator::SyncTextInput() {
     const bool wanted = Input::TextInputWanted();
     if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlInputTranslator::PumpEvents() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SyncTextInput();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) FrameLoop::RequestQuit();
+        else
+            Translate(event);
+    }
+}
+
+void SdlInputTranslator::Install() {
+    Input::SetEventSource([] { PumpEvents(); });
 }
 
 namespace {

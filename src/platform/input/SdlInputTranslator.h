@@ -13,6 +13,10 @@ public:
     static bool Translate(const SDL_Event& event);
     // Starts or stops the window's text input (the on-screen keyboard) to match Input::TextInputWanted.
     static void SyncTextInput();
+    // Takes every pending window event: input is translated, a close of the window asks the frame loop to
+    // quit. Install makes it the input layer's event source, so the event system pumps it each frame.
+    static void PumpEvents();
+    static void Install();
 };
 
 }  // namespace platform

@@ -1,12 +1,11 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/StableSort.h"
 #include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasRaycaster.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransformUtility.h"
-
-#include "platform/core/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +19,10 @@ constexpr float Epsilon = 1e-4f;
 
 bool IsUpright(const UIQuad& q) {
     const auto& v = q.vertices;
-    return std::abs(v[0].position.x - v[1].position.x) < Epsilon && std::abs(v[2].position.x - v[3].position.x) < Epsilon &&
-           std::abs(v[0].position.y - v[3].position.y) < Epsilon && std::abs(v[1].position.y - v[2].position.y) < Epsilon;
+    return std::abs(v[0].position.x - v[1].position.x) < Epsilon &&
+           std::abs(v[2].position.x - v[3].position.x) < Epsilon &&
+           std::abs(v[0].position.y - v[3].position.y) < Epsilon &&
+           std::abs(v[1].position.y - v[2].position.y) < Epsilon;
 }
 
 UIRect Bounds(const UIQuad& q) {
@@ -165,7 +166,8 @@ UIRect Canvas::SafeAreaRect() {
 glm::vec2 Canvas::ScreenToCanvasPoint(glm::vec2 screen) {
     Canvas& root = RootCanvas();
     glm::vec2 local{0.0f};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(root.GetRectTransform(), screen, root.WorldCamera(), local);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(root.GetRectTransform(), screen, root.WorldCamera(),
+                                                             local);
     return local;
 }
 
@@ -254,18 +256,13 @@ void Canvas::Build() {
 void Canvas::Visit(GameObject& object, Walk walk) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas != walk.target && canvas->IsActiveAndEnabled() &&
-                                                      canvas->_overrideSorting)
+    if (auto* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas != walk.target && canvas->IsActiveAndEnabled() && canvas->_overrideSorting)
         walk.target = canvas;
     if (rect != nullptr) walk.offset += rect->RenderOffset();
     for (auto* group : object.GetComponents<CanvasGroup>()) {
         if (!group->IsActiveAndEnabled()) continue;
         walk.alpha = group->IgnoreParentGroups() ? group->Alpha() : walk.alpha * group->Alpha();
-    }
-    for (auto* mask : object.GetComponents<RectMask>()) {
-        if (!mask->IsActiveAndEnabled()) continue;
-        const UIRect clip = mask->ClipRectInRoot();
-        walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
     }
     if (rect != nullptr) {
         const glm::mat4 toRoot = GetTransform().WorldToLocal() * rect->LocalToWorld();
@@ -291,6 +288,12 @@ void Canvas::Visit(GameObject& object, Walk walk) {
                 walk.target->_drawList.quads.push_back(std::move(quad));
             }
         }
+    }
+    // A mask clips what lies below it, not the frame it is drawn on.
+    for (auto* mask : object.GetComponents<RectMask>()) {
+        if (!mask->IsActiveAndEnabled()) continue;
+        const UIRect clip = mask->ClipRectInRoot();
+        walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
     }
     for (const auto& child : std::vector(object.Children())) Visit(*child, walk);
 }

@@ -5,8 +5,8 @@
 // and canvas points convert both ways. Each frame a changed canvas collects its graphics into a draw list,
 // in drawing order; an unchanged one keeps the list it has.
 
-#include "platform/render/Camera.h"
 #include "platform/input/PointerHitFilter.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/DrawData.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"
@@ -128,7 +128,8 @@ private:
 };
 
 // Clips what is drawn below it to its rectangle, shrunk by a padding in canvas units, and refuses pointer
-// hits outside it. Masks nest: the visible part is where all of them overlap.
+// hits outside it on everything below it. Its own object's graphic (the frame of a list) is not clipped.
+// Masks nest: the visible part is where all of them overlap.
 class RectMask : public UIBehaviour, public IPointerHitFilter {
 public:
     const Padding& GetPadding() const { return _padding; }

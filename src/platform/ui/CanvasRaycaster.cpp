@@ -32,6 +32,8 @@ bool CanvasRaycaster::FiltersAccept(const GameObject& hit, glm::vec2 screenPoint
         for (auto* filter : object->GetComponents<IPointerHitFilter>()) {
             auto* component = dynamic_cast<Component*>(filter);
             if (component != nullptr && !component->IsActiveAndEnabled()) continue;
+            // A mask filters hits on what lies below it; its own frame takes hits anywhere on it.
+            if (object == &hit && dynamic_cast<RectMask*>(filter) != nullptr) continue;
             if (auto* group = dynamic_cast<CanvasGroup*>(filter)) {
                 if (groupsIgnored) continue;
                 if (group->IgnoreParentGroups()) ignoreAbove = true;
@@ -56,7 +58,8 @@ void CanvasRaycaster::Raycast(const PointerEventData& pointer, std::vector<Rayca
             if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
             const RectTransform& rect = graphic->GetRectTransform();
             glm::vec3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, pointer.position, camera, world)) continue;
+            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, pointer.position, camera, world))
+                continue;
             const glm::vec2 local = glm::vec2(rect.InverseTransformPoint(world));
             if (!rect.GetRect().Contains(local) || !graphic->IsRaycastLocationValid(local)) continue;
             if (!FiltersAccept(graphic->GetGameObject(), pointer.position, camera)) continue;

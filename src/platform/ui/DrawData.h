@@ -42,7 +42,7 @@ struct UIQuad {
     int glyphPage = -1;                                  // SdfText: the page of the text glyph atlas
     glm::vec4 outlineColor{0.0f};                        // SdfText
     float outlineEdge = 0.0f;                            // SdfText: field value where the outline ends
-    std::optional<UIRect> clip;                            // root canvas units; see above
+    std::optional<UIRect> clip;                          // root canvas units; see above
 };
 
 enum class CanvasRenderMode : std::uint8_t {

@@ -54,8 +54,8 @@ void Dropdown::SetCaptionText(Text* text) {
     RefreshShownValue();
 }
 
-void Dropdown::SetCaptionImage(UIImage* image) {
-    _captionImage = Handle<UIImage>(image);
+void Dropdown::SetCaptionImage(Picture* image) {
+    _captionImage = Handle<Picture>(image);
     RefreshShownValue();
 }
 
@@ -71,7 +71,8 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsInteractable()) return;
     if (IsExpanded()) Hide();
-    else Show();
+    else
+        Show();
 }
 
 GameObject* Dropdown::ItemObject(int index) const {
@@ -96,7 +97,7 @@ void Dropdown::Show() {
     // Tapping anywhere outside the list closes it.
     RectTransform& blocker = NewRect("Blocker", layer.GetGameObject());
     blocker.Stretch();
-    auto& blockerImage = blocker.GetGameObject().AddComponent<UIImage>();
+    auto& blockerImage = blocker.GetGameObject().AddComponent<Picture>();
     blockerImage.SetColor({0, 0, 0, 0});
     auto& blockerButton = blocker.GetGameObject().AddComponent<Button>();
     blockerButton.SetTransition(Transition::None);
@@ -115,9 +116,9 @@ void Dropdown::Show() {
     panel.SetPivot({0.5f, below ? 1.0f : 0.0f});
     panel.SetSizeDelta({own.width, height});
     panel.SetAnchoredPosition({own.Center().x, below ? own.y - 6.0f : own.YMax() + 6.0f});
-    auto& panelImage = panel.GetGameObject().AddComponent<UIImage>();
+    auto& panelImage = panel.GetGameObject().AddComponent<Picture>();
     panelImage.SetSprite(_style.listBackground);
-    panelImage.SetType(UIImage::Type::Sliced);
+    panelImage.SetType(Picture::Type::Sliced);
     panelImage.SetColor(_style.listColor);
     panel.GetGameObject().AddComponent<RectMask>().SetPadding({4, 4, 4, 4});
     auto& scroll = panel.GetGameObject().AddComponent<ScrollRect>();
@@ -135,7 +136,8 @@ void Dropdown::Show() {
     column.SetChildForceExpandHeight(false);
 
     _rows.clear();
-    for (int i = 0; i < static_cast<int>(_options.size()); ++i) _rows.emplace_back(&BuildRow(content.GetGameObject(), i));
+    for (int i = 0; i < static_cast<int>(_options.size()); ++i)
+        _rows.emplace_back(&BuildRow(content.GetGameObject(), i));
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     // Open with the chosen option in view.
     if (contentHeight > height) {
@@ -149,9 +151,9 @@ GameObject& Dropdown::BuildRow(GameObject& content, int index) {
     const bool chosen = index == _value;
     RectTransform& row = NewRect("Item " + std::to_string(index) + ": " + option.text, content);
     row.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(_style.itemHeight);
-    auto& background = row.GetGameObject().AddComponent<UIImage>();
+    auto& background = row.GetGameObject().AddComponent<Picture>();
     background.SetSprite(_style.itemBackground);
-    background.SetType(UIImage::Type::Sliced);
+    background.SetType(Picture::Type::Sliced);
     background.SetColor(chosen ? _style.selectedItemColor : _style.itemColor);
     auto& button = row.GetGameObject().AddComponent<Button>();
     _rowClicks.push_back(button.Clicked().Subscribe(*this, [this, index] {
@@ -167,7 +169,7 @@ GameObject& Dropdown::BuildRow(GameObject& content, int index) {
         icon.SetPivot({0, 0.5f});
         icon.SetSizeDelta(glm::vec2(_style.itemHeight * 0.7f));
         icon.SetAnchoredPosition({left, 0});
-        auto& image = icon.GetGameObject().AddComponent<UIImage>();
+        auto& image = icon.GetGameObject().AddComponent<Picture>();
         image.SetSprite(option.image);
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
@@ -192,7 +194,7 @@ GameObject& Dropdown::BuildRow(GameObject& content, int index) {
         mark.SetPivot({1, 0.5f});
         mark.SetSizeDelta(glm::vec2(check));
         mark.SetAnchoredPosition({-24, 0});
-        auto& image = mark.GetGameObject().AddComponent<UIImage>();
+        auto& image = mark.GetGameObject().AddComponent<Picture>();
         image.SetSprite(_style.checkmark);
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);

@@ -50,8 +50,8 @@ public:
 
     Text* CaptionText() const { return _captionText.TryGet(); }
     void SetCaptionText(Text* text);
-    UIImage* CaptionImage() const { return _captionImage.TryGet(); }
-    void SetCaptionImage(UIImage* image);
+    Picture* CaptionImage() const { return _captionImage.TryGet(); }
+    void SetCaptionImage(Picture* image);
     const Style& GetStyle() const { return _style; }
     void SetStyle(Style style) { _style = std::move(style); }
 
@@ -76,7 +76,7 @@ private:
     int _value = 0;
     Event<int> _valueChanged;
     Handle<Text> _captionText;
-    Handle<UIImage> _captionImage;
+    Handle<Picture> _captionImage;
     Style _style;
     Handle<GameObject> _list;
     std::vector<Handle<GameObject>> _rows;

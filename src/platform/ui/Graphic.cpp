@@ -28,7 +28,6 @@ std::vector<ColorFade>& Fades() {
 
 }  // namespace
 
-
 UIQuad& MeshBuilder::AddRect(const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                              std::shared_ptr<const Texture> texture) {
     UIQuad quad;
@@ -98,7 +97,6 @@ void Graphic::OnRectTransformDimensionsChange() {
     SetVerticesDirty();
     if (!CanvasUpdateRegistry::IsRebuildingLayout()) SetLayoutDirty();
 }
-
 
 void Graphic::CrossFadeColor(glm::vec4 target, float duration, bool ignoreTimeScale, bool useAlpha) {
     if (!useAlpha) target.a = _tint.a;

@@ -56,7 +56,7 @@ void InputField::Refresh() {
     PlaceCaret();
 }
 
-UIImage& InputField::Caret() {
+Picture& InputField::Caret() {
     if (auto* caret = _caret.TryGet()) return *caret;
     Text* text = TextComponent();
     GameObject& parent = text != nullptr ? text->GetGameObject() : GetGameObject();
@@ -64,10 +64,10 @@ UIImage& InputField::Caret() {
     auto& rect = static_cast<RectTransform&>(object.GetTransform());
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
-    auto& image = object.AddComponent<UIImage>();
+    auto& image = object.AddComponent<Picture>();
     image.SetRaycastTarget(false);
     image.SetEnabled(false);
-    _caret = Handle<UIImage>(&image);
+    _caret = Handle<Picture>(&image);
     return image;
 }
 
@@ -77,7 +77,7 @@ void InputField::PlaceCaret() {
         if (auto* caret = _caret.TryGet()) caret->SetEnabled(false);
         return;
     }
-    UIImage& caret = Caret();
+    Picture& caret = Caret();
     caret.SetColor(_caretColor);
     const TextLayoutResult& layout = text->Layout();
     const float size = layout.fontSize > 0 ? layout.fontSize : text->FontSize();
@@ -170,7 +170,8 @@ void InputField::OnKey(EditKey key) {
 void InputField::Update() {
     Selectable::Update();
     if (!_focused) return;
-    if (auto* caret = _caret.TryGet(); caret != nullptr && caret->Enabled() != CaretVisible()) caret->SetEnabled(CaretVisible());
+    if (auto* caret = _caret.TryGet(); caret != nullptr && caret->Enabled() != CaretVisible())
+        caret->SetEnabled(CaretVisible());
 }
 
 void InputField::OnDisable() {

@@ -55,12 +55,12 @@ private:
     void Apply(std::string text, bool notify);
     void Refresh();
     void PlaceCaret();
-    UIImage& Caret();
+    Picture& Caret();
 
     std::string _text;
     Handle<Text> _textComponent;
     Handle<Graphic> _placeholder;
-    Handle<UIImage> _caret;
+    Handle<Picture> _caret;
     int _characterLimit = 0;
     glm::vec4 _caretColor{1.0f};
     bool _focused = false;

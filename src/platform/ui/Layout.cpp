@@ -1,9 +1,8 @@
 #include "platform/ui/Layout.h"
 
+#include "platform/core/StableSort.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
-
-#include "platform/core/StableSort.h"
 
 #include <algorithm>
 
@@ -17,7 +16,8 @@ float LayoutProperty(const RectTransform& rect, Getter get, float fallback) {
     int priority = std::numeric_limits<int>::min();
     float value = fallback;
     for (auto* element : rect.GetGameObject().GetComponents<ILayoutElement>()) {
-        if (auto* component = dynamic_cast<Component*>(element); component != nullptr && !component->IsActiveAndEnabled())
+        if (auto* component = dynamic_cast<Component*>(element);
+            component != nullptr && !component->IsActiveAndEnabled())
             continue;
         const float candidate = get(*element);
         if (candidate < 0) continue;
@@ -52,7 +52,8 @@ bool IsValidGroup(const GameObject& object) {
 
 bool IsValidController(const GameObject& object) {
     for (auto* controller : object.GetComponents<ILayoutController>())
-        if (auto* component = dynamic_cast<Component*>(controller); component != nullptr && component->IsActiveAndEnabled())
+        if (auto* component = dynamic_cast<Component*>(controller);
+            component != nullptr && component->IsActiveAndEnabled())
             return true;
     return false;
 }
@@ -66,7 +67,8 @@ void CalculateInputs(GameObject& object, bool horizontal) {
         auto* component = dynamic_cast<Component*>(element);
         if (component != nullptr && !component->IsActiveAndEnabled()) continue;
         if (horizontal) element->CalculateLayoutInputHorizontal();
-        else element->CalculateLayoutInputVertical();
+        else
+            element->CalculateLayoutInputVertical();
     }
 }
 
@@ -80,7 +82,8 @@ void ApplyControllers(GameObject& object, bool horizontal) {
             auto* component = dynamic_cast<Component*>(controller);
             if (component != nullptr && !component->IsActiveAndEnabled()) continue;
             if (horizontal) controller->SetLayoutHorizontal();
-            else controller->SetLayoutVertical();
+            else
+                controller->SetLayoutVertical();
         }
     };
     run(true);
@@ -105,18 +108,22 @@ void Rebuild(RectTransform& rect) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+    const float preferred = axis == 0
+                                ? LayoutProperty(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                                : LayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     return std::max(preferred, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
                      : LayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 

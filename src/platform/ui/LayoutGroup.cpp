@@ -33,8 +33,10 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
-    const int a = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    // Alignments run row by row: three columns (left, centre, right) in each of three rows.
+    const int index = static_cast<int>(_childAlignment);
+    const int step = axis == 0 ? index % 3 : index / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
@@ -144,10 +146,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - preferredTotal;
     if (surplus > 0) {
         if (flexibleTotal == 0) position = GetStartOffset(axis, preferredTotal - padding);
-        else flexibleMultiplier = surplus / flexibleTotal;
+        else
+            flexibleMultiplier = surplus / flexibleTotal;
     }
     float minMaxLerp = 0;
-    if (minTotal != preferredTotal) minMaxLerp = std::clamp((size - minTotal) / (preferredTotal - minTotal), 0.0f, 1.0f);
+    if (minTotal != preferredTotal)
+        minMaxLerp = std::clamp((size - minTotal) / (preferredTotal - minTotal), 0.0f, 1.0f);
 
     for (auto* child : children) {
         float min = 0;
@@ -200,7 +204,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float padding = GetPadding().Horizontal();
     SetLayoutInputForAxis(padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
-                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1, 0);
+                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -211,13 +216,15 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         case Constraint::FixedRowCount: minRows = _constraintCount; break;
         case Constraint::Flexible: {
             const float width = GetRectTransform().Size().x;
-            const int columns = std::max(
-                1, static_cast<int>(std::floor((width - GetPadding().Horizontal() + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+            const int columns =
+                std::max(1, static_cast<int>(std::floor((width - GetPadding().Horizontal() + _spacing.x + 0.001f) /
+                                                        (_cellSize.x + _spacing.x))));
             minRows = CeilDiv(n, columns);
             break;
         }
     }
-    const float height = GetPadding().Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+    const float height =
+        GetPadding().Vertical() + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
     SetLayoutInputForAxis(height, height, -1, 1);
 }
 

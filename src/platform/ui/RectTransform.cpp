@@ -23,7 +23,9 @@ RectTransform& UIBehaviour::GetRectTransform() const {
     return *rect;
 }
 
-bool UIBehaviour::HasRect() const { return HasGameObject() && dynamic_cast<RectTransform*>(&GetTransform()) != nullptr; }
+bool UIBehaviour::HasRect() const {
+    return HasGameObject() && dynamic_cast<RectTransform*>(&GetTransform()) != nullptr;
+}
 
 glm::vec2 RectTransform::AnchoredPosition() const { return glm::vec2(LocalPosition()) - _reference; }
 

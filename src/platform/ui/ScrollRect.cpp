@@ -88,13 +88,15 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (axis == 0 ? !_horizontal : !_vertical) continue;
         if (min[axis] > _viewBounds.Min()[axis]) offset[axis] = _viewBounds.Min()[axis] - min[axis];
-        else if (max[axis] < _viewBounds.Max()[axis]) offset[axis] = _viewBounds.Max()[axis] - max[axis];
+        else if (max[axis] < _viewBounds.Max()[axis])
+            offset[axis] = _viewBounds.Max()[axis] - max[axis];
     }
     return offset;
 }
 
 bool ScrollRect::LocalCursor(const PointerEventData& data, glm::vec2& local) const {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), data.position, data.PressEventCamera(), local);
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), data.position, data.PressEventCamera(),
+                                                                    local);
 }
 
 bool ScrollRect::ShouldHandToParent(const PointerEventData& data) const {
@@ -167,7 +169,8 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     }
     // Wheel up shows what lies above, so the content goes down.
     glm::vec2 position = Content()->AnchoredPosition() + glm::vec2(-delta.x, -delta.y) * _scrollSensitivity;
-    if (_movementType != MovementType::Unrestricted) position += CalculateOffset(position - Content()->AnchoredPosition());
+    if (_movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - Content()->AnchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }

@@ -94,7 +94,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             break;
         }
         case Transition::SpriteSwap: {
-            auto* image = dynamic_cast<UIImage*>(target);
+            auto* image = dynamic_cast<Picture*>(target);
             if (image == nullptr) break;
             if (!_normalSpriteTaken) {
                 _normalSprite = image->GetSprite();

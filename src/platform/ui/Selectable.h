@@ -4,7 +4,7 @@
 // a colour tint, a sprite swap, or whatever a subclass draws in DoStateTransition.
 
 #include "platform/input/PointerHandlers.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {

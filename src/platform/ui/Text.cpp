@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/TextResources.h"
-#include "platform/ui/UIImage.h"
 
 #include <set>
 
@@ -119,7 +119,8 @@ void Text::UpdateContent() {
     const uint64_t before = _layout.Revision();
     if (!Lay(_layout, GetRectTransform().Size())) {
         static std::set<std::string> warned;
-        if (warned.insert(GetGameObject().Name()).second) Log::Error("Text '{}' has no font to draw with", GetGameObject().Name());
+        if (warned.insert(GetGameObject().Name()).second)
+            Log::Error("Text '{}' has no font to draw with", GetGameObject().Name());
         return;
     }
     if (_layout.Revision() != before) SetVerticesDirty();
@@ -147,8 +148,8 @@ void Text::PopulateMesh(MeshBuilder& mesh) {
             Log::Error("Text '{}': no sprite named '{}'", GetGameObject().Name(), sprite.name);
             continue;
         }
-        mesh.AddRect(UIRect::MinMax(origin + sprite.min, origin + sprite.max), SpriteUvMin(*picture), SpriteUvMax(*picture),
-                     sprite.color * tint, picture->texture);
+        mesh.AddRect(UIRect::MinMax(origin + sprite.min, origin + sprite.max), SpriteUvMin(*picture),
+                     SpriteUvMax(*picture), sprite.color * tint, picture->texture);
     }
     for (const auto& glyph : result.glyphs) {
         const glm::vec2 lo = origin + glyph.min;

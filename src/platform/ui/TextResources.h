@@ -2,9 +2,9 @@
 // What every UI text shares: the loaded fonts, the glyph atlas the renderer uploads, the font a text uses
 // when it names none, and where inline <sprite> pictures come from.
 
+#include "platform/render/Sprite.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/GlyphAtlas.h"
-#include "platform/render/Sprite.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,9 @@
+#include "../ui/UiTestScene.h"
+
 #include "platform/input/EventSystem.h"
 #include "platform/input/PointerHitFilter.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Selectable.h"
-#include "../ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,8 @@ TEST_F(PointerDispatch, FiltersOnAncestorsLetTheHitPassThrough) {
     // Not a raycast target: invisible to pointers.
     button.SetRaycastTarget(false);
     Tap({0, 0});
-    EXPECT_EQ(received, (std::vector<std::string>{"below.click", "button.click", "below.click", "button.click", "below.click"}));
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"below.click", "button.click", "below.click", "button.click", "below.click"}));
 }
 
 TEST_F(PointerDispatch, MovingPastTheThresholdStartsADragAndCancelsTheClick) {
@@ -180,7 +182,8 @@ TEST_F(PointerDispatch, TwoFingersAreTwoPointersAndPollingFollowsThem) {
     Up({200, 0}, 1);
     RunFrames(1);
     EXPECT_EQ(Input::TouchCount(), 0);
-    EXPECT_EQ(received, (std::vector<std::string>{"left.down", "right.down", "left.up", "left.click", "right.up", "right.click"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"left.down", "right.down", "left.up", "left.click", "right.up",
+                                                  "right.click"}));
 
     PointerInputEvent mouse;
     mouse.type = PointerEventType::Down;

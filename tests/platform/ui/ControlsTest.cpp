@@ -1,10 +1,11 @@
+#include "UiTestScene.h"
+
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextResources.h"
 #include "platform/ui/Toggle.h"
-#include "UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ class Controls : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        if (!TextResources::DefaultFont()) TextResources::SetDefaultFont(TextResources::Fonts().Load("Manrope-Bold", kManropeBold));
+        if (!TextResources::DefaultFont())
+            TextResources::SetDefaultFont(TextResources::Fonts().Load("Manrope-Bold", kManropeBold));
     }
     Text& MakeText(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, std::string text) {
         auto& label = MakeRect(name, parent, position, size).GetGameObject().AddComponent<Text>();
@@ -82,7 +84,8 @@ TEST_F(Controls, TogglesInAGroupActAsRadioButtons) {
     auto& group = MakeRect("group", Root(), {0, 0}, {600, 100}).GetGameObject().AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto& background = MakeImage("toggle", group.GetGameObject(), {-200.0f + 200.0f * static_cast<float>(i), 0}, {100, 100});
+        auto& background =
+            MakeImage("toggle", group.GetGameObject(), {-200.0f + 200.0f * static_cast<float>(i), 0}, {100, 100});
         auto& toggle = background.GetGameObject().AddComponent<Toggle>();
         auto& check = MakeImage("check", background.GetGameObject(), {0, 0}, {60, 60});
         check.SetRaycastTarget(false);
@@ -94,7 +97,8 @@ TEST_F(Controls, TogglesInAGroupActAsRadioButtons) {
     std::vector<std::string> changes;
     std::vector<Subscription> subscriptions;
     for (int i = 0; i < 3; ++i)
-        subscriptions.push_back(toggles[i]->ValueChanged().Subscribe([&, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
+        subscriptions.push_back(toggles[i]->ValueChanged().Subscribe(
+            [&, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
     RunFrames(1);
 
     Tap({200, 0});
@@ -128,7 +132,8 @@ TEST_F(Controls, ADropdownOpensAboveEverythingAndChoosesAnOption) {
     ASSERT_TRUE(dropdown.IsExpanded());
     GameObject* row = dropdown.ItemObject(2);
     ASSERT_NE(row, nullptr);
-    const glm::vec2 rowCentre = row->GetComponent<UIImage>()->GetRectTransform().RectIn(canvas->GetTransform()).Center();
+    const glm::vec2 rowCentre =
+        row->GetComponent<Picture>()->GetRectTransform().RectIn(canvas->GetTransform()).Center();
     EXPECT_LT(rowCentre.y, 300);  // it opens below
     EXPECT_EQ(TopAt(rowCentre), row);
     Tap(rowCentre);
@@ -176,8 +181,21 @@ TEST_F(Controls, AnInputFieldEditsTypedTextUntilSubmitted) {
     EXPECT_EQ(text.GetText(), "Ёжик12");
     EXPECT_FALSE(placeholder.Enabled());
     EXPECT_TRUE(field.CaretVisible());
+    // The caret is drawn just after the text, inside the box.
+    GameObject* caretObject = text.GetGameObject().Find("Caret");
+    ASSERT_NE(caretObject, nullptr);
+    auto* caret = caretObject->GetComponent<Picture>();
+    ASSERT_TRUE(caret->Enabled());
+    ASSERT_GE(caret->Depth(), 0);
+    const UIRect caretRect = caret->GetRectTransform().RectIn(canvas->GetTransform());
+    const UIRect textRect = text.GetRectTransform().RectIn(canvas->GetTransform());
+    EXPECT_GT(caretRect.x, textRect.x + 100);
+    EXPECT_LT(caretRect.XMax(), textRect.XMax());
+    EXPECT_GT(caretRect.y, textRect.y);
+    EXPECT_LT(caretRect.YMax(), textRect.YMax());
     RunFrames(36);  // past half a second the caret blinks off
     EXPECT_FALSE(field.CaretVisible());
+    EXPECT_FALSE(caret->Enabled());
 
     Input::InjectKey(EditKey::Backspace);
     Input::InjectKey(EditKey::Return);

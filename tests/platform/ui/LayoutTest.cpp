@@ -1,7 +1,9 @@
 #include "platform/ui/Layout.h"
+
+#include "UiTestScene.h"
+
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "UiTestScene.h"
 
 #include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>

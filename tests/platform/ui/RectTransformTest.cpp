@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransform.h"
+
 #include "UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -98,9 +99,9 @@ TEST_F(RectTransformMath, RootCanvasFitsTheFrameToTheScreen) {
         glm::vec2 canvasSize;
     };
     const Case cases[] = {
-        {1080, 1920, 1.0f, {1080, 1920}},  // the design size
-        {540, 960, 0.5f, {1080, 1920}},    // the default window
-        {540, 1260, 0.5f, {1080, 2520}},   // 9:21 grows taller
+        {1080, 1920, 1.0f, {1080, 1920}},            // the design size
+        {540, 960, 0.5f, {1080, 1920}},              // the default window
+        {540, 1260, 0.5f, {1080, 2520}},             // 9:21 grows taller
         {1280, 720, 0.375f, {1280 / 0.375f, 1920}},  // wide: fit the height
     };
     for (const auto& c : cases) {
@@ -117,7 +118,8 @@ TEST_F(RectTransformMath, RootCanvasFitsTheFrameToTheScreen) {
     EXPECT_NEAR(safe.Center().x, 0, 1e-2);
 
     platform::ScreenFit::SetSize(1080, 1920);
-    platform::ScreenFit::SetDeviceSafeArea(platform::ScreenRect{0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
+    platform::ScreenFit::SetDeviceSafeArea(
+        platform::ScreenRect{0, 0, 1080, 1800});  // a notch takes 120 pixels at the top
     const UIRect notched = canvas->SafeAreaRect();
     EXPECT_NEAR(notched.YMax(), 960 - 120, 1e-2);
     EXPECT_NEAR(canvas->ScreenToCanvasPoint({540, 960}).x, 0, 1e-3);

@@ -1,6 +1,8 @@
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
+
 #include "UiTestScene.h"
+
+#include "platform/ui/Selectable.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +161,8 @@ TEST_F(ScrollViews, NestedMasksClipDrawingAndRefuseHitsOutside) {
     EXPECT_FALSE(clipped.clip.has_value());
 
     EXPECT_EQ(TopAt({0, 0})->Name(), "picture");
-    EXPECT_EQ(TopAt({-95, 0})->Name(), "below");   // inside the picture, outside the inner mask's padding
-    EXPECT_EQ(TopAt({250, 0})->Name(), "below");   // outside the outer mask
+    EXPECT_EQ(TopAt({-95, 0})->Name(), "below");  // inside the picture, outside the inner mask's padding
+    EXPECT_EQ(TopAt({250, 0})->Name(), "below");  // outside the outer mask
     EXPECT_EQ(TopAt({0, 150})->Name(), "below");
 
     // A picture wholly outside the masks draws nothing; a turned one keeps the rectangle to scissor by.

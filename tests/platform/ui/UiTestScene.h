@@ -7,7 +7,7 @@
 #include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 #include "support/TestSupport.h"
 
 #include <glm/glm.hpp>
@@ -27,17 +27,17 @@ protected:
     platform::GameObject& Root() { return canvas->GetGameObject(); }
 
     // A rectangle under the parent with centred anchors, at a position (of its pivot) and size.
-    static platform::RectTransform& MakeRect(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
-                                             glm::vec2 size = {100, 100}) {
+    static platform::RectTransform& MakeRect(const char* name, platform::GameObject& parent,
+                                             glm::vec2 position = {0, 0}, glm::vec2 size = {100, 100}) {
         auto& object = platform::GameObject::Create<platform::RectTransform>(name, parent);
         auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
         return rect;
     }
-    static platform::UIImage& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
-                                      glm::vec2 size = {100, 100}) {
-        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::UIImage>();
+    static platform::Picture& MakeImage(const char* name, platform::GameObject& parent, glm::vec2 position = {0, 0},
+                                        glm::vec2 size = {100, 100}) {
+        return MakeRect(name, parent, position, size).GetGameObject().AddComponent<platform::Picture>();
     }
 
     // Screen pixels of a canvas point: the canvas is centred and unscaled.
@@ -61,7 +61,8 @@ protected:
     // Presses at `from`, moves to `to` in even steps, one frame each, and releases there.
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 8, int id = 0) {
         Down(from, id);
-        for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), id);
+        for (int i = 1; i <= steps; ++i)
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), id);
         Up(to, id);
     }
 

@@ -3,9 +3,9 @@
 // corners keep their size, or filled part-way (a bar along an axis, or a clock-hand sweep) by an amount.
 // Without a sprite it is a plain tinted rectangle; with a render texture it shows what a camera drew.
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
-#include "platform/render/Sprite.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class RenderTexture;
 inline glm::vec2 SpriteUvMin(const Sprite& sprite) { return {sprite.uv.x, sprite.uv.y}; }
 inline glm::vec2 SpriteUvMax(const Sprite& sprite) { return {sprite.uv.z, sprite.uv.w}; }
 
-class UIImage : public Graphic, public ILayoutElement {
+class Picture : public Graphic, public ILayoutElement {
 public:
     enum class Type : std::uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };

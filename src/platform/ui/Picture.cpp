@@ -1,4 +1,4 @@
-#include "platform/ui/UIImage.h"
+#include "platform/ui/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,39 +10,39 @@ namespace {
 constexpr float ReferencePixelsPerUnit = 100.0f;
 }  // namespace
 
-void UIImage::SetSprite(std::shared_ptr<const Sprite> sprite) {
+void Picture::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
-void UIImage::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect) {
+void Picture::SetRenderTexture(std::shared_ptr<const RenderTexture> texture, UIRect uvRect) {
     _renderTexture = std::move(texture);
     _uvRect = uvRect;
     SetVerticesDirty();
 }
 
-void UIImage::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+void Picture::SetFillAmount(float amount) { Set(_fillAmount, std::clamp(amount, 0.0f, 1.0f)); }
 
-void UIImage::SetNativeSize() {
+void Picture::SetNativeSize() {
     if (!_sprite) return;
     RectTransform& rect = GetRectTransform();
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(_sprite->size / PixelsPerUnit());
 }
 
-float UIImage::PixelsPerUnit() const {
+float Picture::PixelsPerUnit() const {
     const float ppu = _sprite ? _sprite->pixelsPerUnit / ReferencePixelsPerUnit : 1.0f;
     return std::max(ppu, 1e-4f);
 }
 
-glm::vec4 UIImage::BorderUnits() const {
+glm::vec4 Picture::BorderUnits() const {
     if (!_sprite) return glm::vec4(0.0f);
     return _sprite->border / (PixelsPerUnit() * std::max(_pixelsPerUnitMultiplier, 1e-4f));
 }
 
-float UIImage::MinWidth() const {
+float Picture::MinWidth() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.x + b.z;
@@ -50,9 +50,9 @@ float UIImage::MinWidth() const {
     return 0;
 }
 
-float UIImage::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
+float Picture::PreferredWidth() const { return _sprite ? _sprite->size.x / PixelsPerUnit() : 0; }
 
-float UIImage::MinHeight() const {
+float Picture::MinHeight() const {
     if (_type == Type::Sliced) {
         const glm::vec4 b = BorderUnits();
         return b.y + b.w;
@@ -60,9 +60,9 @@ float UIImage::MinHeight() const {
     return 0;
 }
 
-float UIImage::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
+float Picture::PreferredHeight() const { return _sprite ? _sprite->size.y / PixelsPerUnit() : 0; }
 
-UIQuad& UIImage::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
+UIQuad& Picture::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin, glm::vec2 uvMax) {
     UIQuad& quad = mesh.AddRect(rect, uvMin, uvMax, VertexColor(), _sprite ? _sprite->texture : nullptr);
     if (_renderTexture) {
         quad.material = UIMaterial::RenderTexture;
@@ -71,7 +71,7 @@ UIQuad& UIImage::AddQuad(MeshBuilder& mesh, const UIRect& rect, glm::vec2 uvMin,
     return quad;
 }
 
-void UIImage::PopulateMesh(MeshBuilder& mesh) {
+void Picture::PopulateMesh(MeshBuilder& mesh) {
     const UIRect rect = GetRectTransform().GetRect();
     if (_renderTexture) {
         AddQuad(mesh, rect, _uvRect.Min(), _uvRect.Max());
@@ -79,20 +79,22 @@ void UIImage::PopulateMesh(MeshBuilder& mesh) {
     }
     if (!_sprite) {
         if (_type == Type::Filled) PopulateFilled(mesh, rect);
-        else AddQuad(mesh, rect, {0, 0}, {1, 1});
+        else
+            AddQuad(mesh, rect, {0, 0}, {1, 1});
         return;
     }
     switch (_type) {
         case Type::Simple: PopulateSimple(mesh, rect); break;
         case Type::Sliced:
             if (_sprite->HasBorder()) PopulateSliced(mesh, rect);
-            else PopulateSimple(mesh, rect);
+            else
+                PopulateSimple(mesh, rect);
             break;
         case Type::Filled: PopulateFilled(mesh, rect); break;
     }
 }
 
-void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
     UIRect drawn = rect;
     if (_preserveAspect && _sprite->size.x > 0 && _sprite->size.y > 0 && rect.width > 0 && rect.height > 0) {
         const float spriteRatio = _sprite->size.x / _sprite->size.y;
@@ -111,7 +113,7 @@ void UIImage::PopulateSimple(MeshBuilder& mesh, const UIRect& rect) {
     AddQuad(mesh, drawn, SpriteUvMin(*_sprite), SpriteUvMax(*_sprite));
 }
 
-void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
     glm::vec4 border = BorderUnits();
     // A rectangle smaller than its borders shrinks them in proportion rather than turning them inside out.
     const float sumX = border.x + border.z;
@@ -127,13 +129,14 @@ void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
         border.w *= k;
     }
     const glm::vec2 uvSize = SpriteUvMax(*_sprite) - SpriteUvMin(*_sprite);
-    const glm::vec4 uvBorder = _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
+    const glm::vec4 uvBorder =
+        _sprite->border / glm::vec4(_sprite->size.x, _sprite->size.y, _sprite->size.x, _sprite->size.y);
     const float xs[4] = {rect.x, rect.x + border.x, rect.XMax() - border.z, rect.XMax()};
     const float ys[4] = {rect.y, rect.y + border.y, rect.YMax() - border.w, rect.YMax()};
-    const float us[4] = {SpriteUvMin(*_sprite).x, SpriteUvMin(*_sprite).x + uvBorder.x * uvSize.x, SpriteUvMax(*_sprite).x - uvBorder.z * uvSize.x,
-                         SpriteUvMax(*_sprite).x};
-    const float vs[4] = {SpriteUvMin(*_sprite).y, SpriteUvMin(*_sprite).y + uvBorder.y * uvSize.y, SpriteUvMax(*_sprite).y - uvBorder.w * uvSize.y,
-                         SpriteUvMax(*_sprite).y};
+    const float us[4] = {SpriteUvMin(*_sprite).x, SpriteUvMin(*_sprite).x + uvBorder.x * uvSize.x,
+                         SpriteUvMax(*_sprite).x - uvBorder.z * uvSize.x, SpriteUvMax(*_sprite).x};
+    const float vs[4] = {SpriteUvMin(*_sprite).y, SpriteUvMin(*_sprite).y + uvBorder.y * uvSize.y,
+                         SpriteUvMax(*_sprite).y - uvBorder.w * uvSize.y, SpriteUvMax(*_sprite).y};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !_fillCenter) continue;
@@ -144,7 +147,7 @@ void UIImage::PopulateSliced(MeshBuilder& mesh, const UIRect& rect) {
     }
 }
 
-void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
     if (_fillAmount <= 0) return;
     if (_fillMethod == FillMethod::Radial360) {
         PopulateRadial(mesh, rect);
@@ -174,7 +177,7 @@ void UIImage::PopulateFilled(MeshBuilder& mesh, const UIRect& rect) {
     AddQuad(mesh, part, partUvMin, partUvMax);
 }
 
-void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
+void Picture::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
     const glm::vec2 uvMin = _sprite ? SpriteUvMin(*_sprite) : glm::vec2(0.0f);
     const glm::vec2 uvMax = _sprite ? SpriteUvMax(*_sprite) : glm::vec2(1.0f);
     const glm::vec2 center = rect.Center();
@@ -187,18 +190,16 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
     const float sweep = 2 * pi * _fillAmount * (_fillClockwise ? -1.0f : 1.0f);
     const float end = start + sweep;
 
-    // Break the sweep at the rectangle's corners, so each piece runs along one edge and is a flat triangle.
+    // Corners lie on the diagonals, as if the picture were square, so a quarter of the amount always fills
+    // a quarter of the picture. Breaking the sweep at them makes each piece run along one edge.
     std::vector<float> angles{start};
-    const float cornerAngle = std::atan2(half.y, half.x);
-    const float corners[4] = {cornerAngle, pi - cornerAngle, pi + cornerAngle, 2 * pi - cornerAngle};
     const float lo = std::min(start, end);
     const float hi = std::max(start, end);
     std::vector<float> inside;
-    for (int turn = -2; turn <= 2; ++turn)
-        for (float c : corners) {
-            const float a = c + 2 * pi * static_cast<float>(turn);
-            if (a > lo && a < hi) inside.push_back(a);
-        }
+    for (int k = -12; k <= 12; ++k) {
+        const float a = pi / 4 + static_cast<float>(k) * pi / 2;
+        if (a > lo && a < hi) inside.push_back(a);
+    }
     std::sort(inside.begin(), inside.end());
     if (sweep < 0) std::reverse(inside.begin(), inside.end());
     angles.insert(angles.end(), inside.begin(), inside.end());
@@ -206,9 +207,7 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
 
     auto boundary = [&](float angle) {
         const glm::vec2 d{std::cos(angle), std::sin(angle)};
-        const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : std::numeric_limits<float>::max();
-        const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : std::numeric_limits<float>::max();
-        return center + d * std::min(tx, ty);
+        return center + d / std::max(std::abs(d.x), std::abs(d.y)) * half;
     };
     auto uvAt = [&](glm::vec2 p) { return uvMin + (uvMax - uvMin) * ((p - rect.Min()) / rect.Size()); };
     const glm::vec4 color = VertexColor();
@@ -217,8 +216,8 @@ void UIImage::PopulateRadial(MeshBuilder& mesh, const UIRect& rect) {
         const glm::vec2 b = boundary(angles[i + 1]);
         UIQuad quad;
         // A triangle from the centre, as a quad whose last corner repeats the centre.
-        quad.vertices = {UIVertex{center, uvAt(center), color}, UIVertex{a, uvAt(a), color}, UIVertex{b, uvAt(b), color},
-                         UIVertex{center, uvAt(center), color}};
+        quad.vertices = {UIVertex{center, uvAt(center), color}, UIVertex{a, uvAt(a), color},
+                         UIVertex{b, uvAt(b), color}, UIVertex{center, uvAt(center), color}};
         quad.texture = _sprite ? _sprite->texture : nullptr;
         mesh.Add(std::move(quad));
     }
