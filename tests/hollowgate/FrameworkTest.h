@@ -1,8 +1,6 @@
 #pragma once
 // A clean framework for one test: a fresh data folder, the shipped assets, fixed deployment values, the
 // desktop device services, and nothing left of an earlier start.
-#include "support/TestSupport.h"
-
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/core/HollowgateSettings.h"
@@ -14,6 +12,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/TestSupport.h"
 
 #include <filesystem>
 #include <random>
@@ -33,7 +32,8 @@ protected:
         platform::AssetCatalogue::SetRoot(std::filesystem::path(EV_SOURCE_DIR) / "Assets");
         platform::DeviceServices::InstallDesktop(folder);
         Hollowgate::Hollowgate::ResetForTests();
-        Hollowgate::HollowgateSettings::Override(Hollowgate::HollowgateSettings::Parse(R"({"langs": ["EN", "RU"]})", {}, {}));
+        Hollowgate::HollowgateSettings::Override(
+            Hollowgate::HollowgateSettings::Parse(R"({"langs": ["EN", "RU"]})", {}, {}));
         Hollowgate::Deployment deployment;
         deployment.saveKey = platform::Bytes(32, 7);
         deployment.saveIv = platform::Bytes(16, 9);

@@ -1,9 +1,9 @@
 #include "backend/BackendServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <iostream>
+
+#include <httplib.h>
 
 namespace backend {
 
@@ -27,7 +27,8 @@ int BackendServer::Start(int port) {
     if (_port < 0) return _port;
     _thread = std::thread([this] { _http->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!_http->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!_http->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return _port;
 }
 

@@ -25,15 +25,18 @@ Hollowgate::DateTime Now() { return Hollowgate::DateTime::Now(); }
 
 }  // namespace
 
-BackendService::BackendService(BackendStore& store, BackendOptions options) : _store(store), _options(std::move(options)) {}
+BackendService::BackendService(BackendStore& store, BackendOptions options)
+    : _store(store), _options(std::move(options)) {}
 
-bool BackendService::SignatureMatches(const platform::Bytes& body, const std::string& session, const std::string& sign) const {
+bool BackendService::SignatureMatches(const platform::Bytes& body, const std::string& session,
+                                      const std::string& sign) const {
     platform::HmacMd5 hmac(platform::AsBytes(_options.signKey));
     hmac.Update(body);
     if (!session.empty()) hmac.Update(platform::AsBytes(session));
     const auto expected = hmac.Finish();
     const auto received = platform::Base64::Decode(sign);
-    return received && received->size() == expected.size() && std::equal(expected.begin(), expected.end(), received->begin());
+    return received && received->size() == expected.size() &&
+           std::equal(expected.begin(), expected.end(), received->begin());
 }
 
 template <typename Response>
@@ -64,12 +67,14 @@ BackendAnswer BackendService::Handle(const std::string& rawPath, const std::stri
         if (path == "/hello") {
             const auto hello = Hollowgate::DeserializeBson<Server::HelloRequestPacket>(body);
             const auto sid = NewSessionId();
-            _sessions[sid] = Session{Hollowgate::GuidExt::Stringify(hello.ProfileIdUuid), hello.DeviceId, hello.SocialId};
+            _sessions[sid] =
+                Session{Hollowgate::GuidExt::Stringify(hello.ProfileIdUuid), hello.DeviceId, hello.SocialId};
             Server::HelloResponsePacket answer;
             answer.sid = sid;
             answer.admin = _options.grantAdmin;
             answer.showads = true;
-            answer.game_config = Hollowgate::EncodeBsonDocument(Hollowgate::BsonValue(Hollowgate::BsonValue::Type::Document));
+            answer.game_config =
+                Hollowgate::EncodeBsonDocument(Hollowgate::BsonValue(Hollowgate::BsonValue::Type::Document));
             answer.time = Now();
             answer.update_status = 1;  // no updates
             // The hello is signed over its body alone, and so is its answer.
@@ -83,7 +88,8 @@ BackendAnswer BackendService::Handle(const std::string& rawPath, const std::stri
     }
 }
 
-BackendAnswer BackendService::Dispatch(const std::string& path, Session& session, const std::string& sid, const platform::Bytes& body) {
+BackendAnswer BackendService::Dispatch(const std::string& path, Session& session, const std::string& sid,
+                                       const platform::Bytes& body) {
     const bool admin = _options.grantAdmin;
     if (path == "/gettime") {
         Server::GetTimeResponse answer;
@@ -152,7 +158,8 @@ BackendAnswer BackendService::Dispatch(const std::string& path, Session& session
         const auto request = Hollowgate::DeserializeBson<Hollowgate::HollowgateData::CheckGameActualityRequest>(body);
         const auto stored = _store.LatestSaveOfProfile(session.profile);
         Server::CheckGameActualityResponse answer;
-        answer.is_actual = !stored || (request.progress >= stored->save.progress && request.save_counter >= stored->save.save_counter);
+        answer.is_actual =
+            !stored || (request.progress >= stored->save.progress && request.save_counter >= stored->save.save_counter);
         return Answer(answer, sid);
     }
     if (path == "/games/get-transactions") {
@@ -224,8 +231,8 @@ BackendAnswer BackendService::Dispatch(const std::string& path, Session& session
         }
         if (path == "/admin/save") {
             const auto request = Hollowgate::DeserializeBson<Admin::SaveRequest>(body);
-            _store.PutSnapshot(Snapshot{platform::SecureRandom::Generate(16), request.name, request.comment, request.data,
-                                        Now().unixMilliseconds});
+            _store.PutSnapshot(Snapshot{platform::SecureRandom::Generate(16), request.name, request.comment,
+                                        request.data, Now().unixMilliseconds});
             Server::EmptyResponse answer;
             answer.Time = Now();
             return Answer(answer, sid);
@@ -240,11 +247,15 @@ BackendAnswer BackendService::Dispatch(const std::string& path, Session& session
         }
         if (path == "/admin/search" || path == "/admin/last-saves") {
             std::vector<Snapshot> found;
-            if (path == "/admin/search") found = _store.SearchSnapshots(Hollowgate::DeserializeBson<Admin::SearchRequest>(body).pattern);
-            else found = _store.LatestSnapshots(std::clamp(Hollowgate::DeserializeBson<Admin::LastSavesRequest>(body).count, 0, 100));
+            if (path == "/admin/search")
+                found = _store.SearchSnapshots(Hollowgate::DeserializeBson<Admin::SearchRequest>(body).pattern);
+            else
+                found = _store.LatestSnapshots(
+                    std::clamp(Hollowgate::DeserializeBson<Admin::LastSavesRequest>(body).count, 0, 100));
             Admin::SavesResponse answer;
             for (const auto& snapshot : found)
-                answer.saves.push_back(Admin::SaveMeta{snapshot.id, snapshot.name, snapshot.comment, Hollowgate::DateTime{snapshot.timestampMs}});
+                answer.saves.push_back(Admin::SaveMeta{snapshot.id, snapshot.name, snapshot.comment,
+                                                       Hollowgate::DateTime{snapshot.timestampMs}});
             return Answer(answer, sid);
         }
         if (path == "/admin/raitings-adjust-hours") {

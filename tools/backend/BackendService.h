@@ -4,6 +4,7 @@
 // gave; answers are signed with the same key. Administrator rights exist only when the service was
 // started with them, and the administrator endpoints refuse everyone otherwise.
 #include "backend/BackendStore.h"
+
 #include "hollowgate/server/Server.h"
 
 #include <map>
@@ -27,7 +28,8 @@ class BackendService {
 public:
     BackendService(BackendStore& store, BackendOptions options);
     // One POST: the path without its query, the signature and session headers (empty when absent), the body.
-    BackendAnswer Handle(const std::string& path, const std::string& sign, const std::string& session, const platform::Bytes& body);
+    BackendAnswer Handle(const std::string& path, const std::string& sign, const std::string& session,
+                         const platform::Bytes& body);
 
 private:
     struct Session {
@@ -39,7 +41,8 @@ private:
     BackendAnswer Answer(const Response& response, const std::string& session);
     BackendAnswer Refuse(int status, const std::string& text);
     bool SignatureMatches(const platform::Bytes& body, const std::string& session, const std::string& sign) const;
-    BackendAnswer Dispatch(const std::string& path, Session& session, const std::string& sid, const platform::Bytes& body);
+    BackendAnswer Dispatch(const std::string& path, Session& session, const std::string& sid,
+                           const platform::Bytes& body);
 
     BackendStore& _store;
     BackendOptions _options;

@@ -22,7 +22,8 @@ struct StoredFiles {
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : _db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(_statement); }
     Statement(const Statement&) = delete;
@@ -47,12 +48,14 @@ public:
     }
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-        return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+        return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
+                               : std::string();
     }
     std::int64_t Int(int column) { return sqlite3_column_int64(_statement, column); }
     platform::Bytes Blob(int column) {
         const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(_statement, column));
-        return data != nullptr ? platform::Bytes(data, data + sqlite3_column_bytes(_statement, column)) : platform::Bytes{};
+        return data != nullptr ? platform::Bytes(data, data + sqlite3_column_bytes(_statement, column))
+                               : platform::Bytes{};
     }
 
 private:
@@ -93,7 +96,8 @@ BackendStore::BackendStore(const std::string& file) : _impl(std::make_unique<Imp
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS saves (id TEXT PRIMARY KEY, profile TEXT NOT NULL, device_id TEXT, social_id TEXT,"
         " progress INTEGER, version INTEGER, save_counter INTEGER, files BLOB, updated INTEGER);"
-        "CREATE TABLE IF NOT EXISTS snapshots (id BLOB PRIMARY KEY, name TEXT, comment TEXT, data BLOB, timestamp INTEGER);";
+        "CREATE TABLE IF NOT EXISTS snapshots (id BLOB PRIMARY KEY, name TEXT, comment TEXT, data BLOB, timestamp "
+        "INTEGER);";
     char* error = nullptr;
     if (sqlite3_exec(_impl->db, schema, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error != nullptr ? error : "schema";
@@ -112,7 +116,9 @@ std::optional<std::string> BackendStore::Setting(const std::string& key) {
 }
 
 void BackendStore::SetSetting(const std::string& key, const std::string& value) {
-    Statement s(_impl->db, "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement s(
+        _impl->db,
+        "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     s.Bind(1, key).Bind(2, value).Step();
 }
 
@@ -124,21 +130,26 @@ std::optional<StoredSave> BackendStore::SaveById(const std::string& id) {
 }
 
 std::optional<StoredSave> BackendStore::LatestSaveOfProfile(const std::string& profile) {
-    Statement s(_impl->db, (std::string("SELECT ") + SaveColumns + " FROM saves WHERE profile = ?1 ORDER BY updated DESC, rowid DESC LIMIT 1").c_str());
+    Statement s(_impl->db, (std::string("SELECT ") + SaveColumns +
+                            " FROM saves WHERE profile = ?1 ORDER BY updated DESC, rowid DESC LIMIT 1")
+                               .c_str());
     s.Bind(1, profile);
     if (!s.Step()) return std::nullopt;
     return ReadSave(s);
 }
 
 std::optional<StoredSave> BackendStore::LatestSaveOfSocial(const std::string& socialId) {
-    Statement s(_impl->db, (std::string("SELECT ") + SaveColumns + " FROM saves WHERE social_id = ?1 ORDER BY updated DESC, rowid DESC LIMIT 1").c_str());
+    Statement s(_impl->db, (std::string("SELECT ") + SaveColumns +
+                            " FROM saves WHERE social_id = ?1 ORDER BY updated DESC, rowid DESC LIMIT 1")
+                               .c_str());
     s.Bind(1, socialId);
     if (!s.Step()) return std::nullopt;
     return ReadSave(s);
 }
 
 void BackendStore::PutSave(const StoredSave& stored) {
-    StoredFiles files{stored.save.files.value_or(platform::OrderedMap<std::string, platform::Bytes>{}), stored.save.resources};
+    StoredFiles files{stored.save.files.value_or(platform::OrderedMap<std::string, platform::Bytes>{}),
+                      stored.save.resources};
     Statement s(_impl->db,
                 "INSERT INTO saves (id, profile, device_id, social_id, progress, version, save_counter, files, updated)"
                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, strftime('%s','now'))"
@@ -158,7 +169,12 @@ void BackendStore::PutSave(const StoredSave& stored) {
 
 void BackendStore::PutSnapshot(const Snapshot& snapshot) {
     Statement s(_impl->db, "INSERT INTO snapshots (id, name, comment, data, timestamp) VALUES (?1, ?2, ?3, ?4, ?5)");
-    s.Bind(1, snapshot.id).Bind(2, snapshot.name).Bind(3, snapshot.comment).Bind(4, snapshot.data).Bind(5, snapshot.timestampMs).Step();
+    s.Bind(1, snapshot.id)
+        .Bind(2, snapshot.name)
+        .Bind(3, snapshot.comment)
+        .Bind(4, snapshot.data)
+        .Bind(5, snapshot.timestampMs)
+        .Step();
 }
 
 std::optional<Snapshot> BackendStore::SnapshotById(const platform::Bytes& id) {
@@ -169,7 +185,9 @@ std::optional<Snapshot> BackendStore::SnapshotById(const platform::Bytes& id) {
 }
 
 std::vector<Snapshot> BackendStore::LatestSnapshots(int count) {
-    Statement s(_impl->db, "SELECT id, name, comment, data, timestamp FROM snapshots ORDER BY timestamp DESC, rowid DESC LIMIT ?1");
+    Statement s(
+        _impl->db,
+        "SELECT id, name, comment, data, timestamp FROM snapshots ORDER BY timestamp DESC, rowid DESC LIMIT ?1");
     s.Bind(1, static_cast<std::int64_t>(count));
     std::vector<Snapshot> out;
     while (s.Step()) out.push_back(ReadSnapshot(s));
@@ -183,9 +201,9 @@ std::vector<Snapshot> BackendStore::SearchSnapshots(const std::string& pattern) 
         if (c == '%' || c == '_' || c == '\\') escaped.push_back('\\');
         escaped.push_back(c);
     }
-    Statement s(_impl->db,
-                "SELECT id, name, comment, data, timestamp FROM snapshots WHERE name LIKE ?1 ESCAPE '\\' OR comment LIKE ?1 ESCAPE '\\'"
-                " ORDER BY timestamp DESC, rowid DESC LIMIT 100");
+    Statement s(_impl->db, "SELECT id, name, comment, data, timestamp FROM snapshots WHERE name LIKE ?1 ESCAPE '\\' OR "
+                           "comment LIKE ?1 ESCAPE '\\'"
+                           " ORDER BY timestamp DESC, rowid DESC LIMIT 100");
     s.Bind(1, "%" + escaped + "%");
     std::vector<Snapshot> out;
     while (s.Step()) out.push_back(ReadSnapshot(s));

@@ -3,6 +3,7 @@
 // only when started with --admin. With --game-data-dir it points that game's deployment settings at
 // itself, so the game talks to it on its next start.
 #include "backend/BackendServer.h"
+
 #include "hollowgate/core/Deployment.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/services/Base64.h"
@@ -31,13 +32,15 @@ int main(int argc, char** argv) {
     std::string gameDataDir;
     bool admin = false;
     app.add_option("--port", port, "Port on 127.0.0.1 (0 picks a free one)");
-    app.add_option("--db", database, "SQLite file for saves and the signing key (default: backend.sqlite in the game's data folder)");
+    app.add_option("--db", database,
+                   "SQLite file for saves and the signing key (default: backend.sqlite in the game's data folder)");
     app.add_option("--game-data-dir", gameDataDir, "Point the game using this data folder at this backend");
     app.add_flag("--admin", admin, "Grant administrator rights to every player");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const std::filesystem::path gameFolder = gameDataDir.empty() ? platform::DataDirectory::DefaultPath() : std::filesystem::path(gameDataDir);
+        const std::filesystem::path gameFolder =
+            gameDataDir.empty() ? platform::DataDirectory::DefaultPath() : std::filesystem::path(gameDataDir);
         if (database.empty()) {
             std::filesystem::create_directories(gameFolder);
             database = (gameFolder / "backend.sqlite").string();

@@ -87,7 +87,8 @@ public:
     };
 
     explicit AdminRequestsImpl(Server& server) : _server(&server) {}
-    void SaveSave(const std::string& name, const std::string& comment, platform::Bytes data, std::function<void()> onDone);
+    void SaveSave(const std::string& name, const std::string& comment, platform::Bytes data,
+                  std::function<void()> onDone);
     void LoadSave(platform::Bytes id, std::function<void(const platform::Bytes&)> onData);
     void SearchSaves(const std::string& pattern, std::function<void(const std::vector<SaveMeta>&)> onSaves);
     void GetLastSaves(std::function<void(const std::vector<SaveMeta>&)> onSaves, std::int32_t count);

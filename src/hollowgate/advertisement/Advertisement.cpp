@@ -49,13 +49,16 @@ Advertisement* Advertisement::Instance() { return S().instance.get(); }
 Advertisement::Advertisement(Hollowgate& hg) : _hg(&hg) {
     const auto& settings = HollowgateSettings::Get();
     if (settings.advertisementSimulation) _advertisementAgent = std::make_unique<HGAdvertisement::Simulation>();
-    else _advertisementAgent = std::make_unique<HGAdvertisement::MediationAgent>();
+    else
+        _advertisementAgent = std::make_unique<HGAdvertisement::MediationAgent>();
     auto& agent = *_advertisementAgent;
     _subscriptions.push_back(agent.InitializationSuccess.Subscribe([this] {
-        if (Hollowgate::debugEnabled()) platform::Log::Info("[adv] Initialized: {}", _advertisementAgent->GetAdvertiserId());
+        if (Hollowgate::debugEnabled())
+            platform::Log::Info("[adv] Initialized: {}", _advertisementAgent->GetAdvertiserId());
         Hollowgate::SendEvent("advertisement_init_success");
     }));
-    _subscriptions.push_back(agent.InitializationFailed.Subscribe([] { Hollowgate::SendEvent("advertisement_init_failed"); }));
+    _subscriptions.push_back(
+        agent.InitializationFailed.Subscribe([] { Hollowgate::SendEvent("advertisement_init_failed"); }));
     _subscriptions.push_back(agent.OnRewardedVideoLoaded.Subscribe([] {
         Debug("[adv] Rewarded video loaded");
         S().onRewardedVideoAvailabilityChanged.Raise(true);
@@ -137,7 +140,8 @@ void Advertisement::SubscribeRewarded() {
         rewardedVideoRewardCallback = nullptr;
         if (auto callback = std::exchange(rewardedVideoFailedCallback, nullptr)) {
             callback();
-            Hollowgate::SendEvent("ad_view_result", Hollowgate::Pairs{{"ad_type", "rewarded_video"}, {"result", "fail"}});
+            Hollowgate::SendEvent("ad_view_result",
+                                  Hollowgate::Pairs{{"ad_type", "rewarded_video"}, {"result", "fail"}});
         }
     }));
     _subscriptions.push_back(agent.OnRewardedVideoClosed.Subscribe([this] {
@@ -170,8 +174,10 @@ void Advertisement::ShowRewardedVideo(std::function<void(const Reward&)> onRewar
     instance->rewardedVideoFailedCallback = std::move(onFailed);
     instance->SubscribeRewarded();
     if (placement) instance->_advertisementAgent->ShowRewardedVideo(*placement);
-    else instance->_advertisementAgent->ShowRewardedVideo();
-    Hollowgate::SendEvent("ad_view_start", Hollowgate::Pairs{{"ad_type", "rewarded_video"}, {"ad_placement", placement.value_or("")}});
+    else
+        instance->_advertisementAgent->ShowRewardedVideo();
+    Hollowgate::SendEvent("ad_view_start",
+                          Hollowgate::Pairs{{"ad_type", "rewarded_video"}, {"ad_placement", placement.value_or("")}});
 }
 
 void Advertisement::_IncrementAdViewCounter() {
@@ -218,8 +224,9 @@ void Advertisement::ShowInterstitialAd() {
     }
     instance->SubscribeInterstitials();
     instance->_advertisementAgent->ShowInterstitial();
-    Hollowgate::SendEvent("ad_view_start",
-                          Hollowgate::Pairs{{"ad_type", "interstitial"}, {"is_ad_available", IsInterstitialReady() ? "True" : "False"}});
+    Hollowgate::SendEvent(
+        "ad_view_start",
+        Hollowgate::Pairs{{"ad_type", "interstitial"}, {"is_ad_available", IsInterstitialReady() ? "True" : "False"}});
 }
 
 void Advertisement::LoadInterstitial() {
@@ -261,7 +268,8 @@ void Advertisement::SubscribeBanners() {
     }));
 }
 
-void Advertisement::LoadBanner(HGAdvertisement::BannerSize size, HGAdvertisement::BannerPosition position, const std::string& placement) {
+void Advertisement::LoadBanner(HGAdvertisement::BannerSize size, HGAdvertisement::BannerPosition position,
+                               const std::string& placement) {
     if (!S().enabled || !S().enabledBanner) {
         platform::Log::Warning("[Advertisement] LoadBanner: Ads manually disabled");
         return;
@@ -314,11 +322,17 @@ void Advertisement::OnApplicationPause(bool paused) { _advertisementAgent->OnApp
 platform::Event<bool>& Advertisement::OnShow() { return S().onShow; }
 platform::Event<>& Advertisement::OnRewardedVideoOpened() { return S().onRewardedVideoOpened; }
 platform::Event<>& Advertisement::OnRewardedVideoClosed() { return S().onRewardedVideoClosed; }
-platform::Event<bool>& Advertisement::OnRewardedVideoAvailabilityChangedEvent() { return S().onRewardedVideoAvailabilityChanged; }
+platform::Event<bool>& Advertisement::OnRewardedVideoAvailabilityChangedEvent() {
+    return S().onRewardedVideoAvailabilityChanged;
+}
 platform::Event<>& Advertisement::OnInterstitialLoadedEvent() { return S().onInterstitialLoaded; }
 platform::Event<>& Advertisement::OnInterstitialClosedEvent() { return S().onInterstitialClosed; }
-platform::Event<const Advertisement::Error&>& Advertisement::OnInterstitialLoadFailedEvent() { return S().onInterstitialLoadFailed; }
-platform::Event<const Advertisement::Error&>& Advertisement::OnInterstitialShowFailedEvent() { return S().onInterstitialShowFailed; }
+platform::Event<const Advertisement::Error&>& Advertisement::OnInterstitialLoadFailedEvent() {
+    return S().onInterstitialLoadFailed;
+}
+platform::Event<const Advertisement::Error&>& Advertisement::OnInterstitialShowFailedEvent() {
+    return S().onInterstitialShowFailed;
+}
 platform::Event<>& Advertisement::OnBannerScreenPresentedEvent() { return S().onBannerPresented; }
 platform::Event<>& Advertisement::OnBannerScreenDismissedEvent() { return S().onBannerDismissed; }
 platform::Event<>& Advertisement::OnBannerLoaded() { return S().onBannerLoaded; }

@@ -38,7 +38,8 @@ public:
                                   std::function<void()> onClosed = {}, std::function<void()> onFailed = {});
     static void ShowInterstitialAd();
     static void LoadInterstitial();
-    static void LoadBanner(HGAdvertisement::BannerSize size, HGAdvertisement::BannerPosition position, const std::string& placement);
+    static void LoadBanner(HGAdvertisement::BannerSize size, HGAdvertisement::BannerPosition position,
+                           const std::string& placement);
     static void DisplayBanner();
     static void HideBanner();
     static void DestroyBanner();

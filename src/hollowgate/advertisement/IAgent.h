@@ -3,10 +3,10 @@
 // rewarded adverts, interstitials and banners, each with their events.
 #include "platform/core/Event.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace Hollowgate {
 class HollowgateSettings;

@@ -69,7 +69,8 @@ void MediationAgent::Init(const HollowgateSettings& settings, const std::string&
 }
 
 void MediationAgent::InitRewardedVideo() {
-    _rewardedAd = platform::DeviceServices::AdMediation().CreateRewarded(HollowgateSettings::Get().rewardedAdUnitAndroid);
+    _rewardedAd =
+        platform::DeviceServices::AdMediation().CreateRewarded(HollowgateSettings::Get().rewardedAdUnitAndroid);
     std::weak_ptr<bool> alive = _alive;
     platform::FullScreenAd::Callbacks callbacks;
     callbacks.loaded = [this, alive] {
@@ -96,7 +97,8 @@ void MediationAgent::InitRewardedVideo() {
 }
 
 void MediationAgent::InitInterstitial() {
-    _interstitialAd = platform::DeviceServices::AdMediation().CreateInterstitial(HollowgateSettings::Get().interstitialAdUnitAndroid);
+    _interstitialAd =
+        platform::DeviceServices::AdMediation().CreateInterstitial(HollowgateSettings::Get().interstitialAdUnitAndroid);
     std::weak_ptr<bool> alive = _alive;
     platform::FullScreenAd::Callbacks callbacks;
     callbacks.loaded = [this, alive] {
@@ -171,8 +173,8 @@ void MediationAgent::LoadBanner(BannerSize size, BannerPosition position, const 
     const auto platformPosition = position == BannerPosition::BOTTOM ? platform::AdBannerPosition::BottomCenter
                                   : position == BannerPosition::TOP  ? platform::AdBannerPosition::TopCenter
                                                                      : platform::AdBannerPosition::Center;
-    _bannerAd = platform::DeviceServices::AdMediation().CreateBanner(HollowgateSettings::Get().bannerAdUnitAndroid, platformSize,
-                                                                     platformPosition);
+    _bannerAd = platform::DeviceServices::AdMediation().CreateBanner(HollowgateSettings::Get().bannerAdUnitAndroid,
+                                                                     platformSize, platformPosition);
     std::weak_ptr<bool> alive = _alive;
     platform::BannerAd::Callbacks callbacks;
     callbacks.loaded = [this, alive] {
@@ -237,7 +239,8 @@ void Simulation::LoadRewardedVideo() {
 }
 
 void Simulation::ShowRewardedVideo() {
-    Run({[this] { OnRewardedVideoOpenedEvent.Raise(); }, [this] { OnRewardedVideoRewarded.Raise(RewardedVideoReward::Empty()); },
+    Run({[this] { OnRewardedVideoOpenedEvent.Raise(); },
+         [this] { OnRewardedVideoRewarded.Raise(RewardedVideoReward::Empty()); },
          [this] { OnRewardedVideoClosed.Raise(); }},
         _alive);
 }

@@ -4,7 +4,6 @@
 // the service's callbacks into agent events, reloads the rewarded advert after every close and hands
 // every impression's revenue to the framework.
 #include "hollowgate/advertisement/IAgent.h"
-
 #include "platform/device/AdMediationService.h"
 
 #include <memory>

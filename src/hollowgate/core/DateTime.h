@@ -3,11 +3,11 @@
 // comes from the platform's environment, so a test can set it.
 #include "platform/core/Environment.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace Hollowgate {
 

@@ -161,7 +161,8 @@ void Hollowgate::Awake() {
         Log(fmt::format("[hollowgate] {}: {}", HollowgateConstants::USE_DEVEL_SERVER, value));
         Server::SetUseDevelServer(value == 1);
     }
-    _pauseSubscription = platform::FrameLoop::PauseNotice().Subscribe(*this, [this](bool paused) { OnApplicationPause(paused); });
+    _pauseSubscription =
+        platform::FrameLoop::PauseNotice().Subscribe(*this, [this](bool paused) { OnApplicationPause(paused); });
 }
 
 void Hollowgate::Start() {
@@ -219,7 +220,8 @@ void Hollowgate::Update() {
 
 void Hollowgate::_Start() {
     if (debugEnabled()) platform::Log::Info("===[Start Hollowgate CURRENT DETECTED PLATFORM {}]===", RuntimePlatform());
-    _InitAdvertisingId([this] { SocialActivate([this](bool success, const std::string& message) { _Start2(success, message); }); });
+    _InitAdvertisingId(
+        [this] { SocialActivate([this](bool success, const std::string& message) { _Start2(success, message); }); });
 }
 
 void Hollowgate::_InitAdvertisingId(const std::function<void()>& next) {
@@ -307,7 +309,9 @@ void Hollowgate::StartMMP() {
         configuration.appToken = token;
         switch (settings.mmpEnvironment) {
             case MmpEnvironment::Sandbox: configuration.environment = platform::AttributionEnvironment::Sandbox; break;
-            case MmpEnvironment::Production: configuration.environment = platform::AttributionEnvironment::Production; break;
+            case MmpEnvironment::Production:
+                configuration.environment = platform::AttributionEnvironment::Production;
+                break;
             default: throw std::out_of_range("mmpEnvironment");
         }
         configuration.externalDeviceId = SProfileId();
@@ -422,12 +426,16 @@ const std::string& Hollowgate::AdvertisingId() { return S().advertisingId; }
 std::int32_t Hollowgate::SessionId() { return S().sessionId; }
 std::int32_t Hollowgate::InGameTime() { return S().inGameTime; }
 std::optional<std::string> Hollowgate::SocialId() { return HGSocial::SocialManager::SocialId(); }
-void Hollowgate::SetSocialId(std::optional<std::string> socialId) { HGSocial::SocialManager::SetSocialId(std::move(socialId)); }
+void Hollowgate::SetSocialId(std::optional<std::string> socialId) {
+    HGSocial::SocialManager::SetSocialId(std::move(socialId));
+}
 void Hollowgate::SocialAuthenticate(std::function<void(bool, const std::string&)> callback, bool force) {
     HGSocial::SocialManager::Authenticate(std::move(callback), force);
 }
 
-std::string Hollowgate::DeviceId() { return platform::DataDirectory::IsOpen() ? platform::DataDirectory::DeviceId() : std::string(); }
+std::string Hollowgate::DeviceId() {
+    return platform::DataDirectory::IsOpen() ? platform::DataDirectory::DeviceId() : std::string();
+}
 
 std::optional<std::string> Hollowgate::DeviceIdWithPrefix() {
     auto id = DeviceId();
@@ -498,11 +506,13 @@ std::string Hollowgate::SupportID() {
     return text;
 }
 
-void Hollowgate::SendSupportMessage(const std::string& address, const std::string& subject, const std::string& message) {
+void Hollowgate::SendSupportMessage(const std::string& address, const std::string& subject,
+                                    const std::string& message) {
     SendSupportEmail(address, subject, message);
 }
 
-void Hollowgate::SendSupportEmail(const std::string& address, const std::string& subjectGiven, const std::string& message) {
+void Hollowgate::SendSupportEmail(const std::string& address, const std::string& subjectGiven,
+                                  const std::string& message) {
     auto& lang = Lang::Instance();
     const auto subject = subjectGiven.empty() ? lang.GetString("user_feedback_subject") : subjectGiven;
     std::vector<std::pair<std::string, std::string>> patterns{
@@ -518,10 +528,11 @@ void Hollowgate::SendSupportEmail(const std::string& address, const std::string&
     if (!message.empty()) {
         const auto lineBreak = body.find('\n');
         if (lineBreak == std::string::npos) body += "\n" + message;
-        else body.insert(lineBreak, "\n" + message);
+        else
+            body.insert(lineBreak, "\n" + message);
     }
-    platform::DeviceServices::System().OpenUrl("mailto:" + EscapeUriData(address) + "?subject=" + EscapeUriData(subject) +
-                                                "&body=" + EscapeUriData(body));
+    platform::DeviceServices::System().OpenUrl("mailto:" + EscapeUriData(address) +
+                                               "?subject=" + EscapeUriData(subject) + "&body=" + EscapeUriData(body));
 }
 
 void Hollowgate::ShowReviewWindow(std::function<void(bool)> callback) {
@@ -628,7 +639,9 @@ void Hollowgate::StartDelayed(double seconds, std::function<void()> action) {
 
 std::optional<bool>& Hollowgate::SendStatisticsCache() { return S().sendStatistics; }
 platform::OrderedMap<std::string, std::string>& Hollowgate::MmpEventTable() { return S().mmpEvents; }
-void Hollowgate::SetCurrentLevelCallback(std::function<int()> callback) { S().currentLevelCallback = std::move(callback); }
+void Hollowgate::SetCurrentLevelCallback(std::function<int()> callback) {
+    S().currentLevelCallback = std::move(callback);
+}
 std::optional<int> Hollowgate::GetCurrentLevel() {
     auto& callback = S().currentLevelCallback;
     if (!callback) return std::nullopt;

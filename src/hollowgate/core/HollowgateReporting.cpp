@@ -1,6 +1,5 @@
 // Error reports, the debug log and the analytics events of the framework object.
 #include "hollowgate/core/Hollowgate.h"
-
 #include "hollowgate/core/HollowgateSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceServices.h"
@@ -20,7 +19,8 @@ nlohmann::ordered_json ToMap(const Hollowgate::Pairs& pairs) {
 
 Hollowgate::Pairs ToPairs(const nlohmann::ordered_json& map) {
     Hollowgate::Pairs pairs;
-    for (const auto& [name, value] : map.items()) pairs.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+    for (const auto& [name, value] : map.items())
+        pairs.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
     return pairs;
 }
 
@@ -74,7 +74,8 @@ void Hollowgate::ReportError(const std::string& group, const std::string& condit
 
 void Hollowgate::ReportError(std::exception_ptr error, const std::string& condition) {
     if (error) platform::Log::Error("{}\n{}", condition, Describe(error));
-    else platform::Log::Error("{}", condition);
+    else
+        platform::Log::Error("{}", condition);
     if (!Initialized()) {
         WhenInitialized([error, condition] { ReportError(error, condition); });
         return;
@@ -173,13 +174,15 @@ void Hollowgate::GameStarted() {
 
 bool Hollowgate::SendStatistics() {
     auto& cache = SendStatisticsCache();
-    if (!cache) cache = !IsAdmin() || platform::Preferences::HasKey(HollowgateConstants::ADMIN_PANEL_SEND_STATISTICS_KEY);
+    if (!cache)
+        cache = !IsAdmin() || platform::Preferences::HasKey(HollowgateConstants::ADMIN_PANEL_SEND_STATISTICS_KEY);
     return *cache;
 }
 
 void Hollowgate::SetSendStatistics(bool send) {
     if (send) platform::Preferences::SetInt(HollowgateConstants::ADMIN_PANEL_SEND_STATISTICS_KEY, 1);
-    else platform::Preferences::DeleteKey(HollowgateConstants::ADMIN_PANEL_SEND_STATISTICS_KEY);
+    else
+        platform::Preferences::DeleteKey(HollowgateConstants::ADMIN_PANEL_SEND_STATISTICS_KEY);
     SendStatisticsCache() = send;
 }
 

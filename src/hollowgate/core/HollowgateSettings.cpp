@@ -47,7 +47,8 @@ HollowgateSettings HollowgateSettings::Parse(const std::string& assetJson, const
     if (auto it = json.find("langs"); it != json.end()) {
         for (const auto& code : *it) {
             auto locale = Lang::LocaleFromCode(code.get<std::string>());
-            if (!locale) throw std::runtime_error("HollowgateSettings: unknown locale '" + code.get<std::string>() + "'");
+            if (!locale)
+                throw std::runtime_error("HollowgateSettings: unknown locale '" + code.get<std::string>() + "'");
             s.langs.push_back(*locale);
         }
     }
@@ -79,10 +80,14 @@ HollowgateSettings HollowgateSettings::Parse(const std::string& assetJson, const
         const auto members = nlohmann::json::parse(*patch);
         for (const auto& [name, value] : members.items()) {
             if (name == "AttributionDevKey") s.attributionDevKey = PatchText(value);
-            else if (name == "AnalyticsApiKey") s.analyticsApiKey = PatchText(value);
-            else if (name == "AdsAndroidAppKey") s.adsAndroidAppKey = PatchText(value);
-            else if (name == "AdsIOSAppKey") s.adsIOSAppKey = PatchText(value);
-            else platform::Log::Warning("HollowgateSettingsPatch unknown field '{}'", name);
+            else if (name == "AnalyticsApiKey")
+                s.analyticsApiKey = PatchText(value);
+            else if (name == "AdsAndroidAppKey")
+                s.adsAndroidAppKey = PatchText(value);
+            else if (name == "AdsIOSAppKey")
+                s.adsIOSAppKey = PatchText(value);
+            else
+                platform::Log::Warning("HollowgateSettingsPatch unknown field '{}'", name);
         }
     }
     return s;
@@ -97,7 +102,8 @@ HollowgateSettings* HollowgateSettings::Instance() {
                      platform::ApplicationResources::LoadText("HollowgateSettingsPatch"));
     }
     if (!InitWasCalled()) {
-        if (held->enableDebug) platform::Log::Info("==========[ Hollowgate Settings loaded for {} platform ]==========", "Linux");
+        if (held->enableDebug)
+            platform::Log::Info("==========[ Hollowgate Settings loaded for {} platform ]==========", "Linux");
         InitWasCalled() = true;
     }
     return &*held;
@@ -105,7 +111,8 @@ HollowgateSettings* HollowgateSettings::Instance() {
 
 HollowgateSettings& HollowgateSettings::Get() {
     auto* settings = Instance();
-    if (settings == nullptr) throw std::runtime_error("The framework settings (Resources/HollowgateSettings) are missing");
+    if (settings == nullptr)
+        throw std::runtime_error("The framework settings (Resources/HollowgateSettings) are missing");
     return *settings;
 }
 

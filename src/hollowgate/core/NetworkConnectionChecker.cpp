@@ -22,7 +22,8 @@ void NetworkConnectionChecker::Check() {
     if (current == _previousNetworkConnectionStatus) return;
     ConnectionStatusChanged.Raise(current);
     if (current) ConnectionRestored.Raise();
-    else ConnectionLost.Raise();
+    else
+        ConnectionLost.Raise();
     _previousNetworkConnectionStatus = current;
 }
 

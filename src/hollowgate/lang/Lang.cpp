@@ -40,7 +40,8 @@ void Walk(const nlohmann::ordered_json& node, std::unordered_map<std::string, st
 
 void ReplaceAll(std::string& text, const std::string& pattern, const std::string& replacement) {
     if (pattern.empty()) return;
-    for (std::size_t pos = text.find(pattern); pos != std::string::npos; pos = text.find(pattern, pos + replacement.size()))
+    for (std::size_t pos = text.find(pattern); pos != std::string::npos;
+         pos = text.find(pattern, pos + replacement.size()))
         text.replace(pos, pattern.size(), replacement);
 }
 
@@ -49,8 +50,10 @@ std::string FirstCharacter(const std::string& word) {
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(word[0]);
     if (lead >= 0xf0) length = 4;
-    else if (lead >= 0xe0) length = 3;
-    else if (lead >= 0xc0) length = 2;
+    else if (lead >= 0xe0)
+        length = 3;
+    else if (lead >= 0xc0)
+        length = 2;
     return word.substr(0, std::min(length, word.size()));
 }
 
@@ -89,7 +92,8 @@ void Lang::Load() {
     }
     const auto* settings = HollowgateSettings::Instance();
     const auto shipped = [settings](Locale locale) {
-        return settings != nullptr && std::find(settings->langs.begin(), settings->langs.end(), locale) != settings->langs.end();
+        return settings != nullptr &&
+               std::find(settings->langs.begin(), settings->langs.end(), locale) != settings->langs.end();
     };
     if (!shipped(chosen)) {
         chosen = DefaultLocaleIfNotExists(chosen);
@@ -111,7 +115,8 @@ void Lang::SetLocale(Locale locale) {
 
 Lang::Locale Lang::SystemLanguageToLocale() {
     auto language = platform::Environment::SystemLanguage();
-    std::transform(language.begin(), language.end(), language.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     language = language.substr(0, language.find_first_of("_-."));
     static const std::vector<std::pair<std::string, Locale>> table = {
         {"ar", Locale::AR}, {"be", Locale::RU}, {"ru", Locale::RU}, {"zh", Locale::ZH}, {"cs", Locale::CZ},
@@ -136,7 +141,8 @@ std::string Lang::GetStringOrDefault(const std::string& key, const std::string& 
 
 bool Lang::isKey(const std::string& key) const { return m_Dictionary.contains(key); }
 
-std::string Lang::getReplaceString(const std::string& key, const std::string& pattern, const std::string& replacement) const {
+std::string Lang::getReplaceString(const std::string& key, const std::string& pattern,
+                                   const std::string& replacement) const {
     auto it = m_Dictionary.find(key);
     if (it == m_Dictionary.end()) return "#" + key;
     auto text = it->second;
@@ -144,7 +150,8 @@ std::string Lang::getReplaceString(const std::string& key, const std::string& pa
     return text;
 }
 
-std::string Lang::getReplaceString(const std::string& key, const std::vector<std::pair<std::string, std::string>>& patterns) const {
+std::string Lang::getReplaceString(const std::string& key,
+                                   const std::vector<std::pair<std::string, std::string>>& patterns) const {
     auto it = m_Dictionary.find(key);
     if (it == m_Dictionary.end()) return "#" + key;
     auto text = it->second;
@@ -181,7 +188,8 @@ std::string Lang::GetSoundName(const std::string& sound) const {
     }
 }
 
-std::string Lang::getRUNumeralWord(const std::string& stem, std::int64_t count, const std::vector<std::string>* endings) {
+std::string Lang::getRUNumeralWord(const std::string& stem, std::int64_t count,
+                                   const std::vector<std::string>* endings) {
     if (endings == nullptr || endings->size() < 3) return stem;
     const auto m = (count < 0 ? -count : count) % 100;
     if (m >= 10 && m <= 20) return stem + (*endings)[2];

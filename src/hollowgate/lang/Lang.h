@@ -20,8 +20,26 @@ namespace Hollowgate {
 class Lang {
 public:
     enum class Locale : int {
-        EN = 0, RU = 1, DE = 2, FR = 3, PL = 4, ZH = 5, ES = 6, LT = 7, LV = 8, IT = 9,
-        JA = 10, VI = 11, PT = 12, KO = 13, TR = 14, FA = 15, AR = 16, UA = 17, ID = 18, CZ = 19,
+        EN = 0,
+        RU = 1,
+        DE = 2,
+        FR = 3,
+        PL = 4,
+        ZH = 5,
+        ES = 6,
+        LT = 7,
+        LV = 8,
+        IT = 9,
+        JA = 10,
+        VI = 11,
+        PT = 12,
+        KO = 13,
+        TR = 14,
+        FA = 15,
+        AR = 16,
+        UA = 17,
+        ID = 18,
+        CZ = 19,
     };
     enum class TIME_TYPE : int { MINUTE = 0, HOUR = 1, DAY = 2, SECOND = 3 };
 
@@ -35,15 +53,18 @@ public:
     std::string GetString(const std::string& key) const;
     std::string GetStringOrDefault(const std::string& key, const std::string& fallback) const;
     bool isKey(const std::string& key) const;
-    std::string getReplaceString(const std::string& key, const std::string& pattern, const std::string& replacement) const;
-    std::string getReplaceString(const std::string& key, const std::vector<std::pair<std::string, std::string>>& patterns) const;
+    std::string getReplaceString(const std::string& key, const std::string& pattern,
+                                 const std::string& replacement) const;
+    std::string getReplaceString(const std::string& key,
+                                 const std::vector<std::pair<std::string, std::string>>& patterns) const;
     std::string GetPatternString(const std::string& key, const std::string& pattern, const std::string& replacement,
                                  bool replacementIsKey) const;
     std::string GetMultiString(const std::string& keys) const;
     std::string GetSoundName(const std::string& sound) const;
     std::string getTimeString(std::int64_t count, TIME_TYPE type) const;
     std::string getTimeShortString(TIME_TYPE type) const;
-    static std::string getRUNumeralWord(const std::string& stem, std::int64_t count, const std::vector<std::string>* endings);
+    static std::string getRUNumeralWord(const std::string& stem, std::int64_t count,
+                                        const std::vector<std::string>* endings);
     std::string getTimeDesc(std::int64_t seconds, bool useDays = true, bool useMinutes = true) const;
 
     static Locale SystemLanguageToLocale();

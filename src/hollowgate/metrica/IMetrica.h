@@ -2,14 +2,14 @@
 // The analytics client of the framework: a session for the player's profile, events with parameters,
 // profile attributes, error reports and advert revenue. MetricaClient speaks to the platform's analytics
 // service; Dummy does nothing at all.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Hollowgate {
 

@@ -51,12 +51,13 @@ void MetricaClient::Start(const std::string& platformName, const std::string&, c
     auto& analytics = platform::DeviceServices::Analytics();
     analytics.ReportUserProfile(profile);
     analytics.ReportExternalAttribution(platform::DeviceServices::Attribution().AttributionJson());
-    _socialChanged = HGSocial::SocialManager::SocialChanged().Subscribe([this] {
-        SetProfileData({{"USER_ID", ProfileValue(HGSocial::SocialManager::SocialId().value_or(""))}});
-    });
+    _socialChanged = HGSocial::SocialManager::SocialChanged().Subscribe(
+        [this] { SetProfileData({{"USER_ID", ProfileValue(HGSocial::SocialManager::SocialId().value_or(""))}}); });
 }
 
-void MetricaClient::ReportEvent(const std::string& key) { platform::DeviceServices::Analytics().ReportEvent(key, std::nullopt); }
+void MetricaClient::ReportEvent(const std::string& key) {
+    platform::DeviceServices::Analytics().ReportEvent(key, std::nullopt);
+}
 
 void MetricaClient::ReportEvent(const std::string& key, const nlohmann::ordered_json& parameters) {
     platform::DeviceServices::Analytics().ReportEvent(key, parameters.dump());
@@ -66,9 +67,12 @@ void MetricaClient::SetProfileData(const ProfilePairs& attributes) {
     std::vector<platform::ProfileAttribute> profile;
     for (const auto& [name, value] : attributes) {
         if (const auto* flag = std::get_if<bool>(&value)) profile.push_back({name, *flag});
-        else if (const auto* number = std::get_if<std::int32_t>(&value)) profile.push_back({name, static_cast<double>(*number)});
-        else if (const auto* text = std::get_if<std::string>(&value)) profile.push_back({name, *text});
-        else throw std::invalid_argument("Unknown profile data type");
+        else if (const auto* number = std::get_if<std::int32_t>(&value))
+            profile.push_back({name, static_cast<double>(*number)});
+        else if (const auto* text = std::get_if<std::string>(&value))
+            profile.push_back({name, *text});
+        else
+            throw std::invalid_argument("Unknown profile data type");
     }
     platform::DeviceServices::Analytics().ReportUserProfile(profile);
 }

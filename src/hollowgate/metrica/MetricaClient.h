@@ -2,7 +2,6 @@
 // The framework's analytics client over the platform's analytics service, which also receives the
 // attribution service's record of where the install came from.
 #include "hollowgate/metrica/IMetrica.h"
-
 #include "platform/core/Event.h"
 
 namespace Hollowgate {

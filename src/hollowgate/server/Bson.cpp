@@ -20,7 +20,9 @@ void Append(bson_t* target, const std::string& key, const BsonValue& value) {
     switch (value.type) {
         case BsonValue::Type::Null: ok = bson_append_null(target, k, n); break;
         case BsonValue::Type::Bool: ok = bson_append_bool(target, k, n, value.boolean); break;
-        case BsonValue::Type::Int32: ok = bson_append_int32(target, k, n, static_cast<std::int32_t>(value.integer)); break;
+        case BsonValue::Type::Int32:
+            ok = bson_append_int32(target, k, n, static_cast<std::int32_t>(value.integer));
+            break;
         case BsonValue::Type::Int64: ok = bson_append_int64(target, k, n, value.integer); break;
         case BsonValue::Type::Double: ok = bson_append_double(target, k, n, value.number); break;
         case BsonValue::Type::String:
@@ -108,10 +110,9 @@ BsonValue ReadElement(const bson_iter_t& iter, int depth) {
         case BSON_TYPE_ARRAY: {
             bson_iter_t child;
             if (!bson_iter_recurse(&iter, &child)) throw BsonError("BSON sub-document is damaged");
-            out = ReadChildren(child,
-                               bson_iter_type(&iter) == BSON_TYPE_ARRAY ? BsonValue::Type::Array
-                                                                        : BsonValue::Type::Document,
-                               depth + 1);
+            out = ReadChildren(
+                child, bson_iter_type(&iter) == BSON_TYPE_ARRAY ? BsonValue::Type::Array : BsonValue::Type::Document,
+                depth + 1);
             break;
         }
         default: throw BsonError(std::string("BSON member '") + bson_iter_key(&iter) + "' has an unsupported type");

@@ -222,8 +222,10 @@ void FromValue(const BsonValue& in, T& value, const std::string& key) {
         value = static_cast<T>(in.integer);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (in.type == Type::Double) value = static_cast<T>(in.number);
-        else if (in.type == Type::Int32 || in.type == Type::Int64) value = static_cast<T>(in.integer);
-        else WrongType(key, "a number");
+        else if (in.type == Type::Int32 || in.type == Type::Int64)
+            value = static_cast<T>(in.integer);
+        else
+            WrongType(key, "a number");
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (in.type != Type::String) WrongType(key, "a text");
         value = in.text;

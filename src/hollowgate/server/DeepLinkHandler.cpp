@@ -24,20 +24,23 @@ void DeepLinkHandler::Initialize() {
 
 void DeepLinkHandler::OnDeepLinkActivated(const std::string& link) {
     if (_isGameLoaded) ProcessDeepLink(link);
-    else _deepLinksQueue.push_back(link);
+    else
+        _deepLinksQueue.push_back(link);
 }
 
 std::optional<std::string> DeepLinkHandler::EnsureHollowgateDeepLink(const std::string& link) {
     // scheme://host/path...; the scheme is any run of letters, digits, '+', '-' and '.' starting with a letter.
     const auto colon = link.find("://");
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(link[0]))) return std::nullopt;
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(link[0])))
+        return std::nullopt;
     for (std::size_t i = 0; i < colon; ++i) {
         const auto c = static_cast<unsigned char>(link[i]);
         if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
     }
     const auto authorityStart = colon + 3;
     const auto pathStart = link.find_first_of("/?#", authorityStart);
-    auto host = link.substr(authorityStart, pathStart == std::string::npos ? std::string::npos : pathStart - authorityStart);
+    auto host =
+        link.substr(authorityStart, pathStart == std::string::npos ? std::string::npos : pathStart - authorityStart);
     if (auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
     if (auto port = host.find(':'); port != std::string::npos) host = host.substr(0, port);
     for (auto& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,7 +57,8 @@ void DeepLinkHandler::ProcessDeepLink(const std::string& link) {
     if (auto id = EnsureHollowgateDeepLink(link)) SendProcessDeepLinkRequest(*id);
 }
 
-void DeepLinkHandler::SendProcessDeepLinkRequest(const std::string& id, std::function<void(bool, const std::string&)> callback) {
+void DeepLinkHandler::SendProcessDeepLinkRequest(const std::string& id,
+                                                 std::function<void(bool, const std::string&)> callback) {
     auto* server = Server::Instance();
     if (server == nullptr) return;
     auto onAnswer = [callback](const Server::ProcessDeepLinkResponse& answer) {

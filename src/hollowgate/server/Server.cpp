@@ -170,7 +170,8 @@ void Server::Enqueue(std::shared_ptr<Request> request) {
 void Server::FailOffline(const std::shared_ptr<Request>& request) {
     // Nothing to reach: tell the caller on a later frame, as a failed transfer would, and stop there.
     if (!request->error) return;
-    NextFrameThen([request] { request->error(ServerError{ServerErrorKind::ConnectionError, 0, ""}); }, _hg->LifetimeToken())
+    NextFrameThen([request] { request->error(ServerError{ServerErrorKind::ConnectionError, 0, ""}); },
+                  _hg->LifetimeToken())
         .Forget();
 }
 
@@ -244,7 +245,8 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
             const auto expected = Signature(response.body, request->sentWithSid);
             const auto received = platform::Base64::Decode(*header);
             if (!received || !std::equal(received->begin(), received->end(), expected.begin(), expected.end())) {
-                Hollowgate::ReportError("[HG]", "Check response sign failed " + *header + "<>" + platform::Base64::Encode(expected));
+                Hollowgate::ReportError("[HG]", "Check response sign failed " + *header + "<>" +
+                                                    platform::Base64::Encode(expected));
                 FailProtocol(request, "Check response sign failed");
                 return;
             }
@@ -294,7 +296,8 @@ void Server::Decide(const std::shared_ptr<Request>& request, const platform::Htt
                 retry = gateway && answer;
             }
             if (retry) RetryLater(request);
-            else if (request->isHello) ScheduleHello(10);
+            else if (request->isHello)
+                ScheduleHello(10);
             return;
         }
     }

@@ -103,37 +103,45 @@ public:
     void SaveGame(const ReqSaveGame& request, RequestId id, std::function<void(const RespSaveGame&)> onSuccess,
                   ServerErrorCallback onError);
     void ApplyResourceTransactions(const ReqApplyTransactions& request,
-                                   std::function<void(const RespApplyTransactions&)> onSuccess, ServerErrorCallback onError);
-    static void GetGame(const std::string& gameId, std::function<void(const GameSave&)> onSuccess, ServerErrorCallback onError = {});
+                                   std::function<void(const RespApplyTransactions&)> onSuccess,
+                                   ServerErrorCallback onError);
+    static void GetGame(const std::string& gameId, std::function<void(const GameSave&)> onSuccess,
+                        ServerErrorCallback onError = {});
     static void CheckGameActuality(std::int64_t progress, std::int64_t saveCounter, std::function<void(bool)> onSuccess,
                                    ServerErrorCallback onError = {});
     static void GetResourceTransactions(std::function<void(const std::vector<ResourceTransaction>&)> onSuccess,
                                         ServerErrorCallback onError = {});
     bool SetSocialId(const std::optional<std::string>& socialId,
                      std::function<void(bool, const std::optional<GameSave>&)> onChanged, ServerErrorCallback onError);
-    static void ChangeNickname(const std::string& nickname, std::function<void(bool)> onSuccess, ServerErrorCallback onError);
+    static void ChangeNickname(const std::string& nickname, std::function<void(bool)> onSuccess,
+                               ServerErrorCallback onError);
     void SendGetUserEventsRequest(DateTime timestamp, std::function<void(const GetUserEventsResponse&)> onSuccess,
                                   ServerErrorCallback onError = {});
     void SendSetEventStatusRequest(const std::string& eventId, DateTime timestamp,
-                                   std::function<void(const SetEventStatusResponse&)> onSuccess, ServerErrorCallback onError = {});
+                                   std::function<void(const SetEventStatusResponse&)> onSuccess,
+                                   ServerErrorCallback onError = {});
     void SendProcessGlobalEventRequest(const std::string& eventId, DateTime timestamp,
                                        std::function<void(const ProcessGlobalEventResponse&)> onSuccess,
                                        ServerErrorCallback onError = {});
     void SendProcessDeepLinkRequest(const std::string& deepLinkId, DateTime timestamp,
-                                    std::function<void(const ProcessDeepLinkResponse&)> onSuccess, ServerErrorCallback onError = {});
+                                    std::function<void(const ProcessDeepLinkResponse&)> onSuccess,
+                                    ServerErrorCallback onError = {});
     void SendSetDeepLinkEventStatusRequest(const std::string& deepLinkId, DateTime timestamp,
                                            std::function<void(const SetDeepLinkEventStatusResponse&)> onSuccess,
                                            ServerErrorCallback onError = {});
     static void RaitingsGetRoom(const std::string& kind, std::optional<std::int32_t> power,
-                                std::function<void(const RaitingsGetRoomResponse&)> onSuccess, ServerErrorCallback onError = {});
+                                std::function<void(const RaitingsGetRoomResponse&)> onSuccess,
+                                ServerErrorCallback onError = {});
     static void RaitingsSetPoints(const std::string& kind, std::optional<std::int32_t> power, std::int32_t points,
                                   platform::Bytes data, std::function<void(const RaitingsSetPointsResponse&)> onSuccess,
                                   ServerErrorCallback onError = {});
     static void RaitingsGetDetailedInfo(const std::string& kind, const Guid& userId,
-                                        std::function<void(const platform::Bytes&)> onSuccess, ServerErrorCallback onError = {});
+                                        std::function<void(const platform::Bytes&)> onSuccess,
+                                        ServerErrorCallback onError = {});
     static void Vote(const std::string& kind, std::uint8_t freeVotes, std::uint32_t boughtVotes,
                      std::function<void(const VoteResponse&)> onSuccess, ServerErrorCallback onError = {});
-    static void GetVoteResults(std::function<void(const VoteResultsResponse&)> onSuccess, ServerErrorCallback onError = {});
+    static void GetVoteResults(std::function<void(const VoteResultsResponse&)> onSuccess,
+                               ServerErrorCallback onError = {});
     void SetLeaderBoardResult(std::int64_t, std::function<void()>, ServerErrorCallback) {}
 
     // The administrator endpoints, made when the backend says this player is an administrator.
@@ -186,8 +194,9 @@ private:
 };
 
 template <typename Request, typename Response>
-void Server::SendRequestToServer(std::string path, const Request& request, std::function<void(const Response&)> onSuccess,
-                                 ServerErrorCallback onError, std::optional<RequestId> id) {
+void Server::SendRequestToServer(std::string path, const Request& request,
+                                 std::function<void(const Response&)> onSuccess, ServerErrorCallback onError,
+                                 std::optional<RequestId> id) {
     auto pending = std::make_shared<Server::Request>();
     pending->path = std::move(path);
     pending->body = SerializeData(request);

@@ -1,11 +1,11 @@
 #pragma once
 // What every backend error callback receives: the kind of failure, the HTTP status (0 without an HTTP
 // answer) and a message. The callback answers whether the request should be tried again.
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include <fmt/format.h>
 
 namespace Hollowgate {
 
@@ -25,7 +25,9 @@ struct ServerError {
     std::int64_t HttpStatus = 0;
     std::string Message;
 
-    std::string ToString() const { return fmt::format("{0}:{1}:{2}", ::Hollowgate::ToString(Kind), HttpStatus, Message); }
+    std::string ToString() const {
+        return fmt::format("{0}:{1}:{2}", ::Hollowgate::ToString(Kind), HttpStatus, Message);
+    }
 };
 
 using ServerErrorCallback = std::function<bool(const ServerError&)>;

@@ -80,7 +80,9 @@ void Server::SendHello() {
     request->decode = [](platform::ByteView bytes) -> std::shared_ptr<ResponseRecord> {
         return std::make_shared<HelloResponsePacket>(UnserializeData<HelloResponsePacket>(bytes));
     };
-    request->success = [this](const ResponseRecord& record) { OnHelloResponse(static_cast<const HelloResponsePacket&>(record)); };
+    request->success = [this](const ResponseRecord& record) {
+        OnHelloResponse(static_cast<const HelloResponsePacket&>(record));
+    };
     request->error = [this](const ServerError& error) { return OnHelloError(error); };
     Send(request);
     // The transfer's own time-out is wall time; the hello also gives up after ten seconds of game time.
@@ -184,7 +186,8 @@ bool Server::IsServerTimeReady() { return ServerState().isServerTimeReady; }
 ServerTimeSynchronizer* Server::TimeSynchronizer() { return ServerState().synchronizer.TryGet(); }
 
 void Server::SendGetTimeRequest(std::function<void(const GetTimeResponse&)> onSuccess, ServerErrorCallback onError) {
-    SendRequestToServer<EmptyRequest, GetTimeResponse>(GET_TIME_ENDPOINT, EmptyRequest{}, std::move(onSuccess), std::move(onError));
+    SendRequestToServer<EmptyRequest, GetTimeResponse>(GET_TIME_ENDPOINT, EmptyRequest{}, std::move(onSuccess),
+                                                       std::move(onError));
 }
 
 }  // namespace Hollowgate

@@ -64,14 +64,17 @@ void UserEventsSystem::FinishEvent(const UserEvent& event) {
     auto* server = Server::Instance();
     if (server == nullptr) return;
     if (event.IsGlobal) {
-        server->SendProcessGlobalEventRequest(event.Id, DateTime::Now(),
-                                              [](const Server::ProcessGlobalEventResponse&) { Hollowgate::Log("Global event completed."); });
+        server->SendProcessGlobalEventRequest(event.Id, DateTime::Now(), [](const Server::ProcessGlobalEventResponse&) {
+            Hollowgate::Log("Global event completed.");
+        });
     } else if (event.IsDeepLinkEvent) {
         server->SendSetDeepLinkEventStatusRequest(
-            event.Id, DateTime::Now(), [](const Server::SetDeepLinkEventStatusResponse&) { Hollowgate::Log("DeepLink event completed."); });
+            event.Id, DateTime::Now(),
+            [](const Server::SetDeepLinkEventStatusResponse&) { Hollowgate::Log("DeepLink event completed."); });
     } else {
-        server->SendSetEventStatusRequest(event.Id, DateTime::Now(),
-                                          [](const Server::SetEventStatusResponse&) { Hollowgate::Log("User event completed."); });
+        server->SendSetEventStatusRequest(event.Id, DateTime::Now(), [](const Server::SetEventStatusResponse&) {
+            Hollowgate::Log("User event completed.");
+        });
     }
 }
 

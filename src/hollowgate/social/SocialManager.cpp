@@ -75,7 +75,8 @@ void SocialManager::ValidateSocial() {
 }
 
 void SocialManager::SetSocialId(const std::optional<std::string>& socialId) {
-    Hollowgate::Log(fmt::format("SetSocialID: {0}, storage: {1}", socialId.value_or(""), HGStorage::Storage::IsInitialized()));
+    Hollowgate::Log(
+        fmt::format("SetSocialID: {0}, storage: {1}", socialId.value_or(""), HGStorage::Storage::IsInitialized()));
     if (HGStorage::Storage::CurrentFS() != nullptr) {
         HGStorage::Storage::ChangeSocialId(socialId);
         return;
@@ -83,7 +84,8 @@ void SocialManager::SetSocialId(const std::optional<std::string>& socialId) {
     _SetSocialId(socialId, nullptr, nullptr);
 }
 
-void SocialManager::_SetSocialId(const std::optional<std::string>& socialId, ServerErrorCallback onError, ChangedCallback onChanged) {
+void SocialManager::_SetSocialId(const std::optional<std::string>& socialId, ServerErrorCallback onError,
+                                 ChangedCallback onChanged) {
     auto& s = S();
     Hollowgate::Log("_SetSocialId: " + socialId.value_or(""));
     if (socialId == s.socialId) {

@@ -20,7 +20,8 @@ public:
     static void Authenticate(AuthCallback callback, bool force);
     static void ValidateSocial();
     static void SetSocialId(const std::optional<std::string>& socialId);
-    static void _SetSocialId(const std::optional<std::string>& socialId, ServerErrorCallback onError, ChangedCallback onChanged);
+    static void _SetSocialId(const std::optional<std::string>& socialId, ServerErrorCallback onError,
+                             ChangedCallback onChanged);
     static const std::optional<std::string>& SocialId();
     static std::optional<std::string> SocialIdWithPrefix();
     static std::string SocialPlatform();

@@ -79,7 +79,8 @@ private:
     std::uint64_t Little(int count) {
         Need(static_cast<std::size_t>(count));
         std::uint64_t value = 0;
-        for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(_bytes[_position + static_cast<std::size_t>(i)]) << (8 * i);
+        for (int i = 0; i < count; ++i)
+            value |= static_cast<std::uint64_t>(_bytes[_position + static_cast<std::size_t>(i)]) << (8 * i);
         _position += static_cast<std::size_t>(count);
         return value;
     }

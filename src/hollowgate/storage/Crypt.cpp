@@ -35,11 +35,13 @@ platform::Bytes Crypt::DecryptStringFromBytes_Aes(platform::ByteView cipher) {
     return platform::Aes256Cbc::Decrypt(Held().key, Held().iv, cipher);
 }
 
-platform::Bytes Crypt::EncryptStringToBytes_Aes(platform::ByteView plain, platform::ByteView key, platform::ByteView iv) {
+platform::Bytes Crypt::EncryptStringToBytes_Aes(platform::ByteView plain, platform::ByteView key,
+                                                platform::ByteView iv) {
     return platform::Aes256Cbc::Encrypt(key, iv, plain);
 }
 
-platform::Bytes Crypt::DecryptStringFromBytes_Aes(platform::ByteView cipher, platform::ByteView key, platform::ByteView iv) {
+platform::Bytes Crypt::DecryptStringFromBytes_Aes(platform::ByteView cipher, platform::ByteView key,
+                                                  platform::ByteView iv) {
     return platform::Aes256Cbc::Decrypt(key, iv, cipher);
 }
 

@@ -12,8 +12,10 @@ public:
     static bool HasKeys();
     static platform::Bytes EncryptStringToBytes_Aes(platform::ByteView plain);
     static platform::Bytes DecryptStringFromBytes_Aes(platform::ByteView cipher);
-    static platform::Bytes EncryptStringToBytes_Aes(platform::ByteView plain, platform::ByteView key, platform::ByteView iv);
-    static platform::Bytes DecryptStringFromBytes_Aes(platform::ByteView cipher, platform::ByteView key, platform::ByteView iv);
+    static platform::Bytes EncryptStringToBytes_Aes(platform::ByteView plain, platform::ByteView key,
+                                                    platform::ByteView iv);
+    static platform::Bytes DecryptStringFromBytes_Aes(platform::ByteView cipher, platform::ByteView key,
+                                                      platform::ByteView iv);
 };
 
 }  // namespace Hollowgate::HGStorage

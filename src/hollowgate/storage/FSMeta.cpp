@@ -8,8 +8,8 @@
 
 namespace Hollowgate::HGStorage {
 
-FSMeta::FSMeta(const Guid& id, std::optional<std::string> deviceId, std::optional<std::string> socialId, std::int64_t saveCounter,
-               std::int64_t progress, std::uint32_t version, std::uint8_t flags)
+FSMeta::FSMeta(const Guid& id, std::optional<std::string> deviceId, std::optional<std::string> socialId,
+               std::int64_t saveCounter, std::int64_t progress, std::uint32_t version, std::uint8_t flags)
     : Id(id),
       DeviceId(deviceId.value_or("")),
       SocialId(socialId.value_or("")),
@@ -68,7 +68,8 @@ void FSMeta::SyncVersion() {
 }
 
 std::string FSMeta::ToString() const {
-    return fmt::format("id='{0}',device_id='{1}',social_id='{2}',progress={3}", GuidExt::Stringify(Id), DeviceId, SocialId, Progress);
+    return fmt::format("id='{0}',device_id='{1}',social_id='{2}',progress={3}", GuidExt::Stringify(Id), DeviceId,
+                       SocialId, Progress);
 }
 
 }  // namespace Hollowgate::HGStorage

@@ -30,8 +30,8 @@ public:
     std::optional<std::string> Nickname;
 
     FSMeta() = default;
-    FSMeta(const Guid& id, std::optional<std::string> deviceId, std::optional<std::string> socialId, std::int64_t saveCounter,
-           std::int64_t progress, std::uint32_t version, std::uint8_t flags);
+    FSMeta(const Guid& id, std::optional<std::string> deviceId, std::optional<std::string> socialId,
+           std::int64_t saveCounter, std::int64_t progress, std::uint32_t version, std::uint8_t flags);
     explicit FSMeta(const GameSave& save);
 
     void Write(BinaryWriter& writer) const;

@@ -20,9 +20,9 @@ public:
     File(FilesystemBase* parent, std::string path, platform::Bytes data, std::int32_t version = 0)
         : _parent(parent), _data(std::move(data)), _path(std::move(path)), _version(version) {
         if (_path.find('#') != std::string::npos)
-            throw std::invalid_argument(
-                "The file name contains invalid characters. The \"#\" character is reserved as a special character and cannot be "
-                "used in the file name.");
+            throw std::invalid_argument("The file name contains invalid characters. The \"#\" character is reserved as "
+                                        "a special character and cannot be "
+                                        "used in the file name.");
     }
     const platform::Bytes& Data() const { return _data; }
     const std::string& Path() const { return _path; }

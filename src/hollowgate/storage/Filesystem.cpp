@@ -9,8 +9,9 @@
 #include "platform/device/DataDirectory.h"
 #include "platform/services/Crc32.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Hollowgate::HGStorage {
 namespace {
@@ -49,11 +50,14 @@ platform::DataFiles Filesystem::Disk() {
 
 void Filesystem::SetRootForTests(std::optional<std::filesystem::path> root) { RootOverride() = std::move(root); }
 
-std::string Filesystem::GetLocalFilePath(const std::string& id) { return (Disk().Root() / Folder() / (id + ".data")).string(); }
+std::string Filesystem::GetLocalFilePath(const std::string& id) {
+    return (Disk().Root() / Folder() / (id + ".data")).string();
+}
 
 std::uint32_t Filesystem::GetCRC32(platform::ByteView bytes) { return platform::Crc32::Compute(bytes); }
 
-Filesystem::Filesystem(FSMeta meta, std::optional<ResourceList> resources) : FilesystemServer(std::move(meta), std::move(resources)) {}
+Filesystem::Filesystem(FSMeta meta, std::optional<ResourceList> resources)
+    : FilesystemServer(std::move(meta), std::move(resources)) {}
 
 Filesystem::Filesystem(const GameSave& save) : FilesystemServer(save) {}
 
@@ -146,8 +150,9 @@ bool Filesystem::SelectFSFromFiles(std::shared_ptr<Filesystem>& selected) {
                     }
                 }
             } catch (const std::exception& error) {
-                Hollowgate::ReportError(std::current_exception(),
-                                        fmt::format("HGStorage.Filesystem: Error load file {0} - {1}", path, error.what()));
+                Hollowgate::ReportError(
+                    std::current_exception(),
+                    fmt::format("HGStorage.Filesystem: Error load file {0} - {1}", path, error.what()));
             }
         }
         (void)chosenAtOnce;
@@ -170,11 +175,14 @@ bool Filesystem::SelectFSFromFiles(std::shared_ptr<Filesystem>& selected) {
     return false;
 }
 
-bool Filesystem::IsLocalSaveMoreActual(const FSMeta& local, std::int64_t serverSaveCounter, std::int64_t serverProgress) {
-    return local.Progress > serverProgress || (local.Progress == serverProgress && local.SaveCounter >= serverSaveCounter);
+bool Filesystem::IsLocalSaveMoreActual(const FSMeta& local, std::int64_t serverSaveCounter,
+                                       std::int64_t serverProgress) {
+    return local.Progress > serverProgress ||
+           (local.Progress == serverProgress && local.SaveCounter >= serverSaveCounter);
 }
 
-std::shared_ptr<Filesystem> Filesystem::TryCheckLocalFile(const std::string& id, std::int64_t serverSaveCounter, std::int64_t serverProgress) {
+std::shared_ptr<Filesystem> Filesystem::TryCheckLocalFile(const std::string& id, std::int64_t serverSaveCounter,
+                                                          std::int64_t serverProgress) {
     auto files = Disk();
     const auto path = InFolder(id + ".data");
     if (!files.Exists(path)) return nullptr;
@@ -185,7 +193,8 @@ std::shared_ptr<Filesystem> Filesystem::TryCheckLocalFile(const std::string& id,
         auto meta = FSMeta::Read(reader);
         meta.ApplyMigrations();
         if (!IsLocalSaveMoreActual(meta, serverSaveCounter, serverProgress)) return nullptr;
-        Hollowgate::Log(fmt::format("[{0}] {1} selected local save {2}:{3}", "Storage", id, meta.SaveCounter, serverSaveCounter));
+        Hollowgate::Log(
+            fmt::format("[{0}] {1} selected local save {2}:{3}", "Storage", id, meta.SaveCounter, serverSaveCounter));
         return std::make_shared<Filesystem>(bytes);
     } catch (const std::exception&) {
         platform::Log::Error("[Storage] Failed to parse local file");
@@ -198,8 +207,8 @@ void Filesystem::SaveData(std::int64_t progress, const ServerRecords::SaveChange
     FilesystemServer::SaveData(progress, changes, force);
 }
 
-void Filesystem::CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                            bool force) {
+void Filesystem::CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                            const ServerRecords::SaveChanges& changes, bool force) {
     auto self = std::static_pointer_cast<Filesystem>(shared_from_this());
     FilesystemServer::CommitData(
         [self, callback, progress, changes](bool accepted) {
@@ -232,7 +241,8 @@ void Filesystem::_SaveToFile(const FileMap& files) {
     try {
         payload = FileSerializationHelper::SerializeFilesToBinary(files, _resources);
     } catch (const std::exception&) {
-        Storage::LogError("HGStorage.FilesystemBase: Error creating data for recording", "Filesystem::_SaveToFile", true);
+        Storage::LogError("HGStorage.FilesystemBase: Error creating data for recording", "Filesystem::_SaveToFile",
+                          true);
         return;
     }
     platform::Bytes encrypted;

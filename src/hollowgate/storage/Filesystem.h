@@ -4,7 +4,6 @@
 // backup refreshed at start-up. A file is the metadata block, the payload length, the payload (the
 // named files and the resource counters, encrypted) and the CRC-32 of the payload as stored.
 #include "hollowgate/storage/FilesystemServer.h"
-
 #include "platform/device/DataFiles.h"
 
 #include <filesystem>
@@ -32,14 +31,15 @@ public:
     static std::shared_ptr<Filesystem> Create(std::optional<ResourceList> initialResources);
     static std::shared_ptr<Filesystem> CreateEmpty(std::optional<ResourceList> initialResources);
     static bool SelectFSFromFiles(std::shared_ptr<Filesystem>& selected);
-    static std::shared_ptr<Filesystem> TryCheckLocalFile(const std::string& id, std::int64_t serverSaveCounter, std::int64_t serverProgress);
+    static std::shared_ptr<Filesystem> TryCheckLocalFile(const std::string& id, std::int64_t serverSaveCounter,
+                                                         std::int64_t serverProgress);
     static bool IsLocalSaveMoreActual(const FSMeta& local, std::int64_t serverSaveCounter, std::int64_t serverProgress);
     static std::string GetLocalFilePath(const std::string& id);
     static std::uint32_t GetCRC32(platform::ByteView bytes);
 
     void SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force) override;
-    void CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                    bool force) override;
+    void CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                    const ServerRecords::SaveChanges& changes, bool force) override;
     void _SaveToFile(const FileMap& files);
     std::string ToString() const override;
 

@@ -44,12 +44,14 @@ bool FilesystemBase::CheckNoConflicts(const Transaction& transaction, std::vecto
     return conflicts.empty();
 }
 
-void FilesystemBase::ApplyChangesToFilesystem(const ServerRecords::SaveChanges& changes, std::optional<std::int64_t> progress) {
+void FilesystemBase::ApplyChangesToFilesystem(const ServerRecords::SaveChanges& changes,
+                                              std::optional<std::int64_t> progress) {
     // Every path is checked before anything changes, so a refused change set leaves the map as it was.
     for (const auto& [path, bytes] : changes.ModifiedFiles) File(this, path, {});
     if (progress) _meta.Progress = *progress;
     for (const auto& path : changes.DeletedFiles) _files.erase(path);
-    for (const auto& [path, bytes] : changes.ModifiedFiles) _files.Set(path, std::make_shared<File>(this, path, bytes, _version + 1));
+    for (const auto& [path, bytes] : changes.ModifiedFiles)
+        _files.Set(path, std::make_shared<File>(this, path, bytes, _version + 1));
     OnSave.Raise(_meta, _files);
 }
 
@@ -70,8 +72,8 @@ void FilesystemBase::CompleteTransactionCommit(Transaction& transaction, std::fu
     std::lock_guard lock(_commitLock);
     std::vector<std::string> conflicts;
     if (!CheckNoConflicts(transaction, conflicts)) {
-        platform::Log::Error("[FS] Transaction {} Commit() failed - conflicts on files: {}", transaction.Id().ToStandardString(),
-                             fmt::join(conflicts, ", "));
+        platform::Log::Error("[FS] Transaction {} Commit() failed - conflicts on files: {}",
+                             transaction.Id().ToStandardString(), fmt::join(conflicts, ", "));
         if (callback) callback(false);
         return;
     }

@@ -6,7 +6,6 @@
 #include "hollowgate/storage/FSMeta.h"
 #include "hollowgate/storage/IFilesystem.h"
 #include "hollowgate/storage/Transaction.h"
-
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 
@@ -35,13 +34,13 @@ public:
     const ResourceList& Resources() const override { return _resources; }
 
     virtual void SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force) = 0;
-    virtual void CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                            bool force) = 0;
+    virtual void CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                            const ServerRecords::SaveChanges& changes, bool force) = 0;
     virtual std::string ToString() const;
 
     void CompleteTransactionEnd(Transaction& transaction, std::optional<std::int64_t> progress);
-    void CompleteTransactionCommit(Transaction& transaction, std::function<void(bool)> callback, std::optional<std::int64_t> progress,
-                                   bool force);
+    void CompleteTransactionCommit(Transaction& transaction, std::function<void(bool)> callback,
+                                   std::optional<std::int64_t> progress, bool force);
     bool CheckNoConflicts(const Transaction& transaction, std::vector<std::string>& conflicts) const;
     void ApplyChangesToFilesystem(const ServerRecords::SaveChanges& changes, std::optional<std::int64_t> progress);
     // Reads the files section of the payload format into the map.

@@ -13,8 +13,8 @@ void FilesystemGame::SaveData(std::int64_t progress, const ServerRecords::SaveCh
     AccumulateChanges(progress, changes);
 }
 
-void FilesystemGame::CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                                bool) {
+void FilesystemGame::CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                                const ServerRecords::SaveChanges& changes, bool) {
     AccumulateChanges(progress, changes);
     if (callback) callback(true);
 }

@@ -9,8 +9,8 @@ class FilesystemGame : public FilesystemServer {
 public:
     explicit FilesystemGame(const GameSave& save);
     void SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force) override;
-    void CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                    bool force) override;
+    void CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                    const ServerRecords::SaveChanges& changes, bool force) override;
     void Save();
     std::string ToString() const override { return "FilesystemGame"; }
 
@@ -28,10 +28,12 @@ public:
         if (callback) callback(false);
     }
     void SaveData(std::int64_t, const ServerRecords::SaveChanges&, bool) override {}
-    void CommitData(std::function<void(bool)> callback, std::int64_t, const ServerRecords::SaveChanges&, bool) override {
+    void CommitData(std::function<void(bool)> callback, std::int64_t, const ServerRecords::SaveChanges&,
+                    bool) override {
         if (callback) callback(true);
     }
-    void ApplyResourceTransactions(std::vector<std::string>, std::function<void(const ResourceChanges&)>, std::function<void()>) override {
+    void ApplyResourceTransactions(std::vector<std::string>, std::function<void(const ResourceChanges&)>,
+                                   std::function<void()>) override {
         throw std::logic_error("FilesystemAdmin.ApplyResourceTransactions is not implemented");
     }
     std::string ToString() const override { return "FilesystemAdmin"; }

@@ -15,7 +15,8 @@ void FromServerSave(FilesystemServer& fs, const GameSave& save) {
     if (save.version < 3) {
         if (!save.data) throw std::runtime_error("[FilesystemServer] The 'data' field is null.");
         if (!save.data->empty()) fs.ParseData(*save.data, false);
-        else return;
+        else
+            return;
     } else {
         if (!save.files) throw std::runtime_error("[FilesystemServer] The 'files' field is null.");
         if (save.files->empty()) return;
@@ -50,16 +51,19 @@ void FilesystemServer::ApplyTransactionsRequest::Finish(bool success, const Serv
     }
 }
 
-FilesystemServer::FilesystemServer(FSMeta meta, std::optional<ResourceList> resources) : FilesystemBase(std::move(meta), std::move(resources)) {}
+FilesystemServer::FilesystemServer(FSMeta meta, std::optional<ResourceList> resources)
+    : FilesystemBase(std::move(meta), std::move(resources)) {}
 
-FilesystemServer::FilesystemServer(const GameSave& save) : FilesystemBase(FSMeta(save), ResourcesOf(save)) { FromServerSave(*this, save); }
+FilesystemServer::FilesystemServer(const GameSave& save) : FilesystemBase(FSMeta(save), ResourcesOf(save)) {
+    FromServerSave(*this, save);
+}
 
 void FilesystemServer::SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool) {
     _SaveData(progress, changes, false, nullptr);
 }
 
-void FilesystemServer::CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                                  bool force) {
+void FilesystemServer::CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                                  const ServerRecords::SaveChanges& changes, bool force) {
     _SaveData(progress, changes, force, std::move(callback));
 }
 
@@ -67,8 +71,8 @@ void FilesystemServer::_SaveData(std::int64_t progress, const ServerRecords::Sav
                                  std::function<void(bool)> callback) {
     Hollowgate::Log("[FS]" + ID() + " Save data");
     if (changes.HasChanges()) {
-        Hollowgate::Log(fmt::format("[fs] _SaveData: {0} modified files, request queue size: {1}", changes.ModifiedFiles.size(),
-                                    _requestQueue.size()));
+        Hollowgate::Log(fmt::format("[fs] _SaveData: {0} modified files, request queue size: {1}",
+                                    changes.ModifiedFiles.size(), _requestQueue.size()));
         if (!_requestQueue.empty()) {
             auto* last = dynamic_cast<SaveFilesRequest*>(_requestQueue.back().get());
             if (last != nullptr && last->RetryCount == 0 && (force || !last->Force)) {
@@ -118,8 +122,8 @@ void FilesystemServer::_SaveData(std::int64_t progress, const ServerRecords::Sav
     _requestQueue.back() = replacement;
 }
 
-void FilesystemServer::MergeSaveChanges(SaveFilesRequest& queued, const ServerRecords::SaveChanges& changes, std::int64_t progress,
-                                        bool force, std::function<void(bool)> callback) {
+void FilesystemServer::MergeSaveChanges(SaveFilesRequest& queued, const ServerRecords::SaveChanges& changes,
+                                        std::int64_t progress, bool force, std::function<void(bool)> callback) {
     Hollowgate::Log("[FS] Merging save changes");
     auto& target = queued.FileChanges;
     for (const auto& [path, bytes] : changes.ModifiedFiles) {
@@ -246,7 +250,8 @@ void FilesystemServer::OnServerTransactionApplied(const Server::RespApplyTransac
 
 bool FilesystemServer::OnServerSaveError(const ServerError& error) {
     if (_requestQueue.empty()) return false;
-    Hollowgate::Log("[FS]" + ID() + " save request error: " + ::Hollowgate::ToString(error.Kind) + ": " + _requestQueue.front()->RequestId.ToString());
+    Hollowgate::Log("[FS]" + ID() + " save request error: " + ::Hollowgate::ToString(error.Kind) + ": " +
+                    _requestQueue.front()->RequestId.ToString());
     bool dropped = false;
     if (_requestQueue.front()->RetryCount > 2) {
         auto taken = _requestQueue.front();
@@ -293,7 +298,8 @@ void FilesystemServer::TrySetNickname(const std::string& nickname, std::function
         });
 }
 
-void FilesystemServer::ApplyResourceTransactions(std::vector<std::string> names, std::function<void(const ResourceChanges&)> onSuccess,
+void FilesystemServer::ApplyResourceTransactions(std::vector<std::string> names,
+                                                 std::function<void(const ResourceChanges&)> onSuccess,
                                                  std::function<void()> onError) {
     auto request = std::make_shared<ApplyTransactionsRequest>();
     request->Transactions = std::move(names);

@@ -38,10 +38,11 @@ public:
     explicit FilesystemServer(const GameSave& save);
 
     void SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force) override;
-    void CommitData(std::function<void(bool)> callback, std::int64_t progress, const ServerRecords::SaveChanges& changes,
-                    bool force) override;
+    void CommitData(std::function<void(bool)> callback, std::int64_t progress,
+                    const ServerRecords::SaveChanges& changes, bool force) override;
     void TrySetNickname(const std::string& nickname, std::function<void(bool)> callback) override;
-    void ApplyResourceTransactions(std::vector<std::string> names, std::function<void(const ResourceChanges&)> onSuccess,
+    void ApplyResourceTransactions(std::vector<std::string> names,
+                                   std::function<void(const ResourceChanges&)> onSuccess,
                                    std::function<void()> onError) override;
     std::string ToString() const override { return "FilesystemServer"; }
 
@@ -51,9 +52,10 @@ public:
     std::size_t QueueLength() const { return _requestQueue.size(); }
 
 protected:
-    void _SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force, std::function<void(bool)> callback);
-    void MergeSaveChanges(SaveFilesRequest& queued, const ServerRecords::SaveChanges& changes, std::int64_t progress, bool force,
-                          std::function<void(bool)> callback);
+    void _SaveData(std::int64_t progress, const ServerRecords::SaveChanges& changes, bool force,
+                   std::function<void(bool)> callback);
+    void MergeSaveChanges(SaveFilesRequest& queued, const ServerRecords::SaveChanges& changes, std::int64_t progress,
+                          bool force, std::function<void(bool)> callback);
     void StartDelayTimer(double seconds);
     void ProcessSaveRequest();
     void OnServerSaved(const Server::RespSaveGame& answer);

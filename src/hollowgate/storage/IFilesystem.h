@@ -31,7 +31,8 @@ public:
     virtual std::optional<std::string> Nickname() const = 0;
     virtual std::vector<std::shared_ptr<File>> FilesCollection() const = 0;
     virtual const ResourceList& Resources() const = 0;
-    virtual void ApplyResourceTransactions(std::vector<std::string> names, std::function<void(const ResourceChanges&)> onSuccess,
+    virtual void ApplyResourceTransactions(std::vector<std::string> names,
+                                           std::function<void(const ResourceChanges&)> onSuccess,
                                            std::function<void()> onError) = 0;
     virtual void TrySetNickname(const std::string& nickname, std::function<void(bool)> callback) = 0;
 };

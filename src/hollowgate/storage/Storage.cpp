@@ -34,7 +34,9 @@ std::unique_ptr<State>& Held() {
 }
 State& S() { return *Held(); }
 
-std::string GameIdOf(const std::optional<GameSave>& save) { return save ? GuidExt::Stringify(save->_id) : std::string(); }
+std::string GameIdOf(const std::optional<GameSave>& save) {
+    return save ? GuidExt::Stringify(save->_id) : std::string();
+}
 
 ResourceList ToResources(const std::optional<std::vector<std::pair<std::string, std::uint64_t>>>& list) {
     return list.value_or(ResourceList{});
@@ -53,7 +55,9 @@ void AdminProxy::GetSaveData(std::function<void(const FileMap&)> callback) {
     transaction->Dispose();
 }
 
-void AdminProxy::LoadSaveData(platform::ByteView bytes) { Storage::SetCurrentFS(std::make_shared<FilesystemAdmin>(bytes)); }
+void AdminProxy::LoadSaveData(platform::ByteView bytes) {
+    Storage::SetCurrentFS(std::make_shared<FilesystemAdmin>(bytes));
+}
 
 void AdminProxy::LoadGameSave(const GameSave& save) { Storage::SetCurrentFS(std::make_shared<FilesystemGame>(save)); }
 
@@ -76,8 +80,9 @@ void Storage::InitializeAsync(IStorageListener& listener) {
         return;
     }
     Hollowgate::SendEvent(HollowgateEvents::HG_START_GAME_LOAD);
-    Server::LoadGame([](const Server::GameInfo& info) { LoadGame(info); }, [](const ServerError& error) { return OnGameLoadFailed(error); },
-                     listener.RequestUserEvents(), listener.RequestNickname());
+    Server::LoadGame([](const Server::GameInfo& info) { LoadGame(info); },
+                     [](const ServerError& error) { return OnGameLoadFailed(error); }, listener.RequestUserEvents(),
+                     listener.RequestNickname());
     if (!IsInitialized()) s.status = InitializationStatus::InProgress;
 }
 
@@ -102,7 +107,8 @@ void Storage::Replace(std::shared_ptr<FilesystemBase> filesystem) {
     auto& s = S();
     s.needReload.Reset();
     if (auto* server = dynamic_cast<FilesystemServer*>(filesystem.get()))
-        s.needReload = server->OnNeedReload.Subscribe([](const std::optional<GameSave>& save) { OnFsOnNeedReload(save); });
+        s.needReload =
+            server->OnNeedReload.Subscribe([](const std::optional<GameSave>& save) { OnFsOnNeedReload(save); });
     s.currentFS = std::move(filesystem);
     if (s.currentFS) {
         Hollowgate::SetProfileData({{"GAME_ID", ProfileValue(s.currentFS->ID())}});
@@ -118,17 +124,20 @@ void Storage::SetCurrentFS(std::shared_ptr<FilesystemBase> filesystem) {
 void Storage::LoadGame(const Server::GameInfo& info) {
     auto& s = S();
     if (info.Game) Hollowgate::SendEvent(HollowgateEvents::Event::HG_GAME_LOADED, {{"game_id", GameIdOf(info.Game)}});
-    else Hollowgate::SendEvent(HollowgateEvents::Event::HG_GAME_LOADED, {});
+    else
+        Hollowgate::SendEvent(HollowgateEvents::Event::HG_GAME_LOADED, {});
     std::shared_ptr<Filesystem> filesystem;
     if (info.Game) filesystem = ChooseServerOrLocalSave(*info.Game);
-    else filesystem = Filesystem::Create(ToResources(info.ResourcesInit));
+    else
+        filesystem = Filesystem::Create(ToResources(info.ResourcesInit));
     if (!filesystem) filesystem = Filesystem::Create(ToResources(info.ResourcesInit));
     Replace(filesystem);
     filesystem->SetNickname(info.Nickname);
     s.status = InitializationStatus::Initialized;
     if (s.listener != nullptr) s.listener->InitializationSuccess(*filesystem);
     s.gameSaveLoaded.Raise(info);
-    if (info.Game && info.Game->version > FSMeta::FS_VERSION && s.listener != nullptr) s.listener->NeedToUpdateApp(info.Game->version);
+    if (info.Game && info.Game->version > FSMeta::FS_VERSION && s.listener != nullptr)
+        s.listener->NeedToUpdateApp(info.Game->version);
 }
 
 bool Storage::OnGameLoadFailed(const ServerError& error) {
@@ -161,7 +170,8 @@ std::shared_ptr<Filesystem> Storage::ChooseServerOrLocalSave(const GameSave& sav
 void Storage::OnFsOnNeedReload(const std::optional<GameSave>& save) {
     auto& s = S();
     if (save) Hollowgate::SendEvent(HollowgateEvents::Event::HG_ON_FS_NEED_RELOAD, {{"game_id", GameIdOf(save)}});
-    else Hollowgate::SendEvent(HollowgateEvents::Event::HG_ON_FS_NEED_RELOAD, {});
+    else
+        Hollowgate::SendEvent(HollowgateEvents::Event::HG_ON_FS_NEED_RELOAD, {});
     std::shared_ptr<Filesystem> filesystem;
     try {
         filesystem = save ? std::make_shared<Filesystem>(*save) : Filesystem::CreateEmpty(std::nullopt);

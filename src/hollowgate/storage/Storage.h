@@ -7,7 +7,6 @@
 #include "hollowgate/server/Server.h"
 #include "hollowgate/storage/File.h"
 #include "hollowgate/storage/IStorageListener.h"
-
 #include "platform/core/Event.h"
 
 #include <memory>
@@ -23,7 +22,8 @@ class IFilesystem;
 class IAdminSaveLoadProxy {
 public:
     virtual ~IAdminSaveLoadProxy() = default;
-    virtual void GetSaveData(std::function<void(const platform::OrderedMap<std::string, std::shared_ptr<File>>&)> callback) = 0;
+    virtual void
+    GetSaveData(std::function<void(const platform::OrderedMap<std::string, std::shared_ptr<File>>&)> callback) = 0;
     virtual void LoadSaveData(platform::ByteView bytes) = 0;
     virtual void LoadGameSave(const GameSave& save) = 0;
 };

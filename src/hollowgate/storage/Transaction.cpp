@@ -5,8 +5,9 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Log.h"
 
-#include <filesystem>
 #include <fmt/format.h>
+
+#include <filesystem>
 
 namespace Hollowgate::HGStorage {
 namespace {
@@ -19,12 +20,14 @@ std::string Clock(std::chrono::seconds duration) {
 }  // namespace
 
 TransactionConflictException::TransactionConflictException(const Guid& id, std::vector<std::string> files)
-    : std::runtime_error(fmt::format("Transaction {0} failed - conflicts on files: {1}", id.ToStandardString(), fmt::join(files, ", "))),
+    : std::runtime_error(fmt::format("Transaction {0} failed - conflicts on files: {1}", id.ToStandardString(),
+                                     fmt::join(files, ", "))),
       TransactionId(id),
       ConflictedFiles(std::move(files)) {}
 
 TransactionTimeoutException::TransactionTimeoutException(const Guid& id, std::chrono::seconds timeout)
-    : std::runtime_error(fmt::format("Transaction {0} exceeded timeout of {1}", id.ToStandardString(), Clock(timeout))) {}
+    : std::runtime_error(
+          fmt::format("Transaction {0} exceeded timeout of {1}", id.ToStandardString(), Clock(timeout))) {}
 
 Transaction::Transaction(FilesystemBase& parent)
     : _parentFS(parent), _id(Guid::NewGuid()), _createdAt(platform::Environment::WallClockUnixSeconds()) {
@@ -34,7 +37,8 @@ Transaction::Transaction(FilesystemBase& parent)
 Transaction::~Transaction() { Dispose(); }
 
 void Transaction::CheckOpen() const {
-    if (_isCompleted) throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
+    if (_isCompleted)
+        throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
     if (platform::Environment::WallClockUnixSeconds() - _createdAt > static_cast<double>(Timeout.count()))
         throw TransactionTimeoutException(_id, Timeout);
 }
@@ -82,8 +86,9 @@ void Transaction::Delete(const std::string& path) {
         return;
     }
     auto file = _parentFS.Load(path);
-    if (!file) throw std::filesystem::filesystem_error("Cannot delete non-existent file '" + path + "'",
-                                                       std::make_error_code(std::errc::no_such_file_or_directory));
+    if (!file)
+        throw std::filesystem::filesystem_error("Cannot delete non-existent file '" + path + "'",
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
     FileChange change;
     change.Type = FileChangeType::Deleted;
     change.OriginalFile = file;
@@ -94,13 +99,15 @@ void Transaction::Delete(const std::string& path) {
 }
 
 void Transaction::SetProgress(std::int64_t progress) {
-    if (_isCompleted) throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
+    if (_isCompleted)
+        throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
     if (progress < 0) throw std::invalid_argument("Progress cannot be negative");
     _progress = progress;
 }
 
 void Transaction::ResetProgress() {
-    if (_isCompleted) throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
+    if (_isCompleted)
+        throw std::logic_error(fmt::format("Transaction {} is already completed", _id.ToStandardString()));
     _progress = 0;
 }
 
@@ -114,7 +121,8 @@ void Transaction::End() {
 void Transaction::Commit(std::function<void(bool)> callback, bool forceSave) {
     CheckOpen();
     _isCompleted = true;
-    Hollowgate::Log(fmt::format("[Transaction] {} Commit() with {} changes", _id.ToStandardString(), _workspace.size()));
+    Hollowgate::Log(
+        fmt::format("[Transaction] {} Commit() with {} changes", _id.ToStandardString(), _workspace.size()));
     _parentFS.CompleteTransactionCommit(*this, std::move(callback), _progress, forceSave);
 }
 
@@ -137,7 +145,8 @@ ServerRecords::SaveChanges Transaction::GenerateSaveChanges() const {
     ServerRecords::SaveChanges changes;
     for (const auto& [path, change] : _workspace) {
         if (change.IsDeleted) changes.DeletedFiles.push_back(path);
-        else changes.ModifiedFiles.Set(path, change.NewData.value_or(platform::Bytes{}));
+        else
+            changes.ModifiedFiles.Set(path, change.NewData.value_or(platform::Bytes{}));
     }
     return changes;
 }

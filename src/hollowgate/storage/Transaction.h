@@ -5,7 +5,6 @@
 #include "hollowgate/core/Guid.h"
 #include "hollowgate/server/ServerRecords.h"
 #include "hollowgate/storage/File.h"
-
 #include "platform/core/OrderedMap.h"
 
 #include <chrono>

@@ -1,9 +1,10 @@
 #include "platform/device/PrivateFile.h"
 
 #include <cerrno>
+#include <system_error>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace platform {

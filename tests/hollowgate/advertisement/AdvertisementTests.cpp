@@ -1,6 +1,5 @@
 // Rewarded adverts through the facade: one-shot callbacks, analytics, the view counter and the switches.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/advertisement/Advertisement.h"
 #include "hollowgate/advertisement/MediationAgent.h"
 #include "platform/device/DesktopAdMediation.h"
@@ -44,7 +43,8 @@ protected:
         return events;
     }
     bool Sent(const EventLog& log, const std::string& prefix) {
-        return std::any_of(log.keys.begin(), log.keys.end(), [&](const auto& key) { return key.rfind(prefix, 0) == 0; });
+        return std::any_of(log.keys.begin(), log.keys.end(),
+                           [&](const auto& key) { return key.rfind(prefix, 0) == 0; });
     }
 };
 
@@ -53,8 +53,8 @@ TEST_F(AdvertisementTest, ACompletedRewardedAdvertPaysOnceAndCountsTheView) {
     ASSERT_TRUE(Advertisement::IsRewardedVideoAvailable());
     int rewards = 0;
     int failures = 0;
-    Advertisement::ShowRewardedVideo([&rewards](const Advertisement::Reward&) { ++rewards; }, std::string("Home_Screen"), nullptr,
-                                     [&failures] { ++failures; });
+    Advertisement::ShowRewardedVideo([&rewards](const Advertisement::Reward&) { ++rewards; },
+                                     std::string("Home_Screen"), nullptr, [&failures] { ++failures; });
     RunFrames(5);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(failures, 0);
@@ -71,7 +71,8 @@ TEST_F(AdvertisementTest, AShowFailureCallsOnlyTheFailureCallback) {
     mediation.FailShows(platform::AdError{7, "no fill"});
     int rewards = 0;
     int failures = 0;
-    Advertisement::ShowRewardedVideo([&rewards](const Advertisement::Reward&) { ++rewards; }, std::nullopt, nullptr, [&failures] { ++failures; });
+    Advertisement::ShowRewardedVideo([&rewards](const Advertisement::Reward&) { ++rewards; }, std::nullopt, nullptr,
+                                     [&failures] { ++failures; });
     RunFrames(5);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 1);
@@ -85,8 +86,8 @@ TEST_F(AdvertisementTest, SwitchedOffAdvertsCallNothing) {
     EXPECT_EQ(platform::Preferences::GetInt("ADV_REWARDED_ENABLED", -1), 0);
     EXPECT_FALSE(Advertisement::IsRewardedVideoAvailable());
     bool called = false;
-    Advertisement::ShowRewardedVideo([&called](const Advertisement::Reward&) { called = true; }, std::nullopt, [&called] { called = true; },
-                                     [&called] { called = true; });
+    Advertisement::ShowRewardedVideo([&called](const Advertisement::Reward&) { called = true; }, std::nullopt,
+                                     [&called] { called = true; }, [&called] { called = true; });
     RunFrames(5);
     EXPECT_FALSE(called);
     EXPECT_TRUE(testing_support::Logged("ShowRewardedVideo: Ads manually disabled"));
@@ -100,7 +101,8 @@ TEST_F(AdvertisementTest, TheSimulationPlaysOpenedRewardedAndClosedOnSuccessiveF
     auto rewarded = agent.OnRewardedVideoRewarded.Subscribe([&seen](const auto&) { seen.push_back("rewarded"); });
     auto closed = agent.OnRewardedVideoClosed.Subscribe([&seen] { seen.push_back("closed"); });
     int rewards = 0;
-    Advertisement::ShowRewardedVideo([&rewards](const Advertisement::Reward& reward) { rewards += reward.Amount == 0 ? 1 : 0; }, std::nullopt);
+    Advertisement::ShowRewardedVideo(
+        [&rewards](const Advertisement::Reward& reward) { rewards += reward.Amount == 0 ? 1 : 0; }, std::nullopt);
     std::vector<std::size_t> counts;
     for (int i = 0; i < 5; ++i) {
         RunFrames(1);

@@ -1,7 +1,6 @@
 // The framework object: identity on this device, the stages of start-up, deferred reports and the
 // main-thread queues.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/server/Server.h"
 
@@ -14,7 +13,9 @@ namespace {
 
 class RecordingMetrica final : public Hollowgate::IMetrica {
 public:
-    void Start(const std::string&, const std::string&, const std::string&, const std::string&) override { lines.push_back("start"); }
+    void Start(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        lines.push_back("start");
+    }
     void ReportEvent(const std::string& key) override { lines.push_back("event " + key); }
     void ReportEvent(const std::string& key, const nlohmann::ordered_json& parameters) override {
         lines.push_back("event " + key + " " + parameters.dump());
@@ -22,7 +23,9 @@ public:
     void SetProfileData(const Hollowgate::ProfilePairs&) override {}
     void PauseSession() override {}
     void ResumeSession() override {}
-    void ReportError(std::exception_ptr, const std::string& condition) override { lines.push_back("error " + condition); }
+    void ReportError(std::exception_ptr, const std::string& condition) override {
+        lines.push_back("error " + condition);
+    }
     void ReportError(const std::string& group, const std::string& condition, std::exception_ptr) override {
         lines.push_back("error [" + group + "] " + condition);
     }
@@ -96,7 +99,8 @@ TEST_F(HollowgateStartTest, ReportsAndEventsWaitForStartUpAndKeepTheirOrder) {
     StartFramework();
     std::vector<std::string> reported;
     for (const auto& line : metrica.lines)
-        if (line.rfind("start", 0) != 0 && line.find("HG_SEND_HELLO") == std::string::npos && line.find("advertisement_init") == std::string::npos)
+        if (line.rfind("start", 0) != 0 && line.find("HG_SEND_HELLO") == std::string::npos &&
+            line.find("advertisement_init") == std::string::npos)
             reported.push_back(line);
     EXPECT_EQ(reported, (std::vector<std::string>{"error [Early] first", "event second", R"(event third {"a":"1"})"}));
 }
@@ -154,10 +158,11 @@ TEST_F(HollowgateStartTest, OfflineNoHelloIsSentAndRequestsFailOnALaterFrame) {
     EXPECT_TRUE(server->IsOffline());
     EXPECT_FALSE(server->HelloSended());
     std::optional<Hollowgate::ServerError> failure;
-    server->SendGetTimeRequest([](const auto&) { FAIL(); }, [&failure](const Hollowgate::ServerError& error) {
-        failure = error;
-        return true;
-    });
+    server->SendGetTimeRequest([](const auto&) { FAIL(); },
+                               [&failure](const Hollowgate::ServerError& error) {
+                                   failure = error;
+                                   return true;
+                               });
     EXPECT_FALSE(failure);
     RunFrames(2);
     ASSERT_TRUE(failure);

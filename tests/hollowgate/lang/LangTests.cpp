@@ -1,6 +1,5 @@
 // Localised texts: the language file's layout, the choice of locale, lookups and durations.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/lang/Lang.h"
 
 using namespace Hollowgate;
@@ -94,12 +93,13 @@ TEST_F(LangTest, UnitWordsFollowEachLocalesPlurals) {
 TEST_F(LangTest, DurationsAreCompact) {
     auto& en = WithLocale(Locale::EN);
     const std::vector<std::tuple<std::int64_t, bool, bool, std::string>> cases = {
-        {0, true, true, "0s"},          {59, true, true, "59s"},      {60, true, true, "1m"},
-        {90, true, true, "1m 30s"},     {3600, true, true, "1h"},     {3725, true, true, "1h 2m"},
-        {86400, true, true, "1d"},      {90000, true, true, "1d 1h"}, {86700, true, true, "1d 5m"},
-        {90000, false, true, "25h"},    {-5, true, true, "0s"},
+        {0, true, true, "0s"},       {59, true, true, "59s"},      {60, true, true, "1m"},
+        {90, true, true, "1m 30s"},  {3600, true, true, "1h"},     {3725, true, true, "1h 2m"},
+        {86400, true, true, "1d"},   {90000, true, true, "1d 1h"}, {86700, true, true, "1d 5m"},
+        {90000, false, true, "25h"}, {-5, true, true, "0s"},
     };
-    for (const auto& [seconds, days, minutes, expected] : cases) EXPECT_EQ(en.getTimeDesc(seconds, days, minutes), expected) << seconds;
+    for (const auto& [seconds, days, minutes, expected] : cases)
+        EXPECT_EQ(en.getTimeDesc(seconds, days, minutes), expected) << seconds;
     EXPECT_EQ(WithLocale(Locale::JA).getTimeDesc(3725), "1時間 2分");
     EXPECT_EQ(WithLocale(Locale::RU).getTimeShortString(T::HOUR), "ч");
 }

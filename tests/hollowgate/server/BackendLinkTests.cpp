@@ -1,8 +1,8 @@
 // The backend link over real HTTP on loopback: a save travels through the stand-in backend, and the load
 // always finishes with the local save against a backend that misbehaves in any way.
-#include "hollowgate/FrameworkTest.h"
-
 #include "backend/BackendServer.h"
+
+#include "hollowgate/FrameworkTest.h"
 #include "hollowgate/admin/AdminRequestsImpl.h"
 #include "hollowgate/server/Server.h"
 #include "hollowgate/storage/Storage.h"
@@ -161,7 +161,8 @@ TEST_P(MisbehavingBackendTest, TheLoadStillFinishesWithTheLocalSave) {
             case Misbehaviour::Forbidden: response.status = 403; break;
             case Misbehaviour::ForbidsTheLoad:
                 if (hello) answerHello();
-                else response.status = 403;
+                else
+                    response.status = 403;
                 break;
             case Misbehaviour::ServerError: response.status = 500; break;
             case Misbehaviour::Unavailable: response.status = 503; break;
@@ -195,15 +196,16 @@ TEST_P(MisbehavingBackendTest, TheLoadStillFinishesWithTheLocalSave) {
     loopback.Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MisbehavingBackendTest,
-                         ::testing::Values(MisbehaviourCase{Misbehaviour::Refuses, "Refuses", nullptr},
-                                           MisbehaviourCase{Misbehaviour::Silent, "Silent", nullptr},
-                                           MisbehaviourCase{Misbehaviour::Forbidden, "Forbidden", "ProtocolError: 403"},
-                                           MisbehaviourCase{Misbehaviour::ForbidsTheLoad, "ForbidsTheLoad", "ProtocolError: 403"},
-                                           MisbehaviourCase{Misbehaviour::ServerError, "ServerError", "ProtocolError: 500"},
-                                           MisbehaviourCase{Misbehaviour::Unavailable, "Unavailable", "ProtocolError: 503"},
-                                           MisbehaviourCase{Misbehaviour::WrongSign, "WrongSign", "Check response sign failed"},
-                                           MisbehaviourCase{Misbehaviour::Garbage, "Garbage", "Undecodable answer"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Backends, MisbehavingBackendTest,
+    ::testing::Values(MisbehaviourCase{Misbehaviour::Refuses, "Refuses", nullptr},
+                      MisbehaviourCase{Misbehaviour::Silent, "Silent", nullptr},
+                      MisbehaviourCase{Misbehaviour::Forbidden, "Forbidden", "ProtocolError: 403"},
+                      MisbehaviourCase{Misbehaviour::ForbidsTheLoad, "ForbidsTheLoad", "ProtocolError: 403"},
+                      MisbehaviourCase{Misbehaviour::ServerError, "ServerError", "ProtocolError: 500"},
+                      MisbehaviourCase{Misbehaviour::Unavailable, "Unavailable", "ProtocolError: 503"},
+                      MisbehaviourCase{Misbehaviour::WrongSign, "WrongSign", "Check response sign failed"},
+                      MisbehaviourCase{Misbehaviour::Garbage, "Garbage", "Undecodable answer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Backend records on the wire: keys, GUIDs, integers of either width, null against empty.
-#include "support/TestSupport.h"
-
 #include "hollowgate/server/Server.h"
+#include "support/TestSupport.h"
 
 using namespace Hollowgate;
 
@@ -13,8 +12,8 @@ TEST(BsonRecordTest, ARecordSurvivesTheRoundTripWithItsWireForm) {
     request.useless = "";
     request.timestamp = DateTime{1'782'864'000'123};
     const auto document = DecodeBsonDocument(SerializeBson(request));
-    ASSERT_EQ(document.keys, (std::vector<std::string>{"game_id", "social_id", "filesystem_version", "timestamp", "request_user_events",
-                                                       "request_nickname", "useless"}));
+    ASSERT_EQ(document.keys, (std::vector<std::string>{"game_id", "social_id", "filesystem_version", "timestamp",
+                                                       "request_user_events", "request_nickname", "useless"}));
     EXPECT_EQ(document.Find("social_id")->type, BsonValue::Type::Null);
     EXPECT_EQ(document.Find("useless")->type, BsonValue::Type::String);
     EXPECT_EQ(document.Find("timestamp")->type, BsonValue::Type::DateTime);
@@ -32,7 +31,8 @@ TEST(BsonRecordTest, GuidsAreBinarySubtypeFourInStoredOrder) {
     const auto* id = document.Find("_id");
     ASSERT_EQ(id->type, BsonValue::Type::Binary);
     EXPECT_EQ(id->subtype, 4);
-    EXPECT_EQ(id->binary, (platform::Bytes{0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff}));
+    EXPECT_EQ(id->binary, (platform::Bytes{0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xaa, 0xbb, 0xcc,
+                                           0xdd, 0xee, 0xff}));
     EXPECT_EQ(GuidExt::Stringify(save._id), "33221100-5544-7766-8899-aabbccddeeff");
     EXPECT_EQ(GuidExt::Stringify(Guid{}), "00000000-0000-0000-0000-000000000000");
 }
@@ -54,10 +54,12 @@ TEST(BsonRecordTest, IntegersAreReadFromEitherWidthAndRangeChecked) {
 
 TEST(BsonRecordTest, KeyValueListsKeepOrderAndTellNullFromEmpty) {
     Server::RespLoadGame answer;
-    answer.resources_init.items = std::vector<std::pair<std::string, std::uint64_t>>{{"gold_coin", 100}, {"energy", 20}};
+    answer.resources_init.items =
+        std::vector<std::pair<std::string, std::uint64_t>>{{"gold_coin", 100}, {"energy", 20}};
     auto back = DeserializeBson<Server::RespLoadGame>(SerializeBson(answer));
     ASSERT_TRUE(back.resources_init.items);
-    EXPECT_EQ(*back.resources_init.items, (std::vector<std::pair<std::string, std::uint64_t>>{{"gold_coin", 100}, {"energy", 20}}));
+    EXPECT_EQ(*back.resources_init.items,
+              (std::vector<std::pair<std::string, std::uint64_t>>{{"gold_coin", 100}, {"energy", 20}}));
     answer.resources_init.items.reset();
     EXPECT_FALSE(DeserializeBson<Server::RespLoadGame>(SerializeBson(answer)).resources_init.items);
     answer.resources_init.items.emplace();

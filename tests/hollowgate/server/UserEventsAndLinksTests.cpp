@@ -1,6 +1,5 @@
 // Deep links of the framework's form, user-event batches, sign-in prefixes and the network watcher.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/core/NetworkConnectionChecker.h"
 #include "hollowgate/server/DeepLinkHandler.h"
 #include "hollowgate/server/UserEventsSystem.h"
@@ -50,7 +49,8 @@ TEST_F(FrameworkPiecesTest, SocialIdsCarryTheirPlatformsPrefix) {
     EXPECT_EQ(HGSocial::SocialManager::SocialIdWithPrefix(), "vk_123");
     EXPECT_EQ(HGSocial::SocialManager::SocialPlatform(), "VK");
     bool changed = true;
-    HGSocial::SocialManager::_SetSocialId(std::string("123"), nullptr, [&changed](bool c, const auto&) { changed = c; });
+    HGSocial::SocialManager::_SetSocialId(std::string("123"), nullptr,
+                                          [&changed](bool c, const auto&) { changed = c; });
     EXPECT_FALSE(changed);
 }
 
@@ -61,7 +61,8 @@ TEST_F(FrameworkPiecesTest, TheNetworkWatcherAnnouncesEachChangeOnceAtItsNextChe
     checker.SetInterval(5);
     checker.Activate();
     std::vector<std::string> seen;
-    auto changed = checker.ConnectionStatusChanged.Subscribe([&seen](bool up) { seen.push_back(up ? "changed up" : "changed down"); });
+    auto changed = checker.ConnectionStatusChanged.Subscribe(
+        [&seen](bool up) { seen.push_back(up ? "changed up" : "changed down"); });
     auto lost = checker.ConnectionLost.Subscribe([&seen] { seen.push_back("lost"); });
     RunFrames(1);
     platform::NetworkReachability::SetOverride(false);

@@ -1,8 +1,7 @@
 // The local save file: its layout, the copy and backup, damaged files and the choice among saves.
 #include "hollowgate/FrameworkTest.h"
-
-#include "hollowgate/storage/Filesystem.h"
 #include "hollowgate/social/SocialManager.h"
+#include "hollowgate/storage/Filesystem.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/services/Aes256Cbc.h"
 #include "platform/services/Crc32.h"
@@ -32,7 +31,8 @@ void Save(Filesystem& fs, const std::string& path, const std::string& text) {
 }
 
 // A file as an older program wrote it: unencrypted, with the fields that its version had.
-platform::Bytes LegacyFile(std::uint32_t version, const Guid& id, const std::string& deviceId, std::int64_t counter, bool resources) {
+platform::Bytes LegacyFile(std::uint32_t version, const Guid& id, const std::string& deviceId, std::int64_t counter,
+                           bool resources) {
     BinaryWriter payload;
     payload.U32(1);
     payload.Text("user");
@@ -209,7 +209,8 @@ TEST_F(LocalSaveFileTest, TheBestLocalSaveOfThisDeviceIsChosen) {
         t->End();
     }
     // Another account's save on this device is never taken, even with more progress.
-    auto other = std::make_shared<Filesystem>(FSMeta(Guid::NewGuid(), DeviceId(), std::string("g_someone"), 0, 0, 7, 0), std::nullopt);
+    auto other = std::make_shared<Filesystem>(FSMeta(Guid::NewGuid(), DeviceId(), std::string("g_someone"), 0, 0, 7, 0),
+                                              std::nullopt);
     {
         auto t = other->CreateTransaction();
         t->SetProgress(50);

@@ -1,6 +1,5 @@
 // The save queue against a scripted backend: merging, retries, and what each answer does to the save.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/server/Server.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/net/LoopbackServer.h"
@@ -104,7 +103,9 @@ protected:
     std::mutex mutex;
     std::vector<Server::ReqSaveGame> saves;
     std::vector<std::string> requestIds;
-    std::function<void(httplib::Response&)> answer = [](httplib::Response& response) { Reply(response, Server::RespSaveGame{}, Session); };
+    std::function<void(httplib::Response&)> answer = [](httplib::Response& response) {
+        Reply(response, Server::RespSaveGame{}, Session);
+    };
     Listener listener;
     std::shared_ptr<Filesystem> fs;
 };

@@ -1,7 +1,6 @@
 // The storage's start-up load with no backend: the local save is used, survives a restart, and a new
 // player gets an empty save.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/storage/Storage.h"
 
 using namespace Hollowgate;

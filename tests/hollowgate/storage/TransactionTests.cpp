@@ -1,6 +1,5 @@
 // Transactions: the workspace rules, conflicts, time-outs and what an applied change set does.
 #include "hollowgate/FrameworkTest.h"
-
 #include "hollowgate/storage/Filesystem.h"
 #include "hollowgate/storage/FilesystemGame.h"
 #include "hollowgate/storage/Storage.h"
