@@ -112,19 +112,27 @@ void AddressableImage::RawLoad(const std::string& key) {
         ApplySprite(sprite);
         return;
     }
-    AwaitAndApply(platform::Handle<AddressableImage>(this), Item).Forget();
+    AwaitAndApply(platform::Handle<AddressableImage>(this), Item);
 }
 
-platform::Task<void> AddressableImage::AwaitAndApply(platform::Handle<AddressableImage> image,
-                                                     std::shared_ptr<SpriteItem> item) {
-    try {
-        auto sprite = co_await item->Handle.GetTask();
+void AddressableImage::AwaitAndApply(platform::Handle<AddressableImage> image, std::shared_ptr<SpriteItem> item) {
+    // Many images may wait for one entry, so each hears of the completion rather than awaiting it.
+    const auto task = item->Handle.GetTask();
+    std::weak_ptr<SpriteItem> weak = item;
+    task.OnCompleted([image, weak, task] {
+        auto entry = weak.lock();
+        if (task.IsFaulted()) {
+            try {
+                std::rethrow_exception(task.Exception());
+            } catch (const std::exception& error) {
+                platform::Log::Warning("{}", error.what());
+            }
+            return;
+        }
         auto* held = image.TryGet();
         // Only the load the image still wants is applied; a later key or a release has let go of it.
-        if (held != nullptr && held->Item == item) held->ApplySprite(std::move(sprite));
-    } catch (const std::exception& error) {
-        platform::Log::Warning("{}", error.what());
-    }
+        if (held != nullptr && entry && held->Item == entry) held->ApplySprite(task.Result());
+    });
 }
 
 void AddressableImage::Release() {

@@ -100,8 +100,7 @@ protected:
     void PopulateMesh(platform::MeshBuilder& mesh) override;
 
 private:
-    static platform::Task<void> AwaitAndApply(platform::Handle<AddressableImage> image,
-                                              std::shared_ptr<SpriteItem> item);
+    static void AwaitAndApply(platform::Handle<AddressableImage> image, std::shared_ptr<SpriteItem> item);
     bool _loadedOnce = false;
 };
 

@@ -62,6 +62,10 @@ void UIGrid::InitWithoutSync(IGridDataSource* source) {
     ClearCells();
     dataSource = source;
     MeasurePrefab();
+    if (auto* content = Content()) {
+        content->SetAnchors({0, 1}, {0, 1});
+        content->SetPivot({0, 1});
+    }
     _scrollListener = ValueChanged().Add(*this, [this](glm::vec2) { Refresh(false); });
     _listening = true;
 }
