@@ -45,9 +45,10 @@ void Frames(int count) {
 }
 
 // A full-screen picture standing for the scene under the dialogs.
-void Backdrop(GameObject& parent, const std::string& key) {
-    auto& rect = Theme::Fill("Backdrop", parent);
-    rect.GetGameObject().SetSiblingIndex(0);
+void Backdrop(const std::string& key) {
+    auto& canvas = Canvas::CreateRoot("Scene");
+    canvas.SetSortOrder(-1);
+    auto& rect = Theme::Fill("Backdrop", canvas.GetGameObject());
     auto& image = rect.GetGameObject().AddComponent<AddressableImage>();
     image.SetFittingMode(STRETCH_EXPAND);
     image.Load(key);
@@ -139,10 +140,17 @@ int main(int argc, char** argv) {
                 GameObject::Create("EventSystem").AddComponent<EventSystem>();
                 Hollowgate::Lang::SetLocale(locale);
                 auto& ui = CanvasManager::Create();
-                Backdrop(ui.canvas->GetGameObject(), "Backdrops/barracks.png");
+                Backdrop("Backdrops/barracks.png");
                 Frames(1);
                 build(ui);
                 Frames(30);
+                if (std::getenv("GALLERY_DEBUG")) {
+                    auto& bg = *BaseDialog::Bg;
+                    fmt::print("bg active {} index {} parent {} children {}\n", bg.ActiveInHierarchy(),
+                               bg.SiblingIndex(), bg.Parent()->Name(), bg.Parent()->ChildCount());
+                    for (auto& g : ui.canvas->DrawnGraphics())
+                        if (auto* gr = g.TryGet()) fmt::print("  {}\n", gr->GetGameObject().Name());
+                }
                 Shoot(out / fmt::format("{}_{}.png", name, code));
                 SceneManager::UnloadAllNow();
             }

@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/TextResources.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Game {
@@ -316,20 +317,28 @@ UIButton& Theme::Tab(const std::string& name, GameObject& parent, const std::str
 }
 
 Picture& Theme::Cell(const std::string& name, GameObject& parent, glm::vec4 tint) {
-    return Skin(name, parent, "cell", RaisedColor, tint);
+    if (tint == glm::vec4(1.0f)) return Skin(name, parent, "cell", RaisedColor);
+    // A coloured tile takes the light gradient picture, so that the colour stays bright.
+    return Skin(name, parent, "bar_fill", tint, tint);
 }
 
 Bar Theme::MakeBar(const std::string& name, GameObject& parent, float fraction, glm::vec4 fillColor) {
     auto& frame = Skin(name, parent, "bar_frame", WellColor);
     Size(frame.GetGameObject(), 0, 48);
     auto& fill = Skin("Fill", frame.GetGameObject(), "bar_fill", glm::vec4(1.0f), fillColor);
-    fill.GetRectTransform().Stretch();
-    fill.GetRectTransform().SetOffsetMin({6, 6});
-    fill.GetRectTransform().SetOffsetMax({-6, -6});
-    fill.SetType(Picture::Type::Filled);
-    fill.SetFillMethod(Picture::FillMethod::Horizontal);
-    fill.SetFillAmount(fraction);
-    return {&frame, &fill};
+    Bar bar{&frame, &fill};
+    SetBar(bar, fraction);
+    return bar;
+}
+
+void Theme::SetBar(const Bar& bar, float fraction) {
+    // The fill keeps its rounded ends: it is cut to length rather than squeezed.
+    auto& rect = bar.fill->GetRectTransform();
+    const float f = std::clamp(fraction, 0.0f, 1.0f);
+    rect.SetAnchors({0, 0}, {f, 1});
+    rect.SetOffsetMin({6, 6});
+    rect.SetOffsetMax({-6, -6});
+    bar.fill->GetGameObject().SetActive(f > 0);
 }
 
 Picture& Theme::Badge(const std::string& name, GameObject& parent, const std::string& text, glm::vec4 tint) {

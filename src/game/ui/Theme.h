@@ -105,6 +105,7 @@ public:
                                    glm::vec4 tint = {1, 1, 1, 1});
     static Bar MakeBar(const std::string& name, platform::GameObject& parent, float fraction,
                        glm::vec4 fillColor = MainColor);
+    static void SetBar(const Bar& bar, float fraction);
     static platform::Picture& Badge(const std::string& name, platform::GameObject& parent, const std::string& text,
                                     glm::vec4 tint = DangerColor);
     static AddressableImage& Icon(const std::string& name, platform::GameObject& parent, const std::string& key,

@@ -38,13 +38,12 @@ SettingsToggle& SettingsToggle::Build(const std::string& name, GameObject& paren
     advance.SetPressSink(0);
     toggle.m_Button = Handle<UIButton>(&advance);
 
-    auto* filler = Theme::MakeBar("Filler", track.GetGameObject(), 0, Theme::ConfirmColor).fill;
-    auto& fillerRect = filler->GetGameObject().Parent()->GetTransform();
-    auto& frameRect = static_cast<platform::RectTransform&>(fillerRect);
-    frameRect.Stretch();
-    frameRect.SetOffsetMin({6, 6});
-    frameRect.SetOffsetMax({-6, -6});
-    filler->GetGameObject().Parent()->GetComponent<Picture>()->SetColor(glm::vec4(0));
+    auto& fillRect = Theme::Fill("Filler", track.GetGameObject(), 6);
+    auto* filler = &fillRect.GetGameObject().AddComponent<Picture>();
+    filler->SetColor(Theme::ConfirmColor);
+    filler->SetRaycastTarget(false);
+    filler->SetType(Picture::Type::Filled);
+    filler->SetFillMethod(Picture::FillMethod::Horizontal);
     toggle.m_Filler = Handle<Picture>(filler);
 
     for (int i = 0; i < 2; ++i) {
@@ -58,8 +57,14 @@ SettingsToggle& SettingsToggle::Build(const std::string& name, GameObject& paren
         handle.SetPressSink(0);
         toggle.m_Handles.emplace_back(&handle);
     }
-    auto& knob = Theme::Badge("Knob", track.GetGameObject(), "", Theme::TextColor);
-    auto& knobRect = knob.GetRectTransform();
+    auto& knobRect = Theme::Rect("Knob", track.GetGameObject());
+    auto& knob = knobRect.GetGameObject().AddComponent<Picture>();
+    if (auto sprite = Theme::Sprite("button_main")) {
+        knob.SetSprite(sprite);
+        knob.SetType(Picture::Type::Sliced);
+    } else {
+        knob.SetColor(Theme::MainColor);
+    }
     knobRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     knobRect.SetSizeDelta({KnobSize, KnobSize});
     knob.SetRaycastTarget(false);
