@@ -127,6 +127,13 @@ int main(int argc, char** argv) {
                      ui.ShowAlert(lang.GetString("lb_copy_id"), lang.GetString("lb_exit"));
                  }},
                 {"settings", [](CanvasManager& ui) { ui.ShowSettingsDialog(); }},
+                {"settings_music_on",
+                 [](CanvasManager& ui) {
+                     // The look of a switch that is on, without a sound device behind it.
+                     auto& dialog = ui.ShowSettingsDialog();
+                     dialog.m_MusicToggle->Assign(1, {false, false});
+                     dialog.m_MusicDisabledIcon->SetActive(false);
+                 }},
             };
             for (const auto& [name, build] : pages) {
                 FrameLoop::ResetForTests();

@@ -36,7 +36,8 @@ void UITimeTicker::ReleaseInstance() {
 
 platform::Task<void> UITimeTicker::Loop(platform::CancellationToken token) {
     if (_lastDay == 0)
-        _lastDay = LocalTime(static_cast<std::int64_t>(std::floor(platform::Environment::WallClockUnixSeconds()))).tm_mday;
+        _lastDay =
+            LocalTime(static_cast<std::int64_t>(std::floor(platform::Environment::WallClockUnixSeconds()))).tm_mday;
     while (!token.IsCancellationRequested()) {
         const double wall = platform::Environment::WallClockUnixSeconds();
         // A frame may wake us a hair before the whole second; that second still counts as reached.

@@ -1,4 +1,5 @@
 #include "game/ui/UITimeTicker.h"
+
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,7 @@
 #include "game/screens/app/SettingsDialog.h"
 
 #include "game/app/SoundManager.h"
+#include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Theme.h"
@@ -136,17 +137,15 @@ void SettingsToggle::Refresh() {
 namespace {
 
 // A row of the settings panel: a picture, its name and its switch.
-SettingsToggle& SwitchRow(GameObject& parent, const std::string& name, const std::string& key, const std::string& glyph,
+SettingsToggle& SwitchRow(GameObject& parent, const std::string& name, const std::string& key, const std::string& icon,
                           Handle<GameObject>& offIcon) {
     auto& row = Theme::Panel(name, parent, PanelKind::Raised);
     Theme::Row(row.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Step});
     Theme::Size(row.GetGameObject(), 0, 132);
-    auto& tile = Theme::Cell("Icon", row.GetGameObject(), Theme::AdvertColor);
+    auto& tile = Theme::Panel("Icon", row.GetGameObject(), PanelKind::Well);
     Theme::Size(tile.GetGameObject(), 96, 96);
-    auto& mark = Theme::Label("Glyph", tile.GetGameObject(), "", TextRole::Button);
-    mark.SetText(glyph);
-    mark.SetFontSize(54);
-    mark.SetAutoSize(false);
+    Theme::Icon("Picture", tile.GetGameObject(),
+                AddressableImage::GetAtlasedSpritePath("UI/SettingsIcons/SettingsIcons", icon), 76);
     // Crossed out while the switch is off.
     auto& off = Theme::Rect("Off", tile.GetGameObject());
     off.SetSizeDelta({104, 14});
@@ -185,8 +184,8 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
         platform::ContentSizeFitter::FitMode::PreferredSize);
 
     Theme::Title("Title", panel.GetGameObject(), "lb_settings");
-    auto& music = SwitchRow(panel.GetGameObject(), "MusicRow", "lb_music", "\u266B", dialog.m_MusicDisabledIcon);
-    auto& sound = SwitchRow(panel.GetGameObject(), "SoundRow", "lb_sound", "\u266A", dialog.m_SoundDisabledIcon);
+    auto& music = SwitchRow(panel.GetGameObject(), "MusicRow", "lb_music", "music", dialog.m_MusicDisabledIcon);
+    auto& sound = SwitchRow(panel.GetGameObject(), "SoundRow", "lb_sound", "sound", dialog.m_SoundDisabledIcon);
     auto& copy = Theme::Button("CopyIdButton", panel.GetGameObject(), ButtonKind::Advert, "lb_copy_id");
     auto& support = Theme::Button("SupportButton", panel.GetGameObject(), ButtonKind::Main, "lb_support");
     auto& exit = Theme::Button("ExitCombatButton", panel.GetGameObject(), ButtonKind::Danger, "lb_exit_run");
