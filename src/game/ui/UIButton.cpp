@@ -6,12 +6,21 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace Game {
 
 using platform::GameObject;
 
-platform::Graphic* UIButtonDecor::Target() const { return GetComponent<platform::Graphic>(); }
+void UIButtonDecor::Awake() {
+    platform::Graphic* target = GetComponent<platform::Text>();
+    if (target == nullptr) target = GetComponent<platform::Graphic>();
+    _target = platform::Handle<platform::Graphic>(target);
+}
+
+void UIButtonDecor::CrossFadeColor(glm::vec4 targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (auto* target = _target.TryGet()) target->CrossFadeColor(targetColor, duration, ignoreTimeScale, useAlpha);
+}
 
 void UIButton::Awake() {
     Button::Awake();
@@ -82,8 +91,7 @@ void UIButton::DoStateTransition(SelectionState state, bool instant) {
             const float duration = instant ? 0.0f : colors.fadeDuration;
             if (auto* target = TargetGraphic()) target->CrossFadeColor(color, duration, true, true);
             for (const auto& decor : cachedDecors)
-                if (auto* held = decor.TryGet())
-                    if (auto* graphic = held->Target()) graphic->CrossFadeColor(color, duration, true, true);
+                if (auto* held = decor.TryGet()) held->CrossFadeColor(color, duration, true, true);
             break;
         }
         case ExtendedTransition::Scale:

@@ -19,10 +19,17 @@ namespace Game {
 
 class UIText;
 
-// A graphic inside a button that takes the button's tint along with its picture.
+// A graphic inside a button that takes the button's tint along with its picture: its own text when it
+// has one, else its own graphic.
 class UIButtonDecor : public platform::Component {
 public:
-    platform::Graphic* Target() const;
+    virtual void CrossFadeColor(glm::vec4 targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Handle<platform::Graphic> _target;
 };
 
 class UIButton : public platform::Button {

@@ -2,6 +2,7 @@
 
 #include "game/ui/AddressableImage.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIGrid.h"
@@ -213,6 +214,36 @@ TEST(UIHelperTest, StarsPathsAndColours) {
     EXPECT_EQ(UIHelper::GetSpellIconPath("sp_fire"), "Cards/Spells/Spells.spriteatlasv2[sp_fire]");
     EXPECT_EQ(UIHelper::GetColoredString("7", {1, 0, 0, 1}), "<color=#FF0000FF>7</color>");
     EXPECT_EQ((SpriteReference{"X", "slot_common"}).RuntimeKey(), "X[slot_common]");
+}
+
+}  // namespace ui_game_test
+
+namespace ui_game_test {
+
+TEST_F(DialogTest, ArrowPanelClampsItsPageAndReusesHiddenDots) {
+    auto& object = Theme::Rect("Pager", manager->canvas->GetGameObject()).GetGameObject();
+    auto& panel = object.AddComponent<ArrowPanel>();
+    panel.container = Handle<GameObject>(&object);
+    int made = 0;
+    panel.itemPrefab = [&made](GameObject& at) -> ArrowPanelItem& {
+        ++made;
+        auto& item = Theme::Rect("Dot", at).GetGameObject().AddComponent<ArrowPanelItem>();
+        item.dot = Handle<GameObject>(&Theme::Rect("On", item.GetGameObject()).GetGameObject());
+        return item;
+    };
+    std::vector<int> changes;
+    panel.OnChanged().Add([&changes](int index) { changes.push_back(index); });
+    panel.Assign(0);
+    EXPECT_EQ(panel.Index(), 0);
+    panel.Assign(3);
+    panel.SetIndex(5);
+    panel.SetIndex(2);
+    EXPECT_EQ(changes, std::vector<int>{2});
+    panel.Assign(5);
+    panel.Assign(2);
+    EXPECT_EQ(panel.Index(), 1);
+    panel.Assign(4);
+    EXPECT_EQ(made, 5);  // the two cached dots came back; none was made
 }
 
 }  // namespace ui_game_test
