@@ -84,7 +84,8 @@ void PartsPage(GameObject& parent) {
     }
     auto bar = Theme::MakeBar("Bar", panel.GetGameObject(), 0.62f);
     (void)bar;
-    Theme::Label("Value", panel.GetGameObject(), "lb_ok", TextRole::Value);
+    Theme::Label("Value", panel.GetGameObject(), "", TextRole::Value)
+        .SetText("<sprite name=\"icon_gold_coin\"> 1250   <sprite name=\"icon_crystal\"> 36");
     Theme::Button("Main", panel.GetGameObject(), ButtonKind::Main, "lb_ok");
     auto& pair = Theme::Rect("Pair", panel.GetGameObject());
     Theme::Row(pair.GetGameObject(), Theme::Gap).SetChildForceExpandWidth(true);
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
                 GameObject::Create("EventSystem").AddComponent<EventSystem>();
                 Hollowgate::Lang::SetLocale(locale);
                 auto& ui = CanvasManager::Create();
+                ui.GetGameObject().AddComponent<TextIconFallbackInstaller>();
                 Backdrop("Backdrops/barracks.png");
                 Frames(1);
                 build(ui);

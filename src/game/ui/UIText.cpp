@@ -1,7 +1,14 @@
 #include "game/ui/UIText.h"
 
+#include "game/ui/AddressableImage.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/SpriteAtlasIndex.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/TextResources.h"
+
+#include <map>
 
 namespace Game {
 
@@ -60,6 +67,57 @@ void AppVersionLabel::Refresh() {
     std::string build;
     if (Hollowgate::Hollowgate::Instance() != nullptr) build = Hollowgate::Hollowgate::ApplicationBuildNumber();
     label->SetText("v." + Hollowgate::Hollowgate::ApplicationVersion() + "." + build);
+}
+
+}  // namespace Game
+
+namespace Game {
+
+namespace {
+
+// The installed set, shared by every installer: a second installer leaves one copy.
+std::map<std::string, std::shared_ptr<const platform::Sprite>, std::less<>>& TextIcons() {
+    static std::map<std::string, std::shared_ptr<const platform::Sprite>, std::less<>> icons;
+    return icons;
+}
+
+int& Installers() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+void TextIconFallbackInstaller::Awake() {
+    const std::string atlas = TextIconsAtlasAddress;
+    RegisterSpriteLoader();
+    try {
+        if (!platform::AssetCatalogue::Exists(atlas)) throw platform::AssetError("missing");
+        const auto index = platform::SpriteAtlasIndex::Parse(platform::AssetCatalogue::LoadText(atlas));
+        for (const auto& sprite : index.Sprites()) {
+            auto handle = platform::AssetCatalogue::LoadAssetAsync<platform::Sprite>(atlas + "[" + sprite.name + "]");
+            if (auto loaded = handle.Result()) TextIcons()[sprite.name] = loaded;
+        }
+    } catch (...) {
+        Hollowgate::Hollowgate::ReportError(GetGameObject().Name(),
+                                            std::string("text icon sprite set failed to load: ") + atlas);
+        return;
+    }
+    _installed = true;
+    ++Installers();
+    platform::TextResources::SetSpriteResolver([](std::string_view name) -> std::shared_ptr<const platform::Sprite> {
+        auto& icons = TextIcons();
+        auto it = icons.find(name);
+        return it != icons.end() ? it->second : nullptr;
+    });
+}
+
+void TextIconFallbackInstaller::OnDestroy() {
+    if (!_installed) return;
+    if (--Installers() == 0) {
+        platform::TextResources::SetSpriteResolver(nullptr);
+        TextIcons().clear();
+    }
 }
 
 }  // namespace Game

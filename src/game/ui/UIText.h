@@ -58,3 +58,22 @@ protected:
 };
 
 }  // namespace Game
+
+namespace Game {
+
+// Makes the small pictures that texts show inline ("icon_gold_coin") available to every label, from the
+// text-icon atlas.
+class TextIconFallbackInstaller : public platform::Component {
+public:
+    static constexpr const char* TextIconsFolderAddress = "Assets/2D/TextIcons";
+    static constexpr const char* TextIconsAtlasAddress = "Assets/2D/TextIcons/TextIcons.spriteatlasv2";
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool _installed = false;
+};
+
+}  // namespace Game
