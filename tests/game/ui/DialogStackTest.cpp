@@ -218,3 +218,26 @@ TEST_F(DialogTest, WaitForEventTurnsCancellationIntoFalseAndLeavesNoListener) {
 }
 
 }  // namespace ui_game_test
+
+#include "game/ui/DialogQueue.h"
+
+namespace ui_game_test {
+
+TEST_F(DialogTest, DialogQueueShowsOneDialogOfAKindAtATime) {
+    EXPECT_THROW((DialogQueue<std::string, AlertDialog>(nullptr, nullptr)), std::invalid_argument);
+    DialogQueue<std::string, AlertDialog> queue([] { return CanvasManager::FindDialog<AlertDialog>(0); },
+                                                [this](const std::string& text) -> AlertDialog* {
+                                                    manager->ShowAlert(text, text);
+                                                    return CanvasManager::FindDialog<AlertDialog>(0);
+                                                });
+    queue.ShowOrQueue(std::make_shared<std::string>("first"));
+    queue.ShowOrQueue(std::make_shared<std::string>("second"));
+    ASSERT_EQ(BaseDialog::List().size(), 1u);
+    EXPECT_EQ(CanvasManager::FindDialog<AlertDialog>(0)->m_HeaderLabel->GetText(), "first");
+    CanvasManager::FindDialog<AlertDialog>(0)->Close();
+    ASSERT_EQ(BaseDialog::List().size(), 1u);
+    EXPECT_EQ(CanvasManager::FindDialog<AlertDialog>(0)->m_HeaderLabel->GetText(), "second");
+    EXPECT_THROW(queue.ShowOrQueue(nullptr), std::invalid_argument);
+}
+
+}  // namespace ui_game_test
