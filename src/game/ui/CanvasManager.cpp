@@ -4,6 +4,7 @@
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
@@ -36,6 +37,8 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
     manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    auto& hints = Theme::Fill("Hints", root.GetGameObject());
+    manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     return manager;
 }
@@ -46,6 +49,7 @@ void CanvasManager::Start() {
     _camera = Handle<platform::Camera>(platform::Camera::Main());
     FitArea(uiSettings.CameraFitAreaSize.x, uiSettings.CameraFitAreaSize.y);
     BaseDialog::Bg = dialogRectBg;
+    if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {

@@ -26,6 +26,7 @@ namespace Game {
 
 class AlertDialog;
 class SettingsDialog;
+class TextHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -38,6 +39,7 @@ public:
     platform::Handle<platform::RectTransform> canvasRect;
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
+    platform::Handle<TextHintPanel> textHintPanel;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -46,6 +48,7 @@ public:
     static platform::Event<int>& OnDialogCountChanged();
 
     const UISettings& UISettings() const { return uiSettings; }
+    TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
