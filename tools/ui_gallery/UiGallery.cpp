@@ -5,6 +5,7 @@
 #include "game/screens/app/SettingsDialog.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -116,6 +117,16 @@ int main(int argc, char** argv) {
             const std::string code = Hollowgate::Lang::CodeOf(locale);
             const std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
                 {"parts", [](CanvasManager& ui) { PartsPage(ui.dialogRect->GetGameObject()); }},
+                {"hint",
+                 [](CanvasManager& ui) {
+                     PartsPage(ui.dialogRect->GetGameObject());
+                     Frames(2);
+                     const auto& lang = Hollowgate::Lang::Instance();
+                     auto* cell = ui.dialogRect->GetGameObject().Find("Parts/Panel/Cells/Cell3");
+                     ui.textHintPanel->Show(lang.GetString("lb_exit_h"), lang.GetString("lb_exit"),
+                                            static_cast<RectTransform&>(cell->GetTransform()),
+                                            HintPanel::HintSide::Above);
+                 }},
                 {"alert",
                  [](CanvasManager& ui) {
                      const auto& lang = Hollowgate::Lang::Instance();
