@@ -247,3 +247,29 @@ TEST_F(DialogTest, ArrowPanelClampsItsPageAndReusesHiddenDots) {
 }
 
 }  // namespace ui_game_test
+
+#include "game/ui/StarsPanel.h"
+
+namespace ui_game_test {
+
+TEST_F(DialogTest, StarsShowTheTierAndTheLegendDecoration) {
+    auto& panel = StarsPanel::Build(manager->canvas->GetGameObject());
+    const auto shown = [&panel] {
+        int n = 0;
+        for (const auto& star : panel.stars) n += star->GetGameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    panel.RefreshStars(7);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(panel.legendStarsDecor->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel.legendStarsDecor->GetTransform().LocalScale().x, panel.defaultStarScale);
+    EXPECT_EQ(panel.stars[0]->Item->Id, "Assets/2D/Combat/SpecDialog/SpecDialog.spriteatlasv2[level_star_legend]");
+    panel.RefreshStars(8);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_FLOAT_EQ(panel.legendStarsDecor->GetTransform().LocalScale().x, panel.legendStarScale);
+    panel.RefreshStars(0);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(panel.legendStarsDecor->ActiveSelf());
+}
+
+}  // namespace ui_game_test
