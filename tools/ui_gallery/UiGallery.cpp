@@ -6,6 +6,7 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Hints.h"
+#include "game/ui/StarsPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -79,6 +80,10 @@ void PartsPage(GameObject& parent) {
     for (int rarity = 0; rarity < 5; ++rarity) {
         auto& cell = Theme::Cell(fmt::format("Cell{}", rarity), cells.GetGameObject(), Theme::RarityColor(rarity));
         Theme::Size(cell.GetGameObject(), 144, 144);
+        auto& stars = StarsPanel::Build(cell.GetGameObject(), 48);
+        stars.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
+        stars.GetRectTransform().SetAnchoredPosition({0, 36});
+        stars.RefreshStars(rarity * 2 + 1 + rarity % 2);
         auto& badge = Theme::Badge("Badge", cell.GetGameObject(), fmt::format("{}", rarity + 1));
         badge.GetRectTransform().SetAnchors({1, 1}, {1, 1});
         badge.GetRectTransform().SetAnchoredPosition({-12, -12});
