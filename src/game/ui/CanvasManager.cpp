@@ -1,0 +1,150 @@
+#include "game/ui/CanvasManager.h"
+
+#include "game/app/SoundManager.h"
+#include "game/screens/app/AlertDialog.h"
+#include "game/screens/app/SettingsDialog.h"
+#include "game/ui/DialogAnimator.h"
+#include "game/ui/Hints.h"
+#include "game/ui/Theme.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
+
+#include <algorithm>
+
+namespace Game {
+
+using platform::Handle;
+
+platform::Event<int>& CanvasManager::OnDialogCountChanged() {
+    static platform::Event<int> event;
+    return event;
+}
+
+CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
+    Theme::Load();
+    auto& root = platform::Canvas::CreateRoot("UI");
+    if (parent != nullptr) root.GetGameObject().SetParent(parent);
+    auto& dialogs = Theme::Fill("Dialogs", root.GetGameObject());
+    auto& bg = Theme::DimLayer("DialogBackground", dialogs.GetGameObject());
+    bg.GetGameObject().SetActive(false);
+    auto& manager = root.GetGameObject().AddComponent<CanvasManager>();
+    manager.canvas = Handle<platform::Canvas>(&root);
+    manager.canvasRect = Handle<platform::RectTransform>(&root.GetRectTransform());
+    manager.dialogRect = Handle<platform::RectTransform>(&dialogs);
+    manager.dialogRectBg = Handle<platform::GameObject>(&bg.GetGameObject());
+    manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
+    manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
+    manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    auto& hints = Theme::Fill("Hints", root.GetGameObject());
+    manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
+    BaseDialog::Bg = manager.dialogRectBg;
+    return manager;
+}
+
+void CanvasManager::OnAwake() {}
+
+void CanvasManager::Start() {
+    _camera = Handle<platform::Camera>(platform::Camera::Main());
+    FitArea(uiSettings.CameraFitAreaSize.x, uiSettings.CameraFitAreaSize.y);
+    BaseDialog::Bg = dialogRectBg;
+    if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
+}
+
+void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
+    auto* camera = _camera.TryGet();
+    if (camera == nullptr) return;
+    const float aspect = camera->Aspect();
+    const float byWidth = aspect > 0 ? areaWidthX / aspect * 0.5f : 0.0f;
+    camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
+}
+
+namespace {
+
+platform::Task<void> LateClose(Handle<platform::GameObject> object) {
+    co_await DialogAnimatorExtensions::TryHideAsync(object.TryGet());
+    if (auto* held = object.TryGet()) platform::Object::Destroy(held);
+}
+
+}  // namespace
+
+void CanvasManager::HookCloseStages(BaseDialog& dialog, bool hasMediator) {
+    std::uint64_t closeListener = 0;
+    if (auto* closeButton = dialog.CloseBt.TryGet())
+        closeListener = closeButton->Clicked().Add(dialog, [&dialog] { dialog.Close(); });
+    Handle<BaseDialog> handle(&dialog);
+    dialog.OnClose.Add([handle, hasMediator, closeListener] {
+        auto* view = handle.TryGet();
+        if (view == nullptr || view->IsClosed) return;
+        if (auto* closeButton = view->CloseBt.TryGet()) closeButton->Clicked().Remove(closeListener);
+        view->IsClosed = true;
+        // A closing dialog takes no more presses while it hides: a double tap cannot pay twice.
+        auto* group = view->GetComponent<platform::CanvasGroup>();
+        if (group == nullptr) group = &view->GetGameObject().AddComponent<platform::CanvasGroup>();
+        group->SetInteractable(false);
+        std::erase_if(BaseDialog::List(), [view](const auto& entry) { return entry == view || !entry; });
+        auto mediator = std::move(view->Mediator);
+        view->OnRemove();
+        BaseDialog::OnChanged();
+        if (hasMediator && mediator) mediator->OnRemove();
+    });
+    dialog.OnLateClose.Add([handle] {
+        if (auto* view = handle.TryGet()) LateClose(Handle<platform::GameObject>(&view->GetGameObject())).Forget();
+    });
+}
+
+void CanvasManager::OnDialogShow(BaseDialog& dialog) {
+    if (dialog.IsClosed) return;
+    dialog.Activity = DialogActivity::Normal;
+    BaseDialog::OnChanged();
+    DialogAnimatorExtensions::TryShow(&dialog.GetGameObject());
+    if (SoundManager::HasInstance() && !dialog.OpenSoundEvent.empty())
+        SoundManager::Instance().PlayOneShot(dialog.OpenSoundEvent);
+    if (OnDialogCountChanged().HasHandlers()) OnDialogCountChanged().Raise(static_cast<int>(BaseDialog::List().size()));
+}
+
+void CanvasManager::CloseAllDialogs() {
+    auto& list = BaseDialog::List();
+    while (!list.empty()) {
+        auto* top = list.back().TryGet();
+        if (top == nullptr) {
+            list.pop_back();
+            continue;
+        }
+        top->Close();
+    }
+}
+
+void CanvasManager::ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick) {
+    auto& dialog = ShowDialog<AlertDialog>(alertDialog);
+    Handle<AlertDialog> handle(&dialog);
+    dialog.Assign(
+        header, body,
+        [handle, onCloseClick] {
+            if (auto* view = handle.TryGet()) view->Close();
+            if (onCloseClick) onCloseClick();
+        },
+        nullptr, nullptr);
+}
+
+AlertDialog& CanvasManager::ShowYesNoAlert(const std::string& header, const std::string& body,
+                                           std::function<void()> onYesClick, std::function<void()> onNoClick,
+                                           bool isGreenNo) {
+    auto& dialog = ShowDialog<AlertDialog>(GetAlertDialogPrefab(isGreenNo));
+    Handle<AlertDialog> handle(&dialog);
+    const auto closeThen = [handle](std::function<void()> callback) {
+        return [handle, callback] {
+            if (auto* view = handle.TryGet()) view->Close();
+            if (callback) callback();
+        };
+    };
+    dialog.Assign(header, body, nullptr, closeThen(std::move(onNoClick)), closeThen(std::move(onYesClick)));
+    return dialog;
+}
+
+SettingsDialog& CanvasManager::ShowSettingsDialog() {
+    return ShowDialog<SettingsDialog>(settingsDialog, std::make_shared<SettingsMediator>());
+}
+
+}  // namespace Game

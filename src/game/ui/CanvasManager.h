@@ -1,0 +1,135 @@
+#pragma once
+// The dialog service of a scene: it owns the UI canvas with its dialog container and shared dim
+// background, opens every dialog through one generic operation that links the view with its mediator,
+// offers one show operation per dialog with that dialog's arguments, finds open dialogs and mediators,
+// and closes them all when the scene changes.
+
+#include "game/app/Singleton.h"
+#include "game/ui/BaseDialog.h"
+#include "game/ui/UIHelper.h"
+#include "platform/scene/GameObject.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+class Camera;
+class Canvas;
+class RectTransform;
+}  // namespace platform
+
+namespace Game {
+
+class AlertDialog;
+class SettingsDialog;
+class TextHintPanel;
+
+// How a dialog is made: builds the view's tree under the dialog container and returns the view.
+template <typename T>
+using DialogTemplate = std::function<T&(platform::GameObject& parent)>;
+
+class CanvasManager : public Singleton<CanvasManager> {
+public:
+    UISettings uiSettings;
+    platform::Handle<platform::Canvas> canvas;
+    platform::Handle<platform::RectTransform> canvasRect;
+    platform::Handle<platform::RectTransform> dialogRect;
+    platform::Handle<platform::GameObject> dialogRectBg;
+    platform::Handle<TextHintPanel> textHintPanel;
+
+    DialogTemplate<AlertDialog> alertDialog;
+    DialogTemplate<AlertDialog> greenNoAlertDialog;
+    DialogTemplate<SettingsDialog> settingsDialog;
+
+    static platform::Event<int>& OnDialogCountChanged();
+
+    const UISettings& UISettings() const { return uiSettings; }
+    TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
+    platform::Camera* Camera() const { return _camera.TryGet(); }
+
+    // Builds a scene's canvas: the dialog container with its background, and this service on the root,
+    // with the templates of the game's dialogs.
+    static CanvasManager& Create(platform::GameObject* parent = nullptr);
+
+    template <typename T>
+    static T& ShowDialog(const DialogTemplate<T>& prefab, std::shared_ptr<DialogMediator<T>> mediator = nullptr);
+    static void OnDialogShow(BaseDialog& dialog);
+    static void CloseAllDialogs();
+
+    template <typename T>
+    static T* FindDialog(unsigned id) {
+        T* found = nullptr;
+        for (const auto& handle : BaseDialog::List())
+            if (auto* dialog = dynamic_cast<T*>(handle.TryGet()); dialog != nullptr && dialog->Id == id) {
+                if (found != nullptr) throw std::logic_error("FindDialog: more than one open dialog matches");
+                found = dialog;
+            }
+        return found;
+    }
+    template <typename T>
+    static std::shared_ptr<T> FindMediator() {
+        for (const auto& handle : BaseDialog::List())
+            if (auto* dialog = handle.TryGet())
+                if (auto typed = std::dynamic_pointer_cast<T>(dialog->Mediator)) return typed;
+        return nullptr;
+    }
+    template <typename T>
+    static bool ReShowMediator() {
+        auto mediator = FindMediator<T>();
+        return mediator ? mediator->OnReShow() : false;
+    }
+
+    const DialogTemplate<AlertDialog>& GetAlertDialogPrefab(bool isGreenNo) const {
+        return isGreenNo ? greenNoAlertDialog : alertDialog;
+    }
+    void FitArea(float areaWidthX, float areaHeightY);
+
+    // The game's message box; its button closes it and then runs the action.
+    void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});
+    AlertDialog& ShowYesNoAlert(const std::string& header, const std::string& body, std::function<void()> onYesClick,
+                                std::function<void()> onNoClick, bool isGreenNo);
+    SettingsDialog& ShowSettingsDialog();
+
+    void Init() {}
+    void Dispose() {}
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+
+private:
+    static void HookCloseStages(BaseDialog& dialog, bool hasMediator);
+    platform::Handle<platform::Camera> _camera;
+};
+
+template <typename T>
+T& CanvasManager::ShowDialog(const DialogTemplate<T>& prefab, std::shared_ptr<DialogMediator<T>> mediator) {
+    auto& manager = Instance();
+    if (!prefab) throw std::logic_error("ShowDialog: the dialog has no template");
+    T& dialog = prefab(manager.dialogRect->GetGameObject());
+    BaseDialog::List().emplace_back(&dialog);
+    if (mediator) {
+        dialog.Mediator = mediator;
+        try {
+            mediator->InitWith(dialog);
+        } catch (...) {
+            // A dialog that failed to start must not stay on the stack, where nothing could close it.
+            std::erase_if(BaseDialog::List(), [&dialog](const auto& handle) { return handle == &dialog; });
+            dialog.Mediator.reset();
+            dialog.IsClosed = true;
+            platform::Object::Destroy(dialog.GetGameObject());
+            BaseDialog::OnChanged();
+            throw;
+        }
+    }
+    HookCloseStages(dialog, mediator != nullptr);
+    OnDialogShow(dialog);
+    if (mediator) mediator->OnShow();
+    return dialog;
+}
+
+}  // namespace Game
