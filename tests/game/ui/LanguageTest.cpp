@@ -15,7 +15,6 @@ namespace ui_game_test {
 class LanguageTest : public DialogTest {
 protected:
     void SetUp() override {
-        platform::AssetCatalogue::SetRoot(EV_SOURCE_ASSETS);
         Lang::ResetForTests();
         DialogTest::SetUp();
         Lang::SetLocale(Lang::Locale::EN);
