@@ -51,6 +51,14 @@ glm::vec2 CentreOf(const platform::RectTransform& rect, const platform::Camera* 
     return platform::RectTransformUtility::WorldToScreenPoint(camera, centre);
 }
 
+// Faded out to nothing by a canvas group on the way up: there, but not to be seen.
+bool IsFadedOut(const GameObject& object) {
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent())
+        if (const auto* group = at->GetComponent<platform::CanvasGroup>(); group != nullptr && group->Alpha() <= 0.0f)
+            return true;
+    return false;
+}
+
 bool IsSelfOrBelow(const GameObject* hit, const GameObject& target) {
     return hit != nullptr && (hit == &target || hit->IsChildOf(target));
 }
@@ -63,19 +71,21 @@ void Pointer(platform::PointerEventType type, glm::vec2 at) {
     platform::Input::InjectPointer(event);
 }
 
+// The visible widgets: objects with a rectangle on a canvas, indented by depth.
 void PrintTree(const GameObject& object, int depth, std::ostream& out) {
-    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    if (object.IsDestroyed() || !object.ActiveInHierarchy() || IsFadedOut(object)) return;
     const auto* rect = object.GetComponent<platform::RectTransform>();
-    std::string line = fmt::format("{:{}}{}", "", depth * 2, object.Name());
-    if (rect != nullptr) {
+    const bool widget = rect != nullptr && object.GetComponentInParent<platform::Canvas>() != nullptr;
+    if (widget) {
         const glm::vec2 centre = CentreOf(*rect, CameraOf(object));
         const auto size = rect->GetRect();
-        line += fmt::format("  at {:.0f},{:.0f} size {:.0f}x{:.0f}", centre.x, centre.y, size.width, size.height);
+        std::string line = fmt::format("{:{}}{}  at {:.0f},{:.0f} size {:.0f}x{:.0f}", "", depth * 2, object.Name(),
+                                       centre.x, centre.y, size.width, size.height);
+        if (const auto* text = object.GetComponent<platform::Text>(); text != nullptr && !text->GetText().empty())
+            line += fmt::format("  \"{}\"", text->GetText());
+        out << line << '\n';
     }
-    if (const auto* text = object.GetComponent<platform::Text>(); text != nullptr && !text->GetText().empty())
-        line += fmt::format("  \"{}\"", text->GetText());
-    out << line << '\n';
-    for (const auto& child : object.Children()) PrintTree(*child, depth + 1, out);
+    for (const auto& child : object.Children()) PrintTree(*child, widget ? depth + 1 : depth, out);
 }
 
 }  // namespace
@@ -141,6 +151,10 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
     for (auto* object : found) {
         const auto* rect = object->GetComponent<platform::RectTransform>();
         if (rect == nullptr) continue;
+        if (IsFadedOut(*object)) {
+            covered = "'" + target + "' is faded out";
+            continue;
+        }
         const glm::vec2 point = CentreOf(*rect, CameraOf(*object));
         if (point.x < 0 || point.y < 0 || point.x >= platform::Screen::Width() ||
             point.y >= platform::Screen::Height()) {

@@ -48,6 +48,11 @@ TEST(PlaytestDriver, TapsOnlyWhatIsVisibleAndUncovered) {
     EXPECT_FALSE(driver.Locate("Target", &why));
     EXPECT_EQ(why, "'Target' is covered by 'Cover'");
     cover.SetActive(false);
+    auto& group = target.AddComponent<platform::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    driver.RunFrames(1);
+    EXPECT_FALSE(driver.Locate("Target", &why));
+    EXPECT_EQ(why, "'Target' is faded out");
     target.SetActive(false);
     driver.RunFrames(1);
     EXPECT_THROW(driver.Tap("Target"), PlaytestError);
