@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace backend {
@@ -92,6 +93,9 @@ struct BackendStore::Impl {
 
 BackendStore::BackendStore(const std::string& file) : _impl(std::make_unique<Impl>()) {
     if (sqlite3_open(file.c_str(), &_impl->db) != SQLITE_OK) throw std::runtime_error("cannot open " + file);
+    // The database holds the signing key and players' saves: for its owner's eyes only.
+    if (file != ":memory:")
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const char* schema =
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS saves (id TEXT PRIMARY KEY, profile TEXT NOT NULL, device_id TEXT, social_id TEXT,"

@@ -234,7 +234,8 @@ void FilesystemServer::OnServerSaved(const Server::RespSaveGame& answer) {
             OnNeedReload.Raise(std::nullopt);
             return;
         default:
-            // The queue must not stall behind an answer it cannot read.
+            // Neither the caller nor the queue may stall behind an answer nobody can read.
+            taken->Finish(false, &answer);
             if (!_requestQueue.empty()) ProcessSaveRequest();
             throw std::runtime_error("Unknown resp.result: " + std::to_string(answer.result));
     }
