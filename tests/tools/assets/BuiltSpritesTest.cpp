@@ -2,6 +2,7 @@
 // sprites as named entries of their atlas index. A missing picture fails here rather than showing an empty
 // image in the game.
 
+#include "game/config/VOCost.h"
 #include "platform/assets/SpriteAtlasIndex.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,31 @@ std::vector<std::string> TableKeys() {
     }
     for (const std::string& kind : ReadTable("shop_items.csv").Column("kind")) {
         keys.push_back(Atlased("Shop/ShopOffers/ShopOffers", kind));
+    }
+    // Rewards and prices ("kind count" lists joined by ';') show the icon of each cost kind; random equipment
+    // of any rarity or type shares one icon. Heroes given as rewards show their portraits, which this check
+    // leaves to the portraits.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> costs = {
+        {"shop_items.csv", {"rewards", "price"}},
+        {"shop_daily_offers.csv", {"possible_reward"}},
+        {"shop_loot_boxes.csv", {"init_reward", "normal_reward", "cool_reward", "open_price_1", "open_price_2"}},
+        {"daily_quests/daily_quest_rewards.csv", {"reward"}},
+        {"daily_quests/weekly_quest_rewards.csv", {"reward"}},
+        {"daily_quests/daily_rewards.csv", {"rewards"}},
+    };
+    for (const auto& [file, columns] : costs) {
+        const Table table = ReadTable(file);
+        for (const char* column : columns) {
+            for (const std::string& cell : table.Column(column)) {
+                std::istringstream list(cell);
+                for (std::string cost; std::getline(list, cost, ';');) {
+                    const std::string kind = cost.substr(0, cost.find(' '));
+                    if (!kind.starts_with("hr_")) {
+                        keys.push_back(Game::VOCost::GetIconPath(Game::VOCost::GetGenericKind(kind)));
+                    }
+                }
+            }
+        }
     }
     // Help texts place icons with <icon="name">; other texts use __ICON_NAME__ markers for inline sprites.
     const std::regex helpIcon(R"(<icon=\\"([^"\\]+)\\")");
