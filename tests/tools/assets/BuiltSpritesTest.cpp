@@ -216,8 +216,7 @@ std::vector<std::string> TableKeys() {
         keys.push_back(Atlased("Shop/ShopOffers/ShopOffers", kind));
     }
     // Rewards and prices ("kind count" lists joined by ';') show the icon of each cost kind; random equipment
-    // of any rarity or type shares one icon. Heroes given as rewards show their portraits, which this check
-    // leaves to the portraits.
+    // of any rarity or type shares one icon. Heroes given as rewards show their portraits and are left out here.
     const std::vector<std::pair<const char*, std::vector<const char*>>> costs = {
         {"shop_items.csv", {"rewards", "price"}},
         {"shop_daily_offers.csv", {"possible_reward"}},
