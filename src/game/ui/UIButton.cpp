@@ -97,7 +97,7 @@ void UIButton::DoStateTransition(SelectionState state, bool instant) {
         case ExtendedTransition::Scale:
             GetTransform().SetLocalScale(state == SelectionState::Pressed ? originalScale * 0.95f : originalScale);
             break;
-        default: Selectable::DoStateTransition(state, instant); break;
+        default: platform::Button::DoStateTransition(state, instant); break;
     }
 }
 

@@ -159,7 +159,8 @@ bool UIGrid::CalcSize() {
     const auto sv = static_cast<float>(m_VerticalSpacing);
     glm::vec2 size(0.0f);
     if (n > 0) {
-        const auto lines = static_cast<float>((n + g - 1) / g);
+        const int lineCount = (n + g - 1) / g;  // whole lines, the last one perhaps part full
+        const auto lines = static_cast<float>(lineCount);
         const auto span = static_cast<float>(std::min(n, g));
         if ((Mode & HORIZONTAL) == 0) {
             size.x = w * span + sh * (span - 1) + m_Padding.x + m_Padding.z;

@@ -37,7 +37,8 @@ Guid Guid::NewGuid() {
     for (int half = 0; half < 2; ++half) {
         auto bits = platform::Environment::Entropy64();
         for (int i = 0; i < 8; ++i) {
-            guid.bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+            guid.bytes[(static_cast<std::size_t>(half) * 8) + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(bits >> (8 * i));
         }
     }
     // Version 4 sits in the high nibble of the third group's most significant byte, the variant in the

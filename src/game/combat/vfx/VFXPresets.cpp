@@ -35,7 +35,7 @@ std::shared_ptr<platform::Texture> ShapeTexture(const std::string& name, int siz
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float a = std::clamp(alpha(u, v), 0.0f, 1.0f);
-            image.Set(x, y, 0xFFFFFF00u | static_cast<std::uint32_t>(a * 255.0f + 0.5f));
+            image.Set(x, y, 0xFFFFFF00u | static_cast<std::uint32_t>(std::lround(a * 255.0f)));
         }
     }
     return std::make_shared<platform::Texture>(image, name);
