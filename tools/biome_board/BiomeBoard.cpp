@@ -173,7 +173,7 @@ void RenderItems(Stage& stage, Camera& camera, const std::string& path) {
         for (int r = 0; r < 4; ++r) {
             const std::string name = fmt::format("{}_{}", kinds[k], rarities[r]);
             if (!std::filesystem::exists(kModels + "/Items/" + name + ".json")) continue;
-            stage.Place(stage.Prop("Items", name), {static_cast<float>(r) * 1.05f, 0.0f, static_cast<float>(5 - k) * 1.25f},
+            stage.Place(stage.Prop("Items", name), {static_cast<float>(r) * 1.05f, 0.0f, static_cast<float>(5 - k) * 1.55f},
                         180.0f);
         }
     }
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
         Stage stage(library);
         const glm::vec3 centre = TileCentre(3, 0) + glm::vec3(0.0f, 0.6f, 7.4f);
         if (items) {
-            auto& camera = BoardCamera(4.2f, {1.6f, 0.5f, 3.0f});
+            auto& camera = BoardCamera(5.0f, {1.6f, 0.6f, 3.9f});
             RenderItems(stage, camera, out + "/items.png");
             Object::Destroy(&camera.GetGameObject());
         }

@@ -376,16 +376,16 @@ def volcano():
         basalt.cyl(B, "rock", 0.17, 0.17, h, (x, 0, z), seg=6, flat=True)
         basalt.cyl(B, "top", 0.17, 0.17, 0.02, (x, h, z), seg=6, flat=True, outlined=0.3)
     pool = prop("volcano_lava", {"lava": "#FF6A1A", "core": "#FFC94D"})
-    pool.ball(B, "lava", (1.6, 0.06, 1.1), seg=10, rings=3, outlined=0)
-    pool.ball(B, "core", (0.8, 0.08, 0.5), (0.1, 0, 0), seg=8, rings=3, outlined=0)
+    pool.ball(B, "lava", (2.4, 0.06, 1.6), seg=10, rings=3, outlined=0)
+    pool.ball(B, "core", (1.2, 0.08, 0.7), (0.1, 0, 0), seg=8, rings=3, outlined=0)
     props = [lava_rock, vent, basalt, pool, rock("volcano_boulder", "#4A3A3E", "#2E2428", crack="#FF7A2A", size=0.9)]
     return dict(
         biome="volcano", name="Ember Caldera", regions=["fire_adventures"],
         background="#2A1216", ground="#3A2A2C", rim="#1E1416",
-        tiles=dict(base="#7A5E5A", variants=["#6E5450", "#866864", "#725652"], bench="#5A4A4A", enemy="#7E5A54"),
+        tiles=dict(base="#8A6254", variants=["#7E584C", "#946C5C", "#825C50"], bench="#4A3A40", enemy="#7A4E46"),
         light=dict(euler=[50, 25, 0], colour="#FFC89A", ambient="#5A3040"),
         tall=["volcano_basalt", "volcano_basalt", "volcano_boulder"],
-        low=["volcano_vent", "volcano_boulder", "volcano_rock"],
+        low=["volcano_vent", "volcano_boulder", "volcano_rock", "volcano_basalt"], gap=0.5,
         patches=["volcano_lava"], props=props, obstacles=[lava_rock, vent])
 
 
