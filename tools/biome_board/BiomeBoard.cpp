@@ -138,12 +138,14 @@ void RenderBiome(Stage& stage, Camera& camera, const BoardLook& look, const std:
     // Items waiting on the bench.
     const char* items[] = {"sword_rare", "book_legend", "shield_epic"};
     for (int i = 0; i < 3; ++i) {
-        stage.Place(stage.Prop("Items", items[i]), TileCentre(4 + i, i % 2) + glm::vec3(0, kTileTop - 0.04f, 0), 180.0f);
+        stage.Place(stage.Prop("Items", items[i]), TileCentre(4 + i, i % 2) + glm::vec3(0, kTileTop - 0.04f, 0),
+                    180.0f);
     }
     const char* heroes[] = {"hr_knight", "hr_elven_archer", "hr_pyromancer"};
     const int heroCells[][2] = {{2, 3}, {4, 2}, {0, 1}};
     for (int i = 0; i < 3; ++i) {
-        const glm::vec3 at = TileCentre(heroCells[i][0], heroCells[i][1]) + glm::vec3(0, kTileTop - (heroCells[i][1] < kBenchRows ? 0.04f : 0.0f), 0);
+        const glm::vec3 at = TileCentre(heroCells[i][0], heroCells[i][1]) +
+                             glm::vec3(0, kTileTop - (heroCells[i][1] < kBenchRows ? 0.04f : 0.0f), 0);
         stage.Place(stage.Prop("Figures", heroes[i]), at, 15.0f, 1.0f, "Idle", 0.3f * static_cast<float>(i));
     }
     const auto found = kEnemies.find(look.biome);
@@ -173,8 +175,8 @@ void RenderItems(Stage& stage, Camera& camera, const std::string& path) {
         for (int r = 0; r < 4; ++r) {
             const std::string name = fmt::format("{}_{}", kinds[k], rarities[r]);
             if (!std::filesystem::exists(kModels + "/Items/" + name + ".json")) continue;
-            stage.Place(stage.Prop("Items", name), {static_cast<float>(r) * 1.05f, 0.0f, static_cast<float>(5 - k) * 1.55f},
-                        180.0f);
+            stage.Place(stage.Prop("Items", name),
+                        {static_cast<float>(r) * 1.05f, 0.0f, static_cast<float>(5 - k) * 1.55f}, 180.0f);
         }
     }
     Save(path);

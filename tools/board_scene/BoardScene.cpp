@@ -55,13 +55,16 @@ std::shared_ptr<Mesh> BuildBoard(const BoardLook& look, std::vector<glm::vec4>& 
             const float radius = kTileSize * 0.94f;
             // The bench sits a little lower than the field, so the two read apart.
             const float top = r < kBenchRows ? kTileTop - 0.04f : kTileTop;
-            tile.outline = {{0.0f, -0.25f}, {radius, -0.25f}, {radius, top - 0.07f}, {radius * 0.86f, top}, {0.0f, top}};
+            tile.outline = {
+                {0.0f, -0.25f}, {radius, -0.25f}, {radius, top - 0.07f}, {radius * 0.86f, top}, {0.0f, top}};
             tile.position = TileCentre(c, r);
             const int shade = (c * 7 + r * 3 + (c * r) % 5) % count;
             int index;
             if (r < kBenchRows) index = bench + ((c + r) & 1);
-            else if (r >= kEnemyFirstRow) index = count + shade;
-            else index = shade;
+            else if (r >= kEnemyFirstRow)
+                index = count + shade;
+            else
+                index = shade;
             builder.AddPart(tile, uv(index));
             PartData soil = tile;
             soil.outline = {{0.0f, -0.4f}, {kTileSize * 0.99f, -0.4f}, {kTileSize * 0.99f, -0.08f}, {0.0f, -0.08f}};

@@ -14,10 +14,10 @@ namespace board_scene {
 
 inline constexpr int kColumns = 7;
 inline constexpr int kRows = 12;
-inline constexpr float kTileSize = 0.75f;   // centre to corner, in world units
-inline constexpr float kTileTop = 0.07f;    // where a figure stands on a tile
-inline constexpr int kBenchRows = 2;        // rows 0-1: the bench
-inline constexpr int kEnemyFirstRow = 5;    // rows 5-11: the enemy's half
+inline constexpr float kTileSize = 0.75f;  // centre to corner, in world units
+inline constexpr float kTileTop = 0.07f;   // where a figure stands on a tile
+inline constexpr int kBenchRows = 2;       // rows 0-1: the bench
+inline constexpr int kEnemyFirstRow = 5;   // rows 5-11: the enemy's half
 
 // The centre of a tile on the ground: odd columns sit half a tile further along the rows.
 glm::vec3 TileCentre(int column, int row);

@@ -67,7 +67,8 @@ GameObject& Ground() {
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.SetMesh(std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Ground"));
     auto material = std::make_shared<Material>("Ember/Toon", "Ground");
-    material->SetTexture(Material::PropertyToID("_MainTex"), board_scene::PaletteTexture({ParseHexColour("#6DBB4E")}, "GroundPalette"));
+    material->SetTexture(Material::PropertyToID("_MainTex"),
+                         board_scene::PaletteTexture({ParseHexColour("#6DBB4E")}, "GroundPalette"));
     material->SetFloat(Material::PropertyToID("_OutlineWidth"), 0.0f);
     renderer.SetSharedMaterial(material);
     return object;

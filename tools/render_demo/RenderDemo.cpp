@@ -1,5 +1,5 @@
-// Renders the example figure on the board of bevelled hex tiles, in the forest's look, under the board camera, with a burst
-// of sparks, and its material looks side by side; writes the frames as PNG files.
+// Renders the example figure on the board of bevelled hex tiles, in the forest's look, under the board camera, with a
+// burst of sparks, and its material looks side by side; writes the frames as PNG files.
 //   render_demo [OUTPUT_DIR] [--size WxH] [--window]
 #include "BoardScene.h"
 

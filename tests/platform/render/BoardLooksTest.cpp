@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,24 +31,25 @@ std::set<std::string> Stems(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    return cells;
+}
+
 // The values of one column of a level table, by its header.
 std::set<std::string> Column(const std::string& path, const std::string& column) {
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
-    std::vector<std::string> header;
-    std::stringstream heads(line);
-    for (std::string cell; std::getline(heads, cell, ',');) header.push_back(cell);
-    const auto at = std::find(header.begin(), header.end(), column) - header.begin();
+    const auto header = Cells(line);
+    const auto at = static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
     std::set<std::string> values;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::stringstream cells(line);
-        std::string cell;
-        for (long i = 0; i <= at && std::getline(cells, cell, ','); ++i) {
-        }
-        values.insert(cell);
+        const auto cells = Cells(line);
+        if (at < cells.size()) values.insert(cells[at]);
     }
     return values;
 }
@@ -57,7 +59,8 @@ std::set<std::string> Column(const std::string& path, const std::string& column)
 TEST(BoardLooks, EveryItemKindAndRarityHasABoardModel) {
     std::set<std::string> expected;
     for (const char* kind : {"sword", "staff", "armor", "bow", "shield"}) {
-        for (const char* rarity : {"common", "rare", "epic", "legend"}) expected.insert(std::string(kind) + "_" + rarity);
+        for (const char* rarity : {"common", "rare", "epic", "legend"})
+            expected.insert(std::string(kind) + "_" + rarity);
     }
     for (const char* rarity : {"common", "rare", "legend"}) expected.insert(std::string("book_") + rarity);
     EXPECT_EQ(Stems("Items"), expected);
@@ -95,7 +98,7 @@ TEST(BoardLooks, EveryBiomeOfTheLevelTablesHasALookWhosePropsLoad) {
         }
     }
     EXPECT_EQ(Stems("Biomes"), (std::set<std::string>{"castle", "cave", "desert", "forest", "graveyard", "ruins",
-                                                       "snow", "swamp", "volcano"}));
+                                                      "snow", "swamp", "volcano"}));
     // The region map's biomes, and the dungeon's own.
     auto needed = Column(kRoot + "/Assets/conf/combat/region_levels.csv", "biome");
     ASSERT_FALSE(needed.empty());
