@@ -28,6 +28,11 @@ def prop(name, colours):
 # Shared shapes ---------------------------------------------------------------
 
 
+def scaled(f, scale):
+    f.scale = scale
+    return f
+
+
 def rock(name, body, shade, moss=None, size=0.75, crack=None):
     f = prop(name, {"body": body, "shade": shade, "moss": moss or shade, "crack": crack or shade})
     f.ball(B, "shade", (size * 1.25, size * 0.5, size * 1.1), (0.02, size * 0.12, 0.0), seg=7, rings=4, flat=True)
@@ -295,14 +300,14 @@ def snow():
         low=["snow_drift", "snow_boulder", "snow_pine_small", "snow_icicles"], accents=["snow_snowman"],
         patches=[], props=props,
         obstacles=[rock("snow_rock", "#8A96A8", "#66728A", moss="#F4FAFF"),
-                   crystal("snow_ice", "#7CC8F0", "#C8EEFF", height=1.0)])
+                   scaled(crystal("snow_ice", "#7CC8F0", "#C8EEFF", height=1.0), 1.4)])
 
 
 def cave():
     stal = prop("cave_stalagmite", {"stone": "#6A6278", "light": "#8A82A0"})
-    stal.cone(B, "stone", 0.38, 1.2, seg=7, flat=True)
-    stal.cone(B, "light", 0.2, 0.7, (0.28, 0, 0.12), seg=6, flat=True)
-    stal.cone(B, "light", 0.16, 0.5, (-0.26, 0, 0.14), seg=6, flat=True)
+    stal.cone(B, "stone", 0.48, 1.45, seg=7, flat=True)
+    stal.cone(B, "light", 0.26, 0.85, (0.34, 0, 0.14), seg=6, flat=True)
+    stal.cone(B, "light", 0.2, 0.6, (-0.32, 0, 0.16), seg=6, flat=True)
     big = prop("cave_spire", {"stone": "#554E66", "light": "#766E8E"})
     big.cone(B, "stone", 0.6, 2.4, seg=8, flat=True)
     big.cone(B, "light", 0.3, 1.2, (0.45, 0, 0.2), seg=6, flat=True)
@@ -322,7 +327,7 @@ def cave():
         tall=["cave_spire", "cave_stalagmite", "cave_spire", "cave_crystals"],
         low=["cave_stalagmite", "cave_crystals", "cave_crystals_violet", "cave_boulder", "cave_cart"],
         patches=[], props=props,
-        obstacles=[crystal("cave_crystal", "#4FB3FF", "#A8E6FF", height=1.0), stal])
+        obstacles=[scaled(crystal("cave_crystal", "#4FB3FF", "#A8E6FF", height=1.0), 1.4), stal])
 
 
 def graveyard():
