@@ -133,7 +133,7 @@ void RenderBiome(Stage& stage, Camera& camera, const BoardLook& look, const std:
     for (std::size_t i = 0; i < std::size(cells); ++i) {
         const auto& name = look.obstacles[i % look.obstacles.size()];
         stage.Place(stage.Prop("Props", name), TileCentre(cells[i][0], cells[i][1]) + glm::vec3(0, kTileTop, 0),
-                    30.0f * static_cast<float>(i));
+                    180.0f + 25.0f * static_cast<float>(i));
     }
     // Items waiting on the bench.
     const char* items[] = {"sword_rare", "book_legend", "shield_epic"};

@@ -331,7 +331,7 @@ def cave():
 
 
 def graveyard():
-    stone = prop("graveyard_stone", {"stone": "#9A98A8", "shade": "#6E6C80", "moss": "#6A8A5A", "dirt": "#4A3E3A"})
+    stone = scaled(prop("graveyard_stone", {"stone": "#9A98A8", "shade": "#6E6C80", "moss": "#6A8A5A", "dirt": "#4A3E3A"}), 1.3)
     stone.box(B, "dirt", (0.5, 0.08, 0.7), (0, 0.02, 0.25), r=0.03)
     stone.box(B, "stone", (0.42, 0.5, 0.12), (0, 0.25, 0), r=0.05)
     stone.cyl(B, "stone", 0.21, 0.21, 0.12, (0, 0.5, -0.06), (90, 0, 0), seg=10)
