@@ -90,14 +90,14 @@ def dead_tree(name, bark, dark, height=1.5):
     return f
 
 
-def grass(name, blade, tip, count=5, height=0.35):
+def grass(name, blade, tip, count=5, height=0.35, width=0.04):
     f = prop(name, {"blade": blade, "tip": tip})
     rnd = random.Random(name)
     for i in range(count):
         a = 2 * math.pi * i / count + rnd.uniform(-0.3, 0.3)
         d = rnd.uniform(0.03, 0.12)
         h = height * rnd.uniform(0.7, 1.2)
-        f.cone(B, "blade" if i % 2 else "tip", 0.04, h, (d * math.cos(a), 0, d * math.sin(a)),
+        f.cone(B, "blade" if i % 2 else "tip", width, h, (d * math.cos(a), 0, d * math.sin(a)),
                (rnd.uniform(-15, 15), 0, rnd.uniform(-15, 15)), seg=4, flat=True, outlined=0.3)
     return f
 
@@ -168,7 +168,7 @@ def swamp():
     props = [
         dead_tree("swamp_dead_tree", "#5A4A3A", "#3E3328", height=1.8),
         round_tree("swamp_willow", "#4E3E2E", "#5E7A3A", "#7A9A48", "#3E5A2A", height=1.5, size=1.05),
-        grass("swamp_reeds", "#6A7A3A", "#A89A58", count=7, height=0.6),
+        grass("swamp_reeds", "#7A9040", "#C8B060", count=8, height=0.85, width=0.055),
         patch("swamp_pool", "#4E8A80", (2.2, 1.4)),
         rock("swamp_mossy_rock", "#6E7466", "#4E5448", moss="#7A9A48", size=0.55),
     ]
@@ -183,7 +183,7 @@ def swamp():
     return dict(
         biome="swamp", name="Murkmire", regions=["forest_exile"],
         background="#1E2A26", ground="#2E3E2C", rim="#3A3024",
-        tiles=dict(base="#7A8E52", variants=["#6E844A", "#86985C", "#708A56"], bench="#7E6A4E", enemy="#6A7E4A"),
+        tiles=dict(base="#8AA05A", variants=["#7E9652", "#96AA64", "#82985E"], bench="#7E6A4E", enemy="#6E8A56"),
         light=dict(euler=[55, -20, 0], colour="#E6F0C8", ambient="#3E4A5A"),
         tall=["swamp_dead_tree", "swamp_willow", "swamp_willow"],
         low=["swamp_reeds", "swamp_reeds", "swamp_mossy_rock", "swamp_mushroom"],
