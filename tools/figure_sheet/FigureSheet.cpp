@@ -8,6 +8,8 @@
 //   figure_sheet OUTPUT_DIR clip FIGURE CLIP [N]   one clip frame by frame (N frames, 8 by default)
 // Options anywhere: --size WxH (540x960 by default, the default window), --columns N, --yaw DEGREES.
 // Every sheet prints its figures in reading order with their triangle counts.
+#include "BoardScene.h"
+
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
@@ -53,17 +55,6 @@ int g_width = 540;
 int g_height = 960;
 float g_yaw = 200.0f;
 
-std::shared_ptr<Texture> PaletteTexture(const std::vector<glm::vec4>& palette) {
-    Image image(static_cast<int>(palette.size()), 1);
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const auto c = palette[i] * 255.0f + 0.5f;
-        image.Set(static_cast<int>(i), 0,
-                  (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
-                      (static_cast<std::uint32_t>(c.b) << 8) | 0xFFu);
-    }
-    return std::make_shared<Texture>(image, "GroundPalette", TextureFilter::Nearest);
-}
-
 GameObject& Ground() {
     MeshBuilder builder;
     PartData ground;
@@ -76,7 +67,8 @@ GameObject& Ground() {
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.SetMesh(std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Ground"));
     auto material = std::make_shared<Material>("Ember/Toon", "Ground");
-    material->SetTexture(Material::PropertyToID("_MainTex"), PaletteTexture({ParseHexColour("#6DBB4E")}));
+    material->SetTexture(Material::PropertyToID("_MainTex"),
+                         board_scene::PaletteTexture({ParseHexColour("#6DBB4E")}, "GroundPalette"));
     material->SetFloat(Material::PropertyToID("_OutlineWidth"), 0.0f);
     renderer.SetSharedMaterial(material);
     return object;

@@ -1,7 +1,10 @@
-// Renders the example figure on a patch of bevelled hex tiles under the board camera, with a burst
-// of sparks, and its material looks side by side; writes the frames as PNG files.
+// Renders the example figure on the board of bevelled hex tiles, in the forest's look, under the board camera, with a
+// burst of sparks, and its material looks side by side; writes the frames as PNG files.
 //   render_demo [OUTPUT_DIR] [--size WxH] [--window]
+#include "BoardScene.h"
+
 #include "platform/render/BlobShadow.h"
+#include "platform/render/BoardLook.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
 #include "platform/render/MeshBuilder.h"
@@ -29,54 +32,6 @@ using namespace platform;
 namespace {
 
 int Id(const char* name) { return Material::PropertyToID(name); }
-
-// A patch of flat-topped hex tiles with bevelled tops, in a few shades of meadow, as one mesh.
-std::shared_ptr<Mesh> BuildTilePatch(int columns, int rows, float size, std::vector<glm::vec4>& palette) {
-    palette = {ParseHexColour("#7CC85A"), ParseHexColour("#6DBB4E"), ParseHexColour("#88D063"),
-               ParseHexColour("#5E9E47"), ParseHexColour("#8A6A4E"), ParseHexColour("#73B556"),
-               ParseHexColour("#3C6634")};
-    MeshBuilder builder;
-    const float texels = static_cast<float>(palette.size());
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            PartData tile;
-            tile.shape = PartShape::Lathe;
-            tile.segments = 6;
-            tile.flat = true;
-            const float radius = size * 0.96f;
-            tile.outline = {{0.0f, -0.25f}, {radius, -0.25f}, {radius, 0.0f}, {radius * 0.86f, 0.07f}, {0.0f, 0.07f}};
-            const float x = static_cast<float>(c) * size * 1.5f;
-            const float z = (static_cast<float>(r) + ((c & 1) ? 0.5f : 0.0f)) * size * std::sqrt(3.0f);
-            tile.position = {x, 0.0f, z};
-            const int shade = (c * 7 + r * 3 + (c * r) % 5) % 4;
-            builder.AddPart(tile, {(static_cast<float>(shade == 3 ? 5 : shade) + 0.5f) / texels, 0.5f});
-            // A dark earth rim under every tile, so that the patch reads as separate tiles.
-            PartData soil = tile;
-            soil.flat = true;
-            soil.outline = {{0.0f, -0.4f}, {size * 0.99f, -0.4f}, {size * 0.99f, -0.08f}, {0.0f, -0.08f}};
-            builder.AddPart(soil, {(4.0f + 0.5f) / texels, 0.5f});
-        }
-    }
-    // The meadow around the board, lower than the tiles.
-    PartData ground;
-    ground.shape = PartShape::Box;
-    ground.size = {40.0f, 0.2f, 40.0f};
-    ground.segments = 0;
-    ground.position = {4.0f, -0.45f, 8.0f};
-    builder.AddPart(ground, {(6.0f + 0.5f) / texels, 0.5f});
-    return std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "TilePatch");
-}
-
-std::shared_ptr<Texture> PaletteTexture(const std::vector<glm::vec4>& palette) {
-    Image image(static_cast<int>(palette.size()), 1);
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const auto c = palette[i] * 255.0f + 0.5f;
-        image.Set(static_cast<int>(i), 0,
-                  (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
-                      (static_cast<std::uint32_t>(c.b) << 8) | 0xFFu);
-    }
-    return std::make_shared<Texture>(image, "TilePalette", TextureFilter::Nearest);
-}
 
 std::shared_ptr<ParticleEffect> SparkBurst() {
     ParticleSettings s;
@@ -323,13 +278,14 @@ int main(int argc, char** argv) {
     std::vector<glm::vec4> tilePalette;
     auto& board = GameObject::Create("Board");
     auto& boardRenderer = board.AddComponent<MeshRenderer>();
-    boardRenderer.SetMesh(BuildTilePatch(7, 12, 0.75f, tilePalette));
+    boardRenderer.SetMesh(board_scene::BuildBoard(
+        BoardLook::LoadFile(std::string(EV_SOURCE_DIR) + "/Assets/Models/Biomes/forest.json"), tilePalette));
     auto tileMaterial = std::make_shared<Material>("Ember/Toon", "Tiles");
-    tileMaterial->SetTexture(Id("_MainTex"), PaletteTexture(tilePalette));
+    tileMaterial->SetTexture(Id("_MainTex"), board_scene::PaletteTexture(tilePalette, "TilePalette"));
     tileMaterial->SetFloat(Id("_OutlineWidth"), 0.02f);
     boardRenderer.SetSharedMaterial(tileMaterial);
 
-    const float tileTop = 0.07f;
+    const float tileTop = board_scene::kTileTop;
     auto hero = SpawnFigure(knight, {2.25f, tileTop, 6.5f}, 165.0f);
     auto foe = SpawnFigure(knight, {3.375f, tileTop, 8.44f}, 195.0f);
 

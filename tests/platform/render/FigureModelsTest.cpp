@@ -49,7 +49,10 @@ const ClipEvent* HitEvent(const AnimationClip& clip) {
 TEST(FigureModels, EveryPlanLoadsWithTheClipsEveryUnitPlays) {
     ModelLibrary library(kModels);
     const auto files = Stems("BodyPlans");
-    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()), kPlans);
+    // Beside the units' plans stands the one-bone plan of the static props and items, which plays nothing.
+    auto expected = kPlans;
+    expected.insert("prop");
+    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()), expected);
     for (const auto& name : kPlans) {
         const BodyPlan& plan = library.Plan(name);
         // The locomotion state and the resting loop have no tag rows but must exist all the same.
