@@ -59,7 +59,7 @@ void SaveManager::LoadAll() {
         }
     }
     _isLoaded = true;
-    _lastSave = platform::Time::UnscaledNow();
+    _lastSave = platform::Time::RealtimeSinceStartup();
     _needSave = false;
     _lastRefusal = Refusal::None;
     _loadingComplete.Raise();
@@ -129,12 +129,12 @@ void SaveManager::Write() {
     transaction->End();
     transaction->Dispose();
     _needSave = false;
-    _lastSave = platform::Time::UnscaledNow();
+    _lastSave = platform::Time::RealtimeSinceStartup();
     _lastRefusal = Refusal::None;
 }
 
 void SaveManager::AutosaveCheck() {
-    if (platform::Time::UnscaledNow() > _lastSave + (_needSave ? SAVE_DELAY : SAVE_INTERVAL)) Save(true);
+    if (platform::Time::RealtimeSinceStartup() > _lastSave + (_needSave ? SAVE_DELAY : SAVE_INTERVAL)) Save(true);
 }
 
 void SaveManager::Update() { AutosaveCheck(); }
