@@ -2,6 +2,7 @@
 
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
+#include "game/state/CombatEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/storage/Transaction.h"
 #include "platform/core/Log.h"
@@ -172,6 +173,7 @@ void SaveManager::Banned() {
 
 platform::Task<void> SaveManager::ResetGame() {
     for (IStorage* storage : _storageList) storage->Clear();
+    if (CombatEnv::HasInstance()) CombatEnv::Instance().InitMap(0);
     if (CastleEnv::HasInstance()) CastleEnv::Instance().SetCombat(true, false);
     co_return;
 }
