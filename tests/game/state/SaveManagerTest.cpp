@@ -166,4 +166,26 @@ TEST_F(SaveManagerTest, AfterAnUpdateNoticeNothingIsWrittenAndAStoreRegisteredTw
     EXPECT_TRUE(testing_support::Logged("Save: IsAppUpdateRequired"));
 }
 
+TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
+    StartInCastle();
+    user->Resources().Add("crystal", 50);
+    CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
+    other.Put("castle", R"({"ContentVersion":1,"InCombat":false,"MaxMapCompleted":6,)"
+                        R"("SelectedUnits":[null,null,null,null,null]})");
+    int loads = 0;
+    auto s = saves->LoadingComplete().Subscribe([&] { ++loads; });
+    saves->CurrentFSChanged(other);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(saves->Filesystem(), &other);
+    EXPECT_EQ(castle->MaxMapCompletedIndex(), 6);
+    EXPECT_EQ(user->Resources().GetCount("crystal"), 100);
+
+    saves->ResetGame().Forget();
+    EXPECT_EQ(castle->MaxMapCompletedIndex(), -1);
+    EXPECT_TRUE(castle->InCombat());
+    EXPECT_TRUE(combat->HasSeed());
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(other.transactions, 0);  // a new game writes nothing by itself
+}
+
 }  // namespace
