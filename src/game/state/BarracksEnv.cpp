@@ -10,6 +10,7 @@
 #include "game/screens/barracks/BarracksMediator.h"
 #include "game/state/Equipment.h"
 #include "game/state/Hero.h"
+#include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/Log.h"
@@ -63,7 +64,7 @@ void BarracksEnv::ResetContent() {
     FusionNew = false;
 }
 
-void BarracksEnv::SaveContent(BarracksSave& save) const {
+void BarracksEnv::SaveContent(BarracksSave& save) {
     save.Heroes.clear();
     for (const auto& [kind, hero] : Heroes) save.Heroes.push_back(HeroSave::FromHero(*hero));
     save.UnlockedHeroes = _unlockedHeroes;
@@ -119,8 +120,8 @@ void BarracksEnv::LoadContent(BarracksSave& save) {
     if (!save.StorageEquipmentSortingType.empty()) StorageEquipmentSortingType = save.StorageEquipmentSortingType;
 }
 
-void BarracksEnv::MigrateSave(BarracksSave& save) const {
-    const std::string name = "BarracksEnv";
+void BarracksEnv::MigrateSave(BarracksSave& save) {
+    const std::string name = DisplayText();
     if (save.ContentVersion == 1) {
         for (auto& item : save.Equipment) {
             if (item.fusion <= References::FUSION_MAX) continue;
@@ -142,10 +143,8 @@ void BarracksEnv::UpgradeHero(const std::string& kind) {
     const std::int32_t next = unlocked ? hero->Level + 1 : 1;
     auto row = Conf::GetHero(kind, next);
     if (!row) throw std::runtime_error(fmt::format("UpdateHero: already max level: {0}/{1}", kind, next));
-    auto& resources = UserEnv::Instance().Resources();
-    if (row->Cards > 0 && resources.GetCount(kind) < row->Cards)
+    if (!UserEnv::Instance().Resources().TrySpend(kind, row->Cards))
         throw std::runtime_error(fmt::format("UpdateHero: cant pay cost: {0}/{1}", kind, next));
-    if (row->Cards > 0) resources.Add(kind, -row->Cards);
     hero->Level = next;
     hero->HeroData = row;
     if (!unlocked) _unlockedHeroes.push_back(kind);
@@ -368,7 +367,7 @@ BarracksEnv::GetDismantleRewards(const std::vector<std::int32_t>& itemIndexes) c
 }
 
 void BarracksEnv::RequestSave() {
-    // Adding and removing items ask for the next routine save; the save manager writes it.
+    if (SaveManager::HasInstance()) SaveManager::Instance().Save(false);
 }
 
 }  // namespace Game

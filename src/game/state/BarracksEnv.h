@@ -3,9 +3,9 @@
 // heroes the player owns, every owned item by type and by number, the items not yet seen in the barracks
 // and the forge's hint that a fusion is possible. Heroes are unlocked and raised with their cards.
 
-#include "game/app/Singleton.h"
 #include "game/config/EquipmentType.h"
 #include "game/config/TRarity.h"
+#include "game/state/BaseStorageBehaviour.h"
 #include "game/state/HeroSave.h"
 #include "game/state/LevelHeroData.h"
 #include "platform/core/Event.h"
@@ -24,9 +24,8 @@ class Equipment;
 class Hero;
 class VOCost;
 
-class BarracksSave {
+class BarracksSave : public BaseStorageContent {
 public:
-    std::int32_t ContentVersion = 0;
     std::vector<HeroSave> Heroes;
     std::optional<std::vector<std::string>> UnlockedHeroes;
     std::vector<EquipmentSave> Equipment;
@@ -46,7 +45,7 @@ public:
     }
 };
 
-class BarracksEnv : public Singleton<BarracksEnv> {
+class BarracksEnv : public BaseStorageBehaviour<BarracksSave, BarracksEnv> {
 public:
     using ItemPtr = std::shared_ptr<Equipment>;
 
@@ -62,14 +61,11 @@ public:
     platform::Event<std::int32_t> OnBarracksNewIconChange;
     platform::Event<bool> FusionNewChanged;
 
-    static constexpr const char* fileName = "barracks";
-    static constexpr std::int32_t saveVersion = 2;
-
     // The state of a new player: the three starting heroes owned, every hero at level 1, no items.
-    void ResetContent();
-    void SaveContent(BarracksSave& save) const;
-    void LoadContent(BarracksSave& save);
-    void MigrateSave(BarracksSave& save) const;
+    void ResetContent() override;
+    void SaveContent(BarracksSave& save) override;
+    void LoadContent(BarracksSave& save) override;
+    void MigrateSave(BarracksSave& save) override;
 
     bool IsUnlockedHero(const std::string& kind) const;
     // Unlocks a locked hero or raises an unlocked one by a level, paying the new row's cards.
@@ -107,6 +103,10 @@ public:
     ItemPtr ForgeEquipment(TRarity rarity, std::int32_t fusion, EquipmentType type);
     // The shards that dismantling these items gives, by rarity.
     std::vector<std::shared_ptr<VOCost>> GetDismantleRewards(const std::vector<std::int32_t>& itemIndexes) const;
+
+protected:
+    std::string fileName() const override { return "barracks"; }
+    std::int32_t saveVersion() const override { return 2; }
 
 private:
     void ResetEquipments();

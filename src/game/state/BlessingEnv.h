@@ -3,7 +3,7 @@
 // reached and the count of activations, which unlocks extra bonuses. From these it derives the effects
 // every hero of the run receives and the drop bonus of the run's gold.
 
-#include "game/app/Singleton.h"
+#include "game/state/BaseStorageBehaviour.h"
 #include "platform/core/Event.h"
 
 #include <cstdint>
@@ -30,9 +30,8 @@ public:
     }
 };
 
-class BlessingSave {
+class BlessingSave : public BaseStorageContent {
 public:
-    std::int32_t ContentVersion = 0;
     std::int32_t ActivationsCounter = 0;
     std::optional<std::string> ActiveMainBonusKind;
     std::optional<std::vector<BlessingMainBonusData>> MainBonuses;
@@ -46,7 +45,7 @@ public:
     }
 };
 
-class BlessingEnv : public Singleton<BlessingEnv> {
+class BlessingEnv : public BaseStorageBehaviour<BlessingSave, BlessingEnv> {
 public:
     std::int32_t ActivationsCounter() const { return activationsCounter; }
     const std::optional<std::string>& ActiveMainBonusKind() const { return activeMainBonusKind; }
@@ -57,9 +56,9 @@ public:
 
     platform::Event<> ActiveMainBonusChanged;
 
-    void ResetContent();
-    void SaveContent(BlessingSave& save);
-    void LoadContent(BlessingSave& save);
+    void ResetContent() override;
+    void SaveContent(BlessingSave& save) override;
+    void LoadContent(BlessingSave& save) override;
 
     // Raises the kind's level by one up to its top and makes it the bonus of the next run.
     void ActivateMainBonus(const std::string& kind);
@@ -69,6 +68,10 @@ public:
     BlessingMainBonusData GetMainBonus(const std::string& kind) const;
     bool HasCombatEffectsActive() const;
     std::vector<std::shared_ptr<EffectDesc>> GetCombatEffects() const;
+
+protected:
+    std::string fileName() const override { return "blessingSave"; }
+    std::int32_t saveVersion() const override { return 1; }
 
 private:
     BlessingMainBonusData* FindMainBonus(const std::string& kind);

@@ -1,6 +1,7 @@
-#include "StateFixture.h"
+#include "RosterFixture.h"
 
 #include "game/config/VOCost.h"
+#include "platform/services/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using namespace Game;
 
 namespace {
 
-class BarracksEnvTest : public state_test::StateTest {
+class BarracksEnvTest : public roster_test::StateTest {
 protected:
     std::vector<std::pair<std::string, std::int32_t>> Costs(const std::vector<std::shared_ptr<VOCost>>& costs) {
         std::vector<std::pair<std::string, std::int32_t>> out;
@@ -213,9 +214,10 @@ TEST_F(BarracksEnvTest, MigrationCapsFusionAtFour) {
     barracks->MigrateSave(save);
     EXPECT_EQ(save.Equipment[0].fusion, 4);
     EXPECT_EQ(save.Equipment[1].fusion, 4);
-    EXPECT_TRUE(testing_support::Logged("[BarracksEnv/MigrateSave] Downgrade equipment fusion: ar_plate/3/4",
+    const std::string name = barracks->DisplayText();
+    EXPECT_TRUE(testing_support::Logged("[" + name + "/MigrateSave] Downgrade equipment fusion: ar_plate/3/4",
                                         platform::LogLevel::Info));
-    EXPECT_TRUE(testing_support::Logged("[BarracksEnv/MigrateSave] Migration from content version 1 complete",
+    EXPECT_TRUE(testing_support::Logged("[" + name + "/MigrateSave] Migration from content version 1 complete",
                                         platform::LogLevel::Info));
 }
 
@@ -252,6 +254,42 @@ TEST_F(BarracksEnvTest, DismantleRewardsCountThreeToTheFusionPerRarity) {
     barracks->Heroes.at("hr_knight")->EquipItem(rare, false);
     EXPECT_THROW(barracks->GetDismantleRewards({a->ItemIndex(), rare->ItemIndex()}), std::runtime_error);
     EXPECT_THROW(barracks->GetDismantleRewards({12345}), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+class BarracksDocumentTest : public BarracksEnvTest {};
+
+TEST_F(BarracksDocumentTest, TheDocumentUsesTheFieldNamesAndReadsBackEqual) {
+    barracks->RegisterFileName();
+    auto plate = Add("ar_plate", 1, 1);
+    barracks->Heroes.at("hr_knight")->EquipItem(plate, false);
+    const std::string text = platform::ToText(barracks->SaveBytes());
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["ContentVersion"], 2);
+    EXPECT_EQ(json["Equipment"][0]["kind"], "ar_plate");
+    EXPECT_EQ(json["Equipment"][0]["fusion"], 1);
+    EXPECT_EQ(json["Heroes"][0]["kind"], "hr_knight");
+    EXPECT_EQ(json["Heroes"][0]["armorIndex"], plate->ItemIndex());
+    EXPECT_TRUE(json["Heroes"][0]["helmetIndex"].is_null());
+    barracks->LoadBytes(platform::ToBytes(text));
+    EXPECT_TRUE(barracks->SaveLoaded());
+    EXPECT_EQ(platform::ToText(barracks->SaveBytes()), text);
+}
+
+TEST_F(BarracksDocumentTest, WrongTypesFailTheLoadAndAVersionOneDocumentIsMigrated) {
+    barracks->RegisterFileName();
+    for (const char* text :
+         {R"({"ContentVersion":2,"FusionNew":1})",
+          R"({"ContentVersion":2,"Equipment":[{"index":"1","kind":"ar_plate","level":1,"fusion":0}]})",
+          R"({"ContentVersion":2,"Heroes":[{"kind":"hr_knight","level":1.5}]})"})
+        EXPECT_THROW(barracks->LoadBytes(platform::ToBytes(text)), std::exception) << text;
+    barracks->LoadBytes(platform::ToBytes(
+        R"({"ContentVersion":1,"Equipment":[{"index":4,"kind":"ar_plate","level":1,"fusion":6}],"Heroes":[{"kind":"hr_knight"}]})"));
+    EXPECT_EQ(barracks->GetEquipment(4)->Fusion, 4);
+    EXPECT_EQ(barracks->Heroes.at("hr_knight")->Level, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/state/BlessingEnv.h"
 
-#include "StateFixture.h"
+#include "RosterFixture.h"
 
 #include "game/combat/effects/EffectDesc.h"
 
@@ -10,7 +10,7 @@ using namespace Game;
 
 namespace {
 
-class BlessingEnvTest : public state_test::StateTest {
+class BlessingEnvTest : public roster_test::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();

@@ -1,4 +1,4 @@
-#include "StateFixture.h"
+#include "RosterFixture.h"
 
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/Conf.h"
@@ -10,7 +10,7 @@ using namespace Game;
 
 namespace {
 
-class EquipmentTest : public state_test::StateTest {
+class EquipmentTest : public roster_test::StateTest {
 protected:
     std::shared_ptr<Equipment> Item(const std::string& kind, std::int32_t level, std::int32_t fusion) {
         auto item = std::make_shared<Equipment>();

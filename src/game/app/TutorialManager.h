@@ -1,0 +1,93 @@
+#pragma once
+// The tutorials' progress as a save module: the current step of the combat tutorial and of the two castle
+// tutorials. Only completion is stored, so a tutorial interrupted half way starts again from its first
+// step. Other parts read the current steps to hold back what the player may do while a tutorial runs.
+
+#include "game/state/BaseStorageBehaviour.h"
+
+#include <cstdint>
+
+namespace Game {
+
+enum class CombatTutorialStep : std::int32_t {
+    PullFirstHero = 100,
+    DragHero = 200,
+    StartCombat = 300,
+    EquipBuff = 400,
+    PullSecondHero = 500,
+    MergeHeroes = 600,
+    StartSecondCombat = 700,
+    Completed = 9000,
+};
+
+enum class CastleTutorialStep : std::int32_t {
+    SelectMageForest = 100,
+    OpenUpgradeHint = 200,
+    UpgradeHero = 300,
+    EnterArmors = 500,
+    EquipArmor = 600,
+    EnterUpgrade = 700,
+    UpgradeArmor = 800,
+    ToLobby = 900,
+    SetFirstHero = 1000,
+    ToBattle = 1100,
+    ToMap2 = 1200,
+    EnterBattle = 1300,
+    Completed = 9000,
+};
+
+enum class Castle2TutorialStep : std::int32_t {
+    SelectPaladin = 100,
+    OpenUpgradeHint = 200,
+    UpgradeHero = 300,
+    ToLobby = 400,
+    SetSecondHero = 500,
+    Completed = 9000,
+};
+
+struct TutorialSave : BaseStorageContent {
+    bool IsCombatTutorialComplete = false;
+    bool IsCastleTutorialComplete = false;
+    bool IsCastle2TutorialComplete = false;
+
+    template <typename V>
+    void VisitFields(V& v) {
+        v("ContentVersion", ContentVersion);
+        v("IsCombatTutorialComplete", IsCombatTutorialComplete);
+        v("IsCastleTutorialComplete", IsCastleTutorialComplete);
+        v("IsCastle2TutorialComplete", IsCastle2TutorialComplete);
+    }
+};
+
+class TutorialManager : public BaseStorageBehaviour<TutorialSave, TutorialManager> {
+public:
+    CombatTutorialStep CombatCurrentStep() const { return _combatCurrentStep; }
+    CastleTutorialStep CastleTutorialStep() const { return _castleCurrentStep; }
+    Castle2TutorialStep Castle2TutorialStep() const { return _castle2CurrentStep; }
+    // False when no instance exists; otherwise whether any of the three tutorials is unfinished.
+    static bool IsAnyTutorialActive();
+    // Whether a version-1 document was migrated and still waits for the late part of its migration.
+    bool NeedsLateMigrateVersion1() const { return _needsLateMigrateVersion1; }
+
+    // For the tutorial's own flow and for tests that start past it.
+    void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
+
+protected:
+    std::string fileName() const override { return "tutorial"; }
+    std::int32_t saveVersion() const override { return 2; }
+    void ResetContent() override;
+    void SaveContent(TutorialSave& record) override;
+    void LoadContent(TutorialSave& record) override;
+    void InitContent() override;
+    void MigrateSave(TutorialSave& record) override;
+
+private:
+    void CompleteAllIfDisabled();
+
+    Game::CombatTutorialStep _combatCurrentStep = Game::CombatTutorialStep::PullFirstHero;
+    Game::CastleTutorialStep _castleCurrentStep = Game::CastleTutorialStep::SelectMageForest;
+    Game::Castle2TutorialStep _castle2CurrentStep = Game::Castle2TutorialStep::SelectPaladin;
+    bool _needsLateMigrateVersion1 = false;
+};
+
+}  // namespace Game

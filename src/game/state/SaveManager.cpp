@@ -1,0 +1,179 @@
+#include "game/state/SaveManager.h"
+
+#include "game/app/TutorialManager.h"
+#include "game/state/CastleEnv.h"
+#include "hollowgate/core/Hollowgate.h"
+#include "hollowgate/storage/Transaction.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Game {
+
+namespace {
+const char* ErrorCodeName(Hollowgate::HGStorage::IStorageListener::ErrorCode code) {
+    using Code = Hollowgate::HGStorage::IStorageListener::ErrorCode;
+    switch (code) {
+        case Code::Halt: return "Halt";
+        case Code::Conflict: return "Conflict";
+        case Code::AlreadyInitialized: return "AlreadyInitialized";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+void SaveManager::OnAwake() {
+    _subscriptions.push_back(platform::FrameLoop::PauseNotice().Subscribe(*this, [this](bool) {
+        // The player may leave for good from here, so the check runs now instead of next frame.
+        Save(false);
+        AutosaveCheck();
+    }));
+    _subscriptions.push_back(platform::FrameLoop::QuitNotice().Subscribe(*this, [this] { Save(true); }));
+}
+
+void SaveManager::ReleaseInstance() {
+    _subscriptions.clear();
+    Singleton<SaveManager>::ReleaseInstance();
+}
+
+void SaveManager::AddStorage(IStorage& storage) {
+    if (std::find(_storageList.begin(), _storageList.end(), &storage) != _storageList.end()) return;
+    storage.RegisterFileName();
+    _storageList.push_back(&storage);
+}
+
+void SaveManager::LoadAll() {
+    _isLoaded = false;
+    if (_filesystem == nullptr) throw std::logic_error("SaveManager: no filesystem to load from");
+    for (IStorage* storage : _storageList) {
+        const std::string name = storage->FileName();
+        if (_filesystem->Exists(name)) {
+            auto file = _filesystem->Load(name);
+            if (!file) throw std::runtime_error("SaveManager: save file '" + name + "' exists but cannot be read");
+            storage->LoadBytes(file->Data());
+        } else {
+            storage->Clear();
+        }
+    }
+    _isLoaded = true;
+    _lastSave = platform::Time::UnscaledNow();
+    _needSave = false;
+    _lastRefusal = Refusal::None;
+    _loadingComplete.Raise();
+}
+
+void SaveManager::TryLoadAll() {
+    try {
+        LoadAll();
+    } catch (...) {
+        // The start-up chain shows the failure; saving stays locked so the stored game is never overwritten.
+        const auto error = std::current_exception();
+        if (_loadingFailed.HasHandlers()) _loadingFailed.Raise(error);
+        else
+            std::rethrow_exception(error);
+    }
+}
+
+bool SaveManager::Refuse(Refusal cause) {
+    if (_lastRefusal == cause) return true;
+    _lastRefusal = cause;
+    switch (cause) {
+        case Refusal::NoTutorial: platform::Log::Error("Save: TutorialManager instance is null"); break;
+        case Refusal::NoCastle: platform::Log::Error("Save: CastleEnv instance is null"); break;
+        case Refusal::AppUpdate: platform::Log::Warning("Save: IsAppUpdateRequired"); break;
+        case Refusal::Loading: platform::Log::Warning("Save: Locked in loading"); break;
+        case Refusal::None: break;
+    }
+    return true;
+}
+
+void SaveManager::Save(bool force) {
+    if (!TutorialManager::HasInstance()) {
+        Refuse(Refusal::NoTutorial);
+        return;
+    }
+    if (!CastleEnv::HasInstance()) {
+        Refuse(Refusal::NoCastle);
+        return;
+    }
+    if (_isAppUpdateRequired) {
+        Refuse(Refusal::AppUpdate);
+        return;
+    }
+    if (!_isLoaded) {
+        Refuse(Refusal::Loading);
+        return;
+    }
+    const auto& tutorial = TutorialManager::Instance();
+    if (tutorial.CombatCurrentStep() != CombatTutorialStep::Completed) return;
+    if (force) {
+        Write();
+        return;
+    }
+    if (CastleEnv::Instance().InCombat()) return;
+    if (tutorial.CastleTutorialStep() == CastleTutorialStep::Completed &&
+        tutorial.Castle2TutorialStep() == Castle2TutorialStep::Completed)
+        _needSave = true;
+}
+
+void SaveManager::Write() {
+    if (_filesystem == nullptr) throw std::logic_error("SaveManager: no filesystem to write to");
+    auto transaction = _filesystem->CreateTransaction();
+    for (IStorage* storage : _storageList) {
+        auto bytes = storage->SaveBytes();
+        transaction->Write(storage->FileName(), std::move(bytes));
+    }
+    transaction->End();
+    transaction->Dispose();
+    _needSave = false;
+    _lastSave = platform::Time::UnscaledNow();
+    _lastRefusal = Refusal::None;
+}
+
+void SaveManager::AutosaveCheck() {
+    if (platform::Time::UnscaledNow() > _lastSave + (_needSave ? SAVE_DELAY : SAVE_INTERVAL)) Save(true);
+}
+
+void SaveManager::Update() { AutosaveCheck(); }
+
+void SaveManager::InitializationSuccess(Hollowgate::HGStorage::IFilesystem& filesystem) {
+    _filesystem = &filesystem;
+    TryLoadAll();
+}
+
+void SaveManager::InitializationFailed(ErrorCode code) {
+    throw std::runtime_error(std::string("Initialize storage error code ") + ErrorCodeName(code));
+}
+
+void SaveManager::NeedToUpdateApp(std::uint32_t /*gameVersion*/) {
+    _isAppUpdateRequired = true;
+    _appUpdateRequired.Raise();
+}
+
+void SaveManager::NeedToSync() { Save(false); }
+
+void SaveManager::CurrentFSChanged(Hollowgate::HGStorage::IFilesystem& filesystem) {
+    ChangeFilesystem(&filesystem).Forget();
+}
+
+platform::Task<void> SaveManager::ChangeFilesystem(Hollowgate::HGStorage::IFilesystem* filesystem) {
+    _filesystem = filesystem;
+    TryLoadAll();
+    co_return;
+}
+
+void SaveManager::Banned() {
+    // The storage finishes its own handling of a banned player after this returns.
+    Hollowgate::Hollowgate::ReportError("SaveManager", "Banned: the backend refused this player");
+}
+
+platform::Task<void> SaveManager::ResetGame() {
+    for (IStorage* storage : _storageList) storage->Clear();
+    if (CastleEnv::HasInstance()) CastleEnv::Instance().SetCombat(true, false);
+    co_return;
+}
+
+}  // namespace Game
