@@ -345,7 +345,12 @@ BarracksEnv::ItemPtr BarracksEnv::ForgeEquipment(TRarity rarity, std::int32_t fu
 std::vector<std::shared_ptr<VOCost>>
 BarracksEnv::GetDismantleRewards(const std::vector<std::int32_t>& itemIndexes) const {
     std::array<std::int32_t, 4> sums{};
+    std::vector<std::int32_t> seen;
     for (std::int32_t index : itemIndexes) {
+        // One item named twice would pay its shards twice.
+        if (std::find(seen.begin(), seen.end(), index) != seen.end())
+            throw std::invalid_argument(fmt::format("GetDismantleRewards: item {0} selected twice", index));
+        seen.push_back(index);
         auto item = GetEquipment(index);
         if (!item) throw std::runtime_error("GetDismantleRewards: item doesn't exist");
         std::optional<std::string> wearer;
@@ -364,6 +369,25 @@ BarracksEnv::GetDismantleRewards(const std::vector<std::int32_t>& itemIndexes) c
     for (std::size_t i = 0; i < sums.size(); ++i)
         if (sums[i] >= 1) rewards.push_back(std::make_shared<VOCost>(*kinds[i], sums[i]));
     return rewards;
+}
+
+std::pair<std::vector<std::shared_ptr<VOCost>>, std::vector<std::shared_ptr<VOCost>>>
+BarracksEnv::DismantleEquipment(const std::vector<std::int32_t>& itemIndexes) {
+    for (std::int32_t index : itemIndexes) {
+        auto item = GetEquipment(index);
+        if (item && item->EquipmentData && item->EquipmentData->Rarity == TRarity::Ancient)
+            throw std::runtime_error("Cant dismantle Ancient equipment");
+    }
+    const auto shards = GetDismantleRewards(itemIndexes);
+    auto& user = UserEnv::Instance();
+    CostList refund;
+    for (std::int32_t index : itemIndexes) {
+        auto item = GetEquipment(index);
+        for (const auto& cost : user.DowngradeEquipment(item, false)) VOCost::AddCostToList(refund, *cost, false);
+        RemoveEquipment(item);
+    }
+    CostList given = user.GiveRewards(ConfUtils::Random(), shards);
+    return {given, refund};
 }
 
 void BarracksEnv::RequestSave() {

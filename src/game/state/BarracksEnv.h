@@ -103,6 +103,9 @@ public:
     ItemPtr ForgeEquipment(TRarity rarity, std::int32_t fusion, EquipmentType type);
     // The shards that dismantling these items gives, by rarity.
     std::vector<std::shared_ptr<VOCost>> GetDismantleRewards(const std::vector<std::int32_t>& itemIndexes) const;
+    // Turns the items into shards and gives back their upgrade costs: (shards given, costs refunded).
+    std::pair<std::vector<std::shared_ptr<VOCost>>, std::vector<std::shared_ptr<VOCost>>>
+    DismantleEquipment(const std::vector<std::int32_t>& itemIndexes);
 
 protected:
     std::string fileName() const override { return "barracks"; }
