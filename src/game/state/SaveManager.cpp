@@ -2,6 +2,7 @@
 
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
+#include "game/state/CombatEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/storage/Transaction.h"
 #include "platform/core/Log.h"
@@ -59,7 +60,7 @@ void SaveManager::LoadAll() {
         }
     }
     _isLoaded = true;
-    _lastSave = platform::Time::UnscaledNow();
+    _lastSave = platform::Time::RealtimeSinceStartup();
     _needSave = false;
     _lastRefusal = Refusal::None;
     _loadingComplete.Raise();
@@ -129,12 +130,12 @@ void SaveManager::Write() {
     transaction->End();
     transaction->Dispose();
     _needSave = false;
-    _lastSave = platform::Time::UnscaledNow();
+    _lastSave = platform::Time::RealtimeSinceStartup();
     _lastRefusal = Refusal::None;
 }
 
 void SaveManager::AutosaveCheck() {
-    if (platform::Time::UnscaledNow() > _lastSave + (_needSave ? SAVE_DELAY : SAVE_INTERVAL)) Save(true);
+    if (platform::Time::RealtimeSinceStartup() > _lastSave + (_needSave ? SAVE_DELAY : SAVE_INTERVAL)) Save(true);
 }
 
 void SaveManager::Update() { AutosaveCheck(); }
@@ -172,6 +173,7 @@ void SaveManager::Banned() {
 
 platform::Task<void> SaveManager::ResetGame() {
     for (IStorage* storage : _storageList) storage->Clear();
+    if (CombatEnv::HasInstance()) CombatEnv::Instance().InitMap(0);
     if (CastleEnv::HasInstance()) CastleEnv::Instance().SetCombat(true, false);
     co_return;
 }

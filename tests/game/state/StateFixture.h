@@ -5,6 +5,7 @@
 
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
+#include "game/state/CombatEnv.h"
 #include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/FrameworkTest.h"
@@ -74,10 +75,12 @@ protected:
     void CreateStores() {
         stores = &platform::GameObject::Create("stores");
         user = &stores->AddComponent<Game::UserEnv>();
+        combat = &stores->AddComponent<Game::CombatEnv>();
         castle = &stores->AddComponent<Game::CastleEnv>();
         tutorial = &stores->AddComponent<Game::TutorialManager>();
         saves = &stores->AddComponent<Game::SaveManager>();
         saves->AddStorage(*user);
+        saves->AddStorage(*combat);
         saves->AddStorage(*castle);
         saves->AddStorage(*tutorial);
     }
@@ -104,6 +107,7 @@ protected:
     std::unique_ptr<CountingFilesystem> fs;
     platform::GameObject* stores = nullptr;
     Game::UserEnv* user = nullptr;
+    Game::CombatEnv* combat = nullptr;
     Game::CastleEnv* castle = nullptr;
     Game::TutorialManager* tutorial = nullptr;
     Game::SaveManager* saves = nullptr;
