@@ -3,6 +3,7 @@
 #include "RosterFixture.h"
 
 #include "game/combat/effects/EffectDesc.h"
+#include "platform/services/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,26 @@ TEST_F(BlessingEnvTest, AnActiveBonusSurvivesTheSaveAndAnUnknownOneIsDropped) {
     blessing->LoadContent(broken);
     EXPECT_FALSE(blessing->HasActiveMainBonus());
     EXPECT_TRUE(blessing->BlessingEffectsList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlessingEnvTest, TheDocumentWritesNullForNoActiveBonusAndRejectsWrongTypes) {
+    blessing->RegisterFileName();
+    const auto empty = nlohmann::json::parse(platform::ToText(blessing->SaveBytes()));
+    EXPECT_TRUE(empty["ActiveMainBonusKind"].is_null());
+    EXPECT_EQ(empty["ContentVersion"], 1);
+    blessing->ActivateMainBonus("ad_damage");
+    const std::string text = platform::ToText(blessing->SaveBytes());
+    EXPECT_EQ(nlohmann::json::parse(text)["MainBonuses"][0]["Kind"], "ad_damage");
+    blessing->LoadBytes(platform::ToBytes(text));
+    EXPECT_EQ(blessing->ActiveMainBonusKind(), "ad_damage");
+    EXPECT_EQ(platform::ToText(blessing->SaveBytes()), text);
+    EXPECT_THROW(blessing->LoadBytes(platform::ToBytes(R"({"ActivationsCounter":"2"})")), std::exception);
+    EXPECT_THROW(blessing->LoadBytes(platform::ToBytes(R"({"MainBonuses":[{"Kind":"ad_damage","Level":true}]})")),
+                 std::exception);
 }
 
 }  // namespace
