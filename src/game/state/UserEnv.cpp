@@ -3,6 +3,7 @@
 #include "game/config/Conf.h"
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
+#include "game/state/BarracksEnv.h"
 #include "game/state/DailyService.h"
 #include "game/state/Equipment.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -61,9 +62,8 @@ Game::DailyService& UserEnv::DailyService() {
 
 bool UserEnv::ChangeCost(const std::string& kind, std::int32_t count) {
     if (Equipment::IsValid(kind)) {
-        Hollowgate::Hollowgate::ReportError("UserEnv",
-                                            "ChangeCost: items are kept by the barracks, kind '" + kind + "'");
-        return false;
+        BarracksEnv::Instance().ChangeItemCount(kind, count);
+        return true;
     }
     if (kind == VOCost::Energy) return Energy().Change(count);
     return _resources.Change(kind, count);
@@ -84,7 +84,10 @@ bool UserEnv::ChangeCost(const CostList& costs, bool isDec) {
     return all;
 }
 
-std::int32_t UserEnv::GetCostCount(const std::string& kind) const { return _resources.GetCount(kind); }
+std::int32_t UserEnv::GetCostCount(const std::string& kind) const {
+    if (Equipment::IsValid(kind)) return BarracksEnv::Instance().GetItemCount(kind);
+    return _resources.GetCount(kind);
+}
 
 bool UserEnv::GiveRewardWithDropBonus(platform::Random& random, const CostPtr& reward, std::int32_t dropBonus,
                                       CostList* given) {

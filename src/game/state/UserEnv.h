@@ -4,6 +4,9 @@
 // paid and rewards are given, routed by kind to equipment, energy or the resource store.
 
 #include "game/config/CSV.h"
+#include "game/config/EquipmentRecords.h"
+#include "game/config/EquipmentType.h"
+#include "game/config/TRarity.h"
 #include "game/state/BaseStorageBehaviour.h"
 #include "game/state/UserEnergyController.h"
 #include "game/state/UserResourcesController.h"
@@ -21,6 +24,7 @@ class Random;
 namespace Game {
 
 class DailyService;
+class Equipment;
 class VOCost;
 
 struct RateAppData {
@@ -80,6 +84,16 @@ public:
     CostList GiveRewardsWithDropBonus(platform::Random& random, const CostList& rewards, std::int32_t dropBonus);
     CostList GiveRewards(platform::Random& random, const CostList& rewards);
     static CostList GroupRewards(const CostList& costs);
+
+    // The forge's and the barracks' item operations: each checks and pays here and changes the inventory
+    // through the barracks.
+    std::pair<std::shared_ptr<Equipment>, CostList> FuseEquipment(const std::vector<std::int32_t>& itemIndexes);
+    std::vector<std::string> GetFuseHeroAlert(const std::vector<std::int32_t>& itemIndexes) const;
+    std::shared_ptr<Equipment> ForgeEquipment(ForgingType forgingType, std::optional<EquipmentType> type,
+                                              std::optional<TRarity> rarity);
+    void PayEquipmentUpgrade(std::int32_t itemIndex, bool toMax);
+    CostList DowngradeEquipment(const std::shared_ptr<Equipment>& item, bool toPrevLevel);
+    CostList DowngradeEquipment(std::int32_t itemIndex, bool toPrevLevel);
 
     UserResourcesController& Resources() { return _resources; }
     const UserResourcesController& Resources() const { return _resources; }
