@@ -25,64 +25,7 @@ namespace {
 
 using namespace Game;
 
-class ShippedEffect : public AbstractEffect {
-public:
-    using AbstractEffect::AbstractEffect;
-};
-
-// Every effect kind the tables name must be one the combat knows; the test registers the same list so the
-// load does not depend on which combat build links in.
-const std::vector<std::string>& KnownEffectKinds() {
-    static const std::vector<std::string> kinds{"inc_phys_damage",
-                                                "inc_magic_damage",
-                                                "inc_all_damage",
-                                                "inc_health",
-                                                "inc_defence",
-                                                "inc_shield",
-                                                "inc_evasion",
-                                                "inc_action_speed",
-                                                "inc_crit_chance",
-                                                "inc_crit_damage",
-                                                "inc_buff_efficacy",
-                                                "inc_mana_on_hit",
-                                                "inc_dot_damage",
-                                                "mult_evasion",
-                                                "mult_crit_chance",
-                                                "dec_phys_damage",
-                                                "dec_magic_damage",
-                                                "dec_all_damage",
-                                                "dec_health",
-                                                "dec_action_speed",
-                                                "disable_crit",
-                                                "stealth",
-                                                "low_priority_target",
-                                                "physical_dot_ignite",
-                                                "physical_dot_poison",
-                                                "magical_dot_ignite",
-                                                "magical_dot_poison",
-                                                "heal_over_time",
-                                                "stun",
-                                                "block",
-                                                "on_hit_lifesteal",
-                                                "on_hit_apply_effect",
-                                                "on_kill_coin",
-                                                "pa_on_kill_heal",
-                                                "pa_emergency_heal",
-                                                "pa_emergency_shield",
-                                                "pa_elven_archer_dexterity",
-                                                "pa_resurrect",
-                                                "shield_shatter",
-                                                "holy_stack",
-                                                "combat_timeout_effect"};
-    return kinds;
-}
-
 void LoadShipped() {
-    for (const auto& kind : KnownEffectKinds())
-        if (!EffectFactory::IsRegistered(kind))
-            EffectFactory::Register(kind, [](auto row, auto desc, auto source) {
-                return std::make_shared<ShippedEffect>(std::move(row), std::move(desc), source);
-            });
     // The shipped game lists no table variants; an earlier test may have left some.
     ABTestReference::CSV_LIST.clear();
     platform::AssetCatalogue::SetRoot((std::filesystem::path(EV_SOURCE_DIR) / "Assets").string());

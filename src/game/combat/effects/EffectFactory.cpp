@@ -3,6 +3,7 @@
 #include "game/combat/effects/CombatEffects.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/Conf.h"
+#include "platform/core/StableSort.h"
 
 #include <fmt/format.h>
 
@@ -157,6 +158,13 @@ std::unordered_map<std::string, EffectFactory::Creator>& Registered() {
 }  // namespace
 
 void EffectFactory::Register(std::string kind, Creator creator) { Registered()[std::move(kind)] = std::move(creator); }
+
+std::vector<std::string> EffectFactory::BuiltInKinds() {
+    std::vector<std::string> kinds;
+    for (const auto& entry : Builders()) kinds.push_back(entry.first);
+    platform::StableSort(kinds);
+    return kinds;
+}
 
 bool EffectFactory::IsRegistered(const std::string& kind) {
     return Registered().contains(kind) || Builders().contains(kind);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -22,6 +23,8 @@ public:
     // Puts another class in place of a kind's own (tables that need no behaviour from their effects).
     static void Register(std::string kind, Creator creator);
     static bool IsRegistered(const std::string& kind);
+    // Every kind the combat builds itself, in name order.
+    static std::vector<std::string> BuiltInKinds();
     static bool IsDamageOverTime(const std::string& kind);
     static DamageScaling GetDamageOverTimeScaling(const std::string& kind);
 };
