@@ -136,9 +136,9 @@ TEST_F(TargetSelectionTest, SkillChoiceFollowsPassivesThenFullMana) {
     UnitSource source;
     source.ObjectIndex = nextIndex++;
     source.Passive1 = passive;
-    source.AttackSkillTemplate = std::make_shared<AbstractSkill>();
-    source.UltimateSkillTemplate = std::make_shared<AbstractSkill>();
-    source.ActiveSkillTemplate = std::make_shared<AbstractSkill>();
+    source.AttackSkillTemplate = std::make_shared<TargetSkill>();
+    source.UltimateSkillTemplate = std::make_shared<TargetSkill>();
+    source.ActiveSkillTemplate = std::make_shared<TargetSkill>();
     source.Data = std::make_shared<UnitData>("hr_p", UnitTeam::TeamPlayer, 100, 10, 10, 0, 100, 1, 0.0f, 0.0f,
                                              std::vector<EffectPtr>{}, std::vector<EffectPtr>{},
                                              std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});

@@ -10,6 +10,7 @@
 #include "game/combat/effects/UnitEffects.h"
 #include "game/combat/skills/SkillType.h"
 #include "game/combat/units/ThreatTable.h"
+#include "game/combat/units/UnitAnimationHit.h"
 #include "game/combat/units/UnitData.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Event.h"
@@ -123,6 +124,14 @@ public:
     // Death and resurrection as game-time steps; the animator times them once it exists.
     platform::Task<void> PlayDeath();
     platform::Task<void> PlayResurrect();
+    // The attack animations a cast plays: they set the global cooldown to now plus the cast ticks, and
+    // the hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
+    platform::Task<void> PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
+    platform::Task<void> PlayAttack2(platform::Handle<platform::Transform> rotationTarget,
+                                     platform::CancellationToken rotationCt, float gcdTicks,
+                                     AnimationHitCallback hit = {});
     void StopEffectTicks() { _tickSubscription.Reset(); }
 
     platform::Event<Unit&> OnDeath;
