@@ -1,10 +1,12 @@
 #include "game/combat/board/ArenaManager.h"
 
+#include "game/combat/board/AbstractDragableObject.h"
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/ReservationTable.h"
 #include "game/combat/run/Combat.h"
 #include "platform/scene/GameObject.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace Game {
@@ -42,6 +44,19 @@ bool ArenaManager::IsSpawnPosition(CellPosition cell) {
 
 bool ArenaManager::IsPlacementPosition(CellPosition cell) {
     return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 2 && cell.y <= 4;
+}
+
+void ArenaManager::AddObjectPosition(IDragableObject& object, CellPosition cell, bool move) {
+    HexagonalCell* target = GetCellAt(cell);
+    if (target == nullptr) throw std::out_of_range("ArenaManager.AddObjectPosition: the cell is not on the board");
+    if (move) object.SetPosition(cell);
+    target->SetOccupied(true);
+}
+
+void ArenaManager::RemoveObjectPosition(const IDragableObject& object) {
+    HexagonalCell* cell = GetCellAt(object.Position());
+    if (cell == nullptr) throw std::out_of_range("ArenaManager.RemoveObjectPosition: the cell is not on the board");
+    cell->SetOccupied(false);
 }
 
 std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal,
