@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Task.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -95,13 +95,16 @@ platform::Task<void> UnitController::RunController() {
                 platform::Log::Info("Unit Controller {} stopping, no alive enemies", text);
                 break;
             }
-            co_await RunSkillTask(controller.Token());
+            auto task = RunSkillTask(controller.Token());
+            // A task that is over as soon as it is called never waited.
+            failed = task.IsCompleted();
+            co_await task;
         } catch (const platform::OperationCanceled&) {
         } catch (const std::exception& error) {
             LogFailure(unitHandle ? &*unitHandle : nullptr, error);
             failed = true;
         }
-        // A failed task would otherwise be retried within the same tick for ever.
+        // A task that failed or never waited would otherwise be retried within the same tick for ever.
         if (failed) co_await Delay(controller.Token());
     }
     watchdog.Reset();
