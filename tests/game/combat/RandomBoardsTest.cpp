@@ -2,6 +2,7 @@
 
 #include "game/combat/ai/UnitController.h"
 #include "game/combat/board/HexagonalCell.h"
+#include "game/combat/passives/UnitPassives.h"
 #include "game/combat/skills/AbstractSkill.h"
 #include "game/combat/skills/SkillActions.h"
 #include "game/config/ModelUtils.h"
@@ -281,6 +282,18 @@ protected:
             AddSpell(random, prefix + "_attack", chain, false);
             source.UltimateSkillTemplate = Template(random, prefix + "_ultimate", chain);
             AddSpell(random, prefix + "_ultimate", chain, true);
+            // Some units burst an area skill on their death or on every kill.
+            if (const int burst = random.Next(0, 3); burst > 0) {
+                auto area = std::make_shared<AreaSkill>();
+                area->kind = prefix + "_active";
+                area->skillAnimation = UnitSkillAnimation::None;
+                area->hexGrid.selectedHexes = {{0, 1}, {1, 0}};
+                source.ActiveSkillTemplate = area;
+                AddSpell(random, prefix + "_active", false, false);
+                if (burst == 1) source.Passive1 = std::make_shared<OnDeathFullManaActive>("on_death_full_mana_active");
+                else
+                    source.Passive1 = std::make_shared<OnKillActive>("on_kill_active");
+            }
             source.Data = std::make_shared<UnitData>(
                 team == UnitTeam::TeamPlayer ? "hr_test" : "en_test", team, 200 + random.Next(0, 800),
                 random.Next(10, 120), random.Next(10, 120), random.Next(0, 60), 100, 1 + random.Next(0, 5), 0.0f, 0.0f,
