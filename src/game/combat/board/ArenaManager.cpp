@@ -4,6 +4,7 @@
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/ReservationTable.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
 #include "platform/scene/GameObject.h"
 
 #include <stdexcept>
@@ -57,6 +58,27 @@ void ArenaManager::RemoveObjectPosition(const IDragableObject& object) {
     HexagonalCell* cell = GetCellAt(object.Position());
     if (cell == nullptr) throw std::out_of_range("ArenaManager.RemoveObjectPosition: the cell is not on the board");
     cell->SetOccupied(false);
+}
+
+bool ArenaManager::IsEnemyPosition(CellPosition cell) { return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 5; }
+
+bool ArenaManager::HasFreeSpawnPosition() const {
+    for (const HexagonalCell* cell : _arenaCells)
+        if (IsSpawnPosition(cell->Position()) && !cell->Occupied()) return true;
+    return false;
+}
+
+bool ArenaManager::TryGetFreePlacementPosition(CellPosition& cell) const {
+    std::vector<const HexagonalCell*> free;
+    for (const HexagonalCell* candidate : _arenaCells)
+        if (!candidate->Occupied() && IsPlacementPosition(candidate->Position())) free.push_back(candidate);
+    if (free.empty()) {
+        cell = {0, 0};
+        return false;
+    }
+    const int index = CombatManager::Instance().Random.Next(0, static_cast<std::int32_t>(free.size()));
+    cell = free[static_cast<std::size_t>(index)]->Position();
+    return true;
 }
 
 std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal,
