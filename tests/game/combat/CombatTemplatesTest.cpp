@@ -10,7 +10,7 @@ using namespace Game;
 
 TEST(CombatTemplates, LooksUpUnitsItemsAndObstacles) {
     CombatTemplates templates;
-    auto attack = std::make_shared<AbstractSkill>();
+    auto attack = std::make_shared<TargetSkill>();
     attack->kind = "sp_slash";
     templates.unitSettingsItems.push_back(
         {"hr_knight", std::make_shared<UnitTemplate>(), attack, nullptr, nullptr, 0.8f});

@@ -1,5 +1,9 @@
 #include "CombatFixture.h"
 
+#include "game/combat/ai/UnitController.h"
+#include "game/combat/board/HexagonalCell.h"
+#include "game/combat/passives/UnitPassives.h"
+#include "game/combat/skills/AbstractSkill.h"
 #include "game/combat/skills/SkillActions.h"
 #include "game/config/ModelUtils.h"
 #include "game/config/SpellRecords.h"
@@ -204,6 +208,148 @@ TEST_F(RandomBoardsTest, EveryEffectActionAndHitPlaysOutWithoutErrorsAndTheSameS
         EXPECT_EQ(first, second);
         nextIndex = std::max(nextIndex, secondStart);
     }
+}
+
+// Boards of units that fight on their own with real skills: every template shape, random spell actions
+// and reaches, each unit driven by its controller until one side stands alone or time runs out.
+class SkillBoardsTest : public CombatFixture {
+protected:
+    std::shared_ptr<AbstractSkill> Template(platform::Random& random, const std::string& kind, bool& chain) {
+        std::shared_ptr<AbstractSkill> skill;
+        chain = false;
+        switch (random.Next(0, 5)) {
+            case 0: skill = std::make_shared<TargetSkill>(); break;
+            case 1: skill = std::make_shared<TargetProjectileSkill>(); break;
+            case 2: {
+                auto chained = std::make_shared<TargetChainSkill>();
+                chained->chainDelay = 0.1f * static_cast<float>(random.Next(0, 4));
+                skill = chained;
+                chain = true;
+                break;
+            }
+            default: {
+                std::shared_ptr<AbstractAreaSkill> area;
+                if (random.Next(0, 2) == 0) area = std::make_shared<AreaSkill>();
+                else
+                    area = std::make_shared<AreaProjectileSkill>();
+                area->rootIsCaster = random.Next(0, 2) == 0;
+                for (int i = random.Next(0, 4); i > 0; --i)
+                    area->hexGrid.selectedHexes.push_back({random.Next(-1, 2), random.Next(-1, 2)});
+                skill = area;
+            }
+        }
+        skill->kind = kind;
+        skill->skillAnimation = static_cast<UnitSkillAnimation>(random.Next(0, 3));
+        skill->skillCooldown = 0.3f + 0.1f * static_cast<float>(random.Next(0, 12));
+        return skill;
+    }
+
+    void AddSpell(platform::Random& random, const std::string& kind, bool chain, bool ultimate) {
+        static const auto actions = AllActions();
+        auto spell = std::make_shared<VOCombatPlayerSpell>();
+        spell->Kind = kind;
+        spell->Level = 1;
+        spell->Mana = random.Next(0, 40);
+        spell->HitType = static_cast<VOSpellHitType>(random.Next(0, 7));
+        spell->Distance = random.Next(0, 4);
+        spell->Targeting = ultimate ? static_cast<VOSpellTargeting>(random.Next(0, 5))
+                                    : static_cast<VOSpellTargeting>(random.Next(2, 5));
+        if (chain) spell->Actions.push_back(actions[2 + static_cast<std::size_t>(random.Next(0, 2))]);
+        for (int i = random.Next(1, 4); i > 0; --i)
+            spell->Actions.push_back(
+                actions[static_cast<std::size_t>(random.Next(0, static_cast<int>(actions.size())))]);
+        Conf::CombatEnemySpells.push_back(spell);
+    }
+
+    std::string PlayBoard(std::int64_t seed) {
+        platform::Random random(seed);
+        manager->Random.Reseed(seed);
+        Model::Utils::Random().Reseed(seed);
+        Conf::CombatEnemySpells.clear();
+        std::vector<CellPosition> taken;
+        const int count = 4 + random.Next(0, 7);
+        for (int i = 0; i < count; ++i) {
+            const auto team = i % 2 == 0 ? UnitTeam::TeamPlayer : UnitTeam::TeamEnemy;
+            CellPosition cell{random.Next(0, 7), team == UnitTeam::TeamPlayer ? random.Next(2, 5) : random.Next(5, 12)};
+            if (std::find(taken.begin(), taken.end(), cell) != taken.end()) continue;
+            taken.push_back(cell);
+            UnitSource source;
+            source.ObjectIndex = nextIndex++;
+            source.Position = cell;
+            const std::string prefix = "s" + std::to_string(source.ObjectIndex);
+            bool chain = false;
+            source.AttackSkillTemplate = Template(random, prefix + "_attack", chain);
+            AddSpell(random, prefix + "_attack", chain, false);
+            source.UltimateSkillTemplate = Template(random, prefix + "_ultimate", chain);
+            AddSpell(random, prefix + "_ultimate", chain, true);
+            // Some units burst an area skill on their death or on every kill.
+            if (const int burst = random.Next(0, 3); burst > 0) {
+                auto area = std::make_shared<AreaSkill>();
+                area->kind = prefix + "_active";
+                area->skillAnimation = UnitSkillAnimation::None;
+                area->hexGrid.selectedHexes = {{0, 1}, {1, 0}};
+                source.ActiveSkillTemplate = area;
+                AddSpell(random, prefix + "_active", false, false);
+                if (burst == 1) source.Passive1 = std::make_shared<OnDeathFullManaActive>("on_death_full_mana_active");
+                else
+                    source.Passive1 = std::make_shared<OnKillActive>("on_kill_active");
+            }
+            source.Data = std::make_shared<UnitData>(
+                team == UnitTeam::TeamPlayer ? "hr_test" : "en_test", team, 200 + random.Next(0, 800),
+                random.Next(10, 120), random.Next(10, 120), random.Next(0, 60), 100, 1 + random.Next(0, 5), 0.0f, 0.0f,
+                std::vector<EffectPtr>{}, std::vector<EffectPtr>{}, std::vector<VOSpellHitType>{},
+                std::vector<VOSpellHitType>{});
+            auto& unit = units->AddUnit(source, false, false);
+            arena->AddObjectPosition(unit, cell, false);
+            unit.OnDeath.Add([this](Unit& u) {
+                if (arena->GetCellAt(u.Position())) arena->RemoveObjectPosition(u);
+            });
+        }
+        std::vector<std::shared_ptr<UnitController>> controllers;
+        std::vector<platform::Task<void>> runs;
+        for (Unit* unit : units->GetUnits()) {
+            auto& controller = *controllers.emplace_back(std::make_shared<UnitController>());
+            controller.Init(*unit);
+            runs.push_back(controller.RunController());
+        }
+        const auto start = combat->GameTickCounter();
+        int frames = 0;
+        const auto allDone = [&] {
+            return std::all_of(runs.begin(), runs.end(), [](const auto& run) { return run.IsCompleted(); });
+        };
+        while (!allDone() && frames < 900) {
+            RunTicks(1);
+            ++frames;
+        }
+        std::ostringstream out;
+        out << "ticks " << combat->GameTickCounter() - start << " ";
+        for (const auto* unit : units->GetUnits())
+            out << unit->ObjectIndex() << ":" << unit->Balance().Health() << "/" << unit->Balance().Mana() << " ";
+        // The round ends: whatever is still resolving stops with it.
+        combat->StopGameplayLoop();
+        units->Clear();
+        RunFrames(2, 0.0);
+        combat->StartGameplayLoop();
+        for (auto& cell : arena->ArenaCells()) cell->SetOccupied(false);
+        return out.str();
+    }
+};
+
+TEST_F(SkillBoardsTest, UnitsCastingEverySkillShapeFightToTheEndAndTheSameSeedFightsTheSame) {
+    int finished = 0;
+    for (std::int64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        const int firstIndex = nextIndex;
+        const std::string first = PlayBoard(seed);
+        const int afterFirst = nextIndex;
+        nextIndex = firstIndex;
+        const std::string second = PlayBoard(seed);
+        EXPECT_EQ(first, second);
+        nextIndex = std::max(nextIndex, afterFirst);
+        if (first.rfind("ticks 900", 0) != 0) ++finished;
+    }
+    // Most boards end with one side standing; a few may hold only units that cannot reach anyone.
+    EXPECT_GT(finished, 30);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ protected:
                                                  std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
         return units->AddUnit(source, false, false);
     }
-    UnitController ControllerOf(Unit& unit) {
-        UnitController controller;
-        controller.Init(unit);
+    std::shared_ptr<UnitController> ControllerOf(Unit& unit) {
+        auto controller = std::make_shared<UnitController>();
+        controller->Init(unit);
         return controller;
     }
 };
@@ -41,7 +41,8 @@ TEST_F(UnitPassivesTest, StartPassivesGiveManaAndShield) {
 TEST_F(UnitPassivesTest, AttackCountTriggersAfterEveryNthAttackOnce) {
     auto passive = std::make_shared<OnAttackCountActive>("pa_count", 3);
     auto& unit = WithPassive(passive);
-    auto controller = ControllerOf(unit);
+    auto controllerPtr = ControllerOf(unit);
+    auto& controller = *controllerPtr;
     std::vector<int> triggeredAfter;
     for (int attack = 1; attack <= 9; ++attack) {
         passive->OnSkillCompleted(SkillType::Attack, controller, nullptr);
@@ -57,7 +58,8 @@ TEST_F(UnitPassivesTest, AttackCountTriggersAfterEveryNthAttackOnce) {
 TEST_F(UnitPassivesTest, CooldownTriggersOneCooldownAfterTheStartAndAfterEachCast) {
     auto passive = std::make_shared<OnCooldownActive>("pa_cd", 4.0f);
     auto& unit = WithPassive(passive);
-    auto controller = ControllerOf(unit);
+    auto controllerPtr = ControllerOf(unit);
+    auto& controller = *controllerPtr;
     passive->OnStart(unit);
     RunTicks(39);
     EXPECT_FALSE(passive->ActiveSkillTrigger(unit));
@@ -79,7 +81,8 @@ TEST_F(UnitPassivesTest, DistanceIgnoresHiddenAndFarEnemiesAndTakesTheTarget) {
     EXPECT_FALSE(passive->ActiveSkillTrigger(unit));
     near.RemoveStealth();
     EXPECT_TRUE(passive->ActiveSkillTrigger(unit));
-    auto controller = ControllerOf(unit);
+    auto controllerPtr = ControllerOf(unit);
+    auto& controller = *controllerPtr;
     passive->OnSkillCompleted(SkillType::Active, controller, &near);
     EXPECT_EQ(unit.CurrentTargetIndex(), near.ObjectIndex());
     EXPECT_FALSE(passive->ActiveSkillTrigger(unit));
@@ -99,7 +102,8 @@ TEST_F(UnitPassivesTest, MeleeDamageTriggersOnlyFromNeighboursOutsideTheCooldown
     EXPECT_FALSE(passive->ActiveSkillTrigger(unit));
     hit(melee);
     EXPECT_TRUE(passive->ActiveSkillTrigger(unit));
-    auto controller = ControllerOf(unit);
+    auto controllerPtr = ControllerOf(unit);
+    auto& controller = *controllerPtr;
     passive->OnSkillCompleted(SkillType::Active, controller, nullptr);
     hit(melee);
     EXPECT_FALSE(passive->ActiveSkillTrigger(unit));

@@ -1,10 +1,13 @@
 #include "game/combat/board/ArenaManager.h"
 
+#include "game/combat/board/AbstractDragableObject.h"
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/ReservationTable.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
 #include "platform/scene/GameObject.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace Game {
@@ -42,6 +45,40 @@ bool ArenaManager::IsSpawnPosition(CellPosition cell) {
 
 bool ArenaManager::IsPlacementPosition(CellPosition cell) {
     return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 2 && cell.y <= 4;
+}
+
+void ArenaManager::AddObjectPosition(IDragableObject& object, CellPosition cell, bool move) {
+    HexagonalCell* target = GetCellAt(cell);
+    if (target == nullptr) throw std::out_of_range("ArenaManager.AddObjectPosition: the cell is not on the board");
+    if (move) object.SetPosition(cell);
+    target->SetOccupied(true);
+}
+
+void ArenaManager::RemoveObjectPosition(const IDragableObject& object) {
+    HexagonalCell* cell = GetCellAt(object.Position());
+    if (cell == nullptr) throw std::out_of_range("ArenaManager.RemoveObjectPosition: the cell is not on the board");
+    cell->SetOccupied(false);
+}
+
+bool ArenaManager::IsEnemyPosition(CellPosition cell) { return HexAStar::InBounds(cell, ArenaSize) && cell.y >= 5; }
+
+bool ArenaManager::HasFreeSpawnPosition() const {
+    for (const HexagonalCell* cell : _arenaCells)
+        if (IsSpawnPosition(cell->Position()) && !cell->Occupied()) return true;
+    return false;
+}
+
+bool ArenaManager::TryGetFreePlacementPosition(CellPosition& cell) const {
+    std::vector<const HexagonalCell*> free;
+    for (const HexagonalCell* candidate : _arenaCells)
+        if (!candidate->Occupied() && IsPlacementPosition(candidate->Position())) free.push_back(candidate);
+    if (free.empty()) {
+        cell = {0, 0};
+        return false;
+    }
+    const int index = CombatManager::Instance().Random.Next(0, static_cast<std::int32_t>(free.size()));
+    cell = free[static_cast<std::size_t>(index)]->Position();
+    return true;
 }
 
 std::optional<std::vector<CellPosition>> ArenaManager::FindPath(CellPosition start, CellPosition goal,

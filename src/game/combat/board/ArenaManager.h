@@ -13,6 +13,7 @@
 namespace Game {
 
 class HexagonalCell;
+class IDragableObject;
 
 class ArenaManager : public Singleton<ArenaManager> {
 public:
@@ -26,6 +27,17 @@ public:
     HexagonalCell* GetCellAt(CellPosition cell) const;
     static bool IsSpawnPosition(CellPosition cell);
     static bool IsPlacementPosition(CellPosition cell);
+    static bool IsEnemyPosition(CellPosition cell);
+    // Row tests without a bounds check, for the look of cells.
+    static bool IsSpawnPos(CellPosition cell) { return cell.y < 2; }
+    static bool IsPlacementPos(CellPosition cell) { return cell.y >= 2 && cell.y <= 4; }
+    bool HasFreeSpawnPosition() const;
+    // A free placement cell drawn from the run's generator; no draw when there is none.
+    bool TryGetFreePlacementPosition(CellPosition& cell) const;
+    // A board object takes the cell (moving there when asked); the cell must be on the board.
+    void AddObjectPosition(IDragableObject& object, CellPosition cell, bool move);
+    // The cell under the object is freed; it must be on the board.
+    void RemoveObjectPosition(const IDragableObject& object);
     std::optional<std::vector<CellPosition>> FindPath(CellPosition start, CellPosition goal, int reach) const;
 
 protected:

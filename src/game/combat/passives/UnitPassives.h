@@ -93,6 +93,8 @@ private:
 class OnDeathFullManaActive : public AbstractUnitPassive {
 public:
     explicit OnDeathFullManaActive(std::string kind) : AbstractUnitPassive(std::move(kind)) {}
+    // A unit that dies with a full mana bar bursts its active area skill on its own cell.
+    void OnDeathCastActive(Unit& unit, AreaSkill* skillTemplate) override;
 };
 
 // The value is an item type word and a descriptor: each carried item of that type adds the effect.
@@ -127,6 +129,8 @@ private:
 class OnKillActive : public AbstractUnitPassive {
 public:
     explicit OnKillActive(std::string kind) : AbstractUnitPassive(std::move(kind)) {}
+    // Every kill bursts the unit's active area skill on the cell of the unit it killed.
+    void OnKillCastActive(Unit& unit, Unit& killed, AreaSkill* skillTemplate) override;
 };
 
 }  // namespace Game

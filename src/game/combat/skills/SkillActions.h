@@ -90,6 +90,7 @@ public:
     bool Apply(SkillType type, Unit& target) override;
     std::optional<std::vector<std::string>> GetDescValues() const override;
     int CaptureDamagePerSecond() const { return _damagePerSecond; }
+    float DamageDuration() const { return _data->DamageDuration; }
 
 private:
     std::shared_ptr<const DamageOverTimeSkillData> _data;
@@ -118,6 +119,7 @@ private:
 class EffectOverTimeSkillAction : public AbstractSkillAction {
 public:
     explicit EffectOverTimeSkillAction(std::shared_ptr<const EffectOverTimeSkillData> data);
+    float Duration() const { return _data->Duration; }
     void Capture(Unit& caster, bool isPreview) override;
     bool Apply(SkillType type, Unit& target) override;
     std::optional<std::vector<std::string>> GetDescValues() const override;

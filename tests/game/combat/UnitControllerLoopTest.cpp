@@ -1,0 +1,78 @@
+#include "CombatFixture.h"
+
+#include "game/combat/ai/UnitController.h"
+#include "game/combat/board/HexagonalCell.h"
+#include "game/combat/skills/AbstractSkill.h"
+#include "game/combat/skills/SkillActions.h"
+#include "game/config/SpellRecords.h"
+
+namespace {
+
+using namespace Game;
+using combat_test::CombatFixture;
+
+class UnitControllerLoopTest : public CombatFixture {
+protected:
+    Unit& Fighter(UnitTeam team, CellPosition cell, const std::string& kind, int distance, int health = 300) {
+        auto attack = std::make_shared<TargetSkill>();
+        attack->kind = kind;
+        if (distance >= 0) {
+            auto spell = std::make_shared<VOCombatPlayerSpell>();
+            spell->Kind = kind;
+            spell->Level = 1;
+            spell->Targeting = VOSpellTargeting::Enemy;
+            spell->Distance = distance;
+            auto action = std::make_shared<VOCombatSpellAction>();
+            action->Action = SpellAction::TargetPhysicalDamage;
+            action->ActionValue = std::make_shared<DamageSkillData>(100);
+            spell->Actions.push_back(action);
+            Conf::CombatEnemySpells.push_back(spell);
+        }
+        UnitSource source;
+        source.ObjectIndex = nextIndex++;
+        source.Position = cell;
+        source.AttackSkillTemplate = attack;
+        source.Data =
+            std::make_shared<UnitData>(team == UnitTeam::TeamPlayer ? "hr_test" : "en_test", team, health, 100, 100, 0,
+                                       100, 1, 0.0f, 0.0f, std::vector<EffectPtr>{}, std::vector<EffectPtr>{},
+                                       std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
+        auto& unit = units->AddUnit(source, false, false);
+        arena->AddObjectPosition(unit, cell, false);
+        return unit;
+    }
+    std::shared_ptr<UnitController> Run(Unit& unit, std::vector<platform::Task<void>>& runs) {
+        auto controller = std::make_shared<UnitController>();
+        controller->Init(unit);
+        runs.push_back(controller->RunController());
+        return controller;
+    }
+};
+
+TEST_F(UnitControllerLoopTest, TwoUnitsApproachAndFightUntilOneIsDead) {
+    auto& player = Fighter(UnitTeam::TeamPlayer, {3, 2}, "p_attack", 1, 1000);
+    auto& enemy = Fighter(UnitTeam::TeamEnemy, {3, 8}, "e_attack", 1);
+    std::vector<platform::Task<void>> runs;
+    auto a = Run(player, runs);
+    auto b = Run(enemy, runs);
+    for (int i = 0; i < 400 && !(runs[0].IsCompleted() && runs[1].IsCompleted()); ++i) RunTicks(1);
+    EXPECT_TRUE(runs[0].IsCompleted());
+    EXPECT_TRUE(runs[1].IsCompleted());
+    EXPECT_FALSE(player.IsDead());
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_LT(player.Balance().Health(), 1000);
+    // They walked toward each other from six cells apart.
+    EXPECT_LE(Hexagonal::HexDistance(player.Position(), enemy.Position()), 2);
+}
+
+TEST_F(UnitControllerLoopTest, AMissingSpellIsLoggedOncePerSkillsTick) {
+    auto& player = Fighter(UnitTeam::TeamPlayer, {3, 2}, "nothing", -1);
+    Fighter(UnitTeam::TeamEnemy, {3, 8}, "e_idle", 0);
+    std::vector<platform::Task<void>> runs;
+    testing_support::ExpectLoggedError("Skill Config not found for hr_test 0 nothing");
+    auto controller = Run(player, runs);
+    RunTicks(5);
+    EXPECT_FALSE(runs[0].IsCompleted());
+    EXPECT_TRUE(controller->IsControllerAlive());
+}
+
+}  // namespace
