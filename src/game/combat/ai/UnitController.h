@@ -73,7 +73,7 @@ public:
 
 private:
     platform::Task<void> Cast(SkillType skillType, std::shared_ptr<VOCombatPlayerSpell> spell,
-                              const AbstractSkill& skillTemplate, SelectTargetTaskResult result,
+                              std::shared_ptr<const AbstractSkill> skillTemplate, SelectTargetTaskResult result,
                               platform::CancellationToken skillToken);
     platform::Task<void> WatchSkill(platform::Handle<AbstractSkill> skill);
     platform::Task<void> MonitorProgress(std::shared_ptr<MoveProgress> progress, platform::CancellationToken stepToken);

@@ -167,15 +167,15 @@ platform::Task<void> UnitController::RunSkillTask(platform::CancellationToken co
             LogFailure(unitHandle ? &*unitHandle : nullptr, error);
             continue;
         }
-        co_await Cast(skillType, spell, *skillTemplate, std::move(result), skillToken.Token());
+        co_await Cast(skillType, spell, skillTemplate, std::move(result), skillToken.Token());
         break;
     }
     skillToken.Dispose();
 }
 
 platform::Task<void> UnitController::Cast(SkillType skillType, std::shared_ptr<VOCombatPlayerSpell> spell,
-                                          const AbstractSkill& skillTemplate, SelectTargetTaskResult result,
-                                          platform::CancellationToken skillToken) {
+                                          std::shared_ptr<const AbstractSkill> skillTemplate,
+                                          SelectTargetTaskResult result, platform::CancellationToken skillToken) {
     IsAlive();
     Unit& unit = *_unit;
     AbstractSkill::ActionList actions;
@@ -185,7 +185,7 @@ platform::Task<void> UnitController::Cast(SkillType skillType, std::shared_ptr<V
     Unit& target = *result.Target;
     if (!result.ChosenByThreat && IsEnemyTargeting(spell->Targeting)) unit.GetThreatTable().Taunt(target.ObjectIndex());
     auto& object = platform::GameObject::Create(unit.GetGameObject().Name() + " skill");
-    AbstractSkill& skill = skillTemplate.Instantiate(object);
+    AbstractSkill& skill = skillTemplate->Instantiate(object);
     platform::Handle<AbstractSkill> skillHandle(&skill);
     try {
         if (auto* targetSkill = dynamic_cast<AbstractTargetSkill*>(&skill)) {

@@ -69,7 +69,8 @@ int AbstractSkill::CastTicks(float skillCooldown, float actionSpeed) {
     return static_cast<int>(ticks);
 }
 
-platform::Task<void> AbstractSkill::ExecuteAnimation(Unit& caster, platform::Handle<platform::Transform> turningTarget,
+platform::Task<void> AbstractSkill::ExecuteAnimation(platform::Handle<Unit> caster,
+                                                     platform::Handle<platform::Transform> turningTarget,
                                                      platform::CancellationToken token) {
     if (skillAnimation == UnitSkillAnimation::None) {
         _playRate = 1.0f;
@@ -79,7 +80,7 @@ platform::Task<void> AbstractSkill::ExecuteAnimation(Unit& caster, platform::Han
     }
     if (skillAnimation != UnitSkillAnimation::Attack1 && skillAnimation != UnitSkillAnimation::Attack2)
         throw std::out_of_range("skillAnimation");
-    const int ticks = CastTicks(skillCooldown, static_cast<float>(caster.Balance().ActionSpeed()));
+    const int ticks = CastTicks(skillCooldown, static_cast<float>(caster->Balance().ActionSpeed()));
     // The hit belongs to this play alone and is dropped once the cast is cancelled or the skill is gone.
     platform::Handle<AbstractSkill> self(this);
     AnimationHitCallback hit{[self] {
@@ -89,8 +90,8 @@ platform::Task<void> AbstractSkill::ExecuteAnimation(Unit& caster, platform::Han
     try {
         auto play =
             skillAnimation == UnitSkillAnimation::Attack1
-                ? caster.PlayAttack1(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit))
-                : caster.PlayAttack2(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit));
+                ? caster->PlayAttack1(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit))
+                : caster->PlayAttack2(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit));
         co_await play;
     } catch (const platform::OperationCanceled&) {
     } catch (const std::exception& error) {
@@ -158,7 +159,7 @@ platform::Task<void> AbstractTargetSkill::RunTargetCast(platform::CancellationTo
                                                         bool completeAfterAnimation) {
     auto turning = _target ? platform::Handle<platform::Transform>(&_target->GetTransform())
                            : platform::Handle<platform::Transform>();
-    co_await ExecuteAnimation(*_unit, std::move(turning), std::move(token));
+    co_await ExecuteAnimation(_unit, std::move(turning), std::move(token));
     if (completeAfterAnimation || !_hitTriggered) SignalSkillComplete();
 }
 
@@ -220,20 +221,19 @@ void TargetChainSkill::OnAnimationHitEvent() {
     HitTriggered();
     CaptureActions(*_unit);
     if (_unit) ApplySelfActions(*_unit);
-    ChainDamageSkillAction* chain = nullptr;
+    std::shared_ptr<ChainDamageSkillAction> chain;
     for (const auto& action : _actions)
-        if ((chain = dynamic_cast<ChainDamageSkillAction*>(action.get()))) break;
+        if ((chain = std::dynamic_pointer_cast<ChainDamageSkillAction>(action))) break;
     if (chain == nullptr) {
         platform::Log::Error("TargetChainSkill ({}): the actions hold no chain damage", kind);
         SignalSkillComplete();
         return;
     }
-    RunDetached(HandleChain(*chain));
+    RunDetached(HandleChain(std::move(chain)));
 }
 
-platform::Task<void> TargetChainSkill::HandleChain(ChainDamageSkillAction& chain) {
-    auto keep = _actions;  // the chain action lives as long as this routine
-    int strikesLeft = chain.Data().HitCount;
+platform::Task<void> TargetChainSkill::HandleChain(std::shared_ptr<ChainDamageSkillAction> chain) {
+    int strikesLeft = chain->Data().HitCount;
     platform::Handle<Unit> previous = _unit;
     bool first = true;
     const int delayTicks = std::max(1, static_cast<int>(std::ceil(chainDelay / Combat::GameTickDelay)));
@@ -241,7 +241,7 @@ platform::Task<void> TargetChainSkill::HandleChain(ChainDamageSkillAction& chain
         Unit* struck = nullptr;
         if (first) struck = _target ? &*_target : nullptr;
         else if (previous)
-            struck = GetChainTarget(*previous, chain);
+            struck = GetChainTarget(*previous, *chain);
         first = false;
         if (struck == nullptr) break;
         platform::Handle<Unit> struckHandle(struck);

@@ -54,7 +54,8 @@ protected:
     virtual void OnAnimationHitEvent() = 0;
     virtual platform::Task<void> ExecuteSkill(platform::CancellationToken token) = 0;
 
-    platform::Task<void> ExecuteAnimation(Unit& caster, platform::Handle<platform::Transform> turningTarget,
+    platform::Task<void> ExecuteAnimation(platform::Handle<Unit> caster,
+                                          platform::Handle<platform::Transform> turningTarget,
                                           platform::CancellationToken token);
     void HitTriggered();
     void CaptureActions(Unit& caster);
@@ -128,7 +129,7 @@ protected:
     platform::Task<void> ExecuteSkill(platform::CancellationToken token) override;
 
 private:
-    platform::Task<void> HandleChain(ChainDamageSkillAction& chain);
+    platform::Task<void> HandleChain(std::shared_ptr<ChainDamageSkillAction> chain);
     Unit* GetChainTarget(const Unit& previous, const ChainDamageSkillAction& chain) const;
 };
 

@@ -69,7 +69,7 @@ platform::Task<void> AreaSkill::ExecuteSkill(platform::CancellationToken token) 
     if (ArenaManager::HasInstance())
         if (auto* cell = ArenaManager::Instance().GetCellAt(_mainTarget))
             turning = platform::Handle<platform::Transform>(&cell->GetTransform());
-    co_await ExecuteAnimation(*_unit, std::move(turning), std::move(token));
+    co_await ExecuteAnimation(_unit, std::move(turning), std::move(token));
     if (!_hitTriggered) SignalSkillComplete();
 }
 
