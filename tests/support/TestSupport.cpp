@@ -2,6 +2,9 @@
 
 #include "platform/scene/FrameLoop.h"
 
+#include <cmath>
+#include <fstream>
+
 namespace testing_support {
 
 LogGuard& LogGuard::Instance() {
@@ -48,6 +51,28 @@ bool Logged(const std::string& fragment, platform::LogLevel atLeast) {
     for (const auto& line : LogGuard::Instance().Lines(atLeast))
         if (line.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+void WriteTone(const std::filesystem::path& path, float seconds) {
+    const std::uint32_t rate = 8000;
+    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(800.0 * std::sin(i * 0.2))));
 }
 
 void EngineTest::SetUp() {

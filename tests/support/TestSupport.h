@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ private:
 inline void ExpectLoggedError(std::string fragment) { LogGuard::Instance().Expect(std::move(fragment)); }
 // Whether any line at this level or above contains the fragment.
 bool Logged(const std::string& fragment, platform::LogLevel atLeast = platform::LogLevel::Warning);
+
+// A quiet tone as a plain PCM file, which the mixer reads as it reads the game's Ogg files.
+void WriteTone(const std::filesystem::path& path, float seconds);
 
 // A clean engine on a virtual clock: no scenes, no hooks, nothing waiting.
 class EngineTest : public ::testing::Test {

@@ -25,28 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteTone(const fs::path& path, float seconds) {
-    const std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(800.0 * std::sin(i * 0.2))));
-}
-
 // The service over a small bank of its own, on the dummy sound driver so that one-shots really play.
 class SoundManagerTest : public testing_support::EngineTest {
 protected:
@@ -56,7 +34,8 @@ protected:
         Preferences::Reset();
         dir = fs::temp_directory_path() / ("ember-sound-" + std::to_string(getpid()));
         fs::create_directories(dir);
-        for (const char* name : {"castle.wav", "combat.wav", "press.wav", "hit.wav"}) WriteTone(dir / name, 3.0f);
+        for (const char* name : {"castle.wav", "combat.wav", "press.wav", "hit.wav"})
+            testing_support::WriteTone(dir / name, 3.0f);
         bank = (dir / "Master.bank.json").string();
         std::ofstream(bank) << R"({
           "buses": {"music": ")"

@@ -20,29 +20,6 @@ namespace fs = std::filesystem;
 constexpr const char* MusicBusId = "{97a84c91-a389-4d15-a129-daead1cf2aeb}";
 constexpr const char* SoundBusId = "{f28e9a04-3cc0-4ea3-91f3-12d1f41d905e}";
 
-// A quiet tone as a plain PCM file, which the mixer reads as it reads the game's Ogg files.
-void WriteTone(const fs::path& path, float seconds) {
-    const std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(800.0 * std::sin(i * 0.2))));
-}
-
 class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -51,10 +28,10 @@ protected:
         dir = fs::temp_directory_path() / ("ember-audio-" + std::to_string(getpid()));
         fs::create_directories(dir / "Music");
         fs::create_directories(dir / "Sounds");
-        WriteTone(dir / "Music" / "castle.wav", 2.0f);
-        WriteTone(dir / "Music" / "combat.wav", 2.0f);
-        WriteTone(dir / "Sounds" / "press.wav", 5.0f);
-        WriteTone(dir / "Sounds" / "hit.wav", 5.0f);
+        testing_support::WriteTone(dir / "Music" / "castle.wav", 2.0f);
+        testing_support::WriteTone(dir / "Music" / "combat.wav", 2.0f);
+        testing_support::WriteTone(dir / "Sounds" / "press.wav", 5.0f);
+        testing_support::WriteTone(dir / "Sounds" / "hit.wav", 5.0f);
         bank = Write("Master.bank.json", std::string(R"({
           "buses": {"music": ")") + MusicBusId +
                                              R"(", "sounds": ")" + SoundBusId + R"("},
@@ -115,8 +92,8 @@ TEST_F(AudioTest, BankLoadsInALaterFrameAndItsSoundsDecodeAfterIt) {
     EXPECT_TRUE(again);
 
     // With sample data the callback waits until the bank's sounds are decoded.
-    WriteTone(dir / "Sounds" / "a.wav", 0.2f);
-    WriteTone(dir / "Sounds" / "b.wav", 0.2f);
+    testing_support::WriteTone(dir / "Sounds" / "a.wav", 0.2f);
+    testing_support::WriteTone(dir / "Sounds" / "b.wav", 0.2f);
     const auto second = Write("Second.bank.json", R"({"events": [
         {"name": "a", "file": "Sounds/a.wav"}, {"name": "b", "file": "Sounds/b.wav"}]})");
     bool loaded = false;
