@@ -10,6 +10,7 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
@@ -118,7 +119,10 @@ protected:
         combat->combatTemplates = templates;
         castle = &stores->AddComponent<Game::CastleEnv>();
         tutorial = &stores->AddComponent<Game::TutorialManager>();
-        if (allStores) dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
+        if (allStores) {
+            quests = &stores->AddComponent<Game::DailyQuestsEnv>();
+            dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
+        }
         saves = &stores->AddComponent<Game::SaveManager>();
         saves->AddStorage(*user);
         if (allStores) {
@@ -129,7 +133,10 @@ protected:
         saves->AddStorage(*combat);
         saves->AddStorage(*castle);
         saves->AddStorage(*tutorial);
-        if (allStores) saves->AddStorage(*dailyReward);
+        if (allStores) {
+            saves->AddStorage(*quests);
+            saves->AddStorage(*dailyReward);
+        }
     }
     // A started game: the stores loaded from the save (or cleared where it has no document).
     void StartGame() {
@@ -170,6 +177,7 @@ protected:
     Game::BarracksEnv* barracks = nullptr;
     Game::DungeonEnv* dungeon = nullptr;
     Game::BlessingEnv* blessing = nullptr;
+    Game::DailyQuestsEnv* quests = nullptr;
     Game::DailyRewardEnv* dailyReward = nullptr;
 };
 
