@@ -5,6 +5,7 @@
 
 #include "../config/ConfFixture.h"
 
+#include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
@@ -126,6 +127,7 @@ protected:
     // of the game (which needs the configuration tables).
     void CreateStores() {
         stores = &platform::GameObject::Create("stores");
+        if (allStores) statistics = &stores->AddComponent<Game::StatisticsManager>();
         user = &stores->AddComponent<Game::UserEnv>();
         if (allStores) {
             shop = &stores->AddComponent<Game::ShopEnv>();
@@ -142,6 +144,7 @@ protected:
             dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
         }
         saves = &stores->AddComponent<Game::SaveManager>();
+        if (allStores) saves->AddStorage(*statistics);
         saves->AddStorage(*user);
         if (allStores) {
             saves->AddStorage(*shop);
@@ -193,6 +196,7 @@ protected:
     Game::CastleEnv* castle = nullptr;
     Game::TutorialManager* tutorial = nullptr;
     Game::SaveManager* saves = nullptr;
+    Game::StatisticsManager* statistics = nullptr;
     Game::ShopEnv* shop = nullptr;
     Game::BarracksEnv* barracks = nullptr;
     Game::DungeonEnv* dungeon = nullptr;
