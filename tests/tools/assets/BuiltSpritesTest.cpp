@@ -240,9 +240,7 @@ std::vector<std::string> TableKeys() {
                 std::istringstream list(cell);
                 for (std::string cost; std::getline(list, cost, ';');) {
                     const std::string kind = cost.substr(0, cost.find(' '));
-                    if (!kind.starts_with("hr_")) {
-                        keys.push_back(Game::VOCost::GetIconPath(Game::VOCost::GetGenericKind(kind)));
-                    }
+                    keys.push_back(Game::VOCost::GetIconPath(Game::VOCost::GetGenericKind(kind)));
                 }
             }
         }
