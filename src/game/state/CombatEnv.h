@@ -3,6 +3,7 @@
 // tries and board places, the masteries chosen so far and whether its one resurrection was used. The
 // combat writes every change into it, so a run survives a restart and resumes where it stood.
 
+#include "game/combat/board/CombatTemplates.h"
 #include "game/config/TRarity.h"
 #include "game/state/BaseStorageBehaviour.h"
 
@@ -15,6 +16,7 @@
 
 namespace Game {
 
+class AbstractObjectSource;
 class VOCombatMastery;
 
 struct CombatSave : BaseStorageContent {
@@ -46,6 +48,12 @@ struct CombatSave : BaseStorageContent {
 
 class CombatEnv : public BaseStorageBehaviour<CombatSave, CombatEnv> {
 public:
+    using SourcePtr = std::shared_ptr<AbstractObjectSource>;
+
+    // The templates the board's units and items are made from; set before the stores load, since a
+    // stored board is rebuilt from them.
+    Game::CombatTemplates combatTemplates;
+
     // A new run on a map (neither start saves; the caller does).
     void InitMap(std::int32_t mapIndex);
     void InitDungeon();
@@ -64,6 +72,9 @@ public:
     std::int32_t PlacementLimit() const { return _placementLimit; }
     bool WasResurrection() const { return _wasResurrection; }
     const std::vector<std::shared_ptr<VOCombatMastery>>& SelectedMasteryItems() const { return _selectedMasteryItems; }
+    // The board in the order its pieces arrived; the source at a cell is the first one standing there.
+    const std::vector<SourcePtr>& SourceObjects() const { return _sourceObjects; }
+    const Game::CombatTemplates& CombatTemplates() const { return combatTemplates; }
 
     void NextLevel() { _currentLevel += 1; }
     void ChangeTries(std::int32_t delta);
@@ -99,6 +110,7 @@ private:
     std::int32_t _tries = 0;
     std::int32_t _placementLimit = 0;
     std::vector<std::shared_ptr<VOCombatMastery>> _selectedMasteryItems;
+    std::vector<SourcePtr> _sourceObjects;
     bool _wasResurrection = false;
     std::int32_t _globalIndex = 0;
 };
