@@ -27,6 +27,9 @@ public:
 
     CombatLog& GetCombatLog() { return _combatLog; }
 
+    int GetUnitsInPlacementCount() const;
+    bool CanAddUnitToPlacement() const;
+
 private:
     bool _isPlaying = false;
     int _coins = 0;
