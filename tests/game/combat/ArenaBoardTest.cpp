@@ -7,7 +7,9 @@ namespace {
 using namespace Game;
 using combat_test::CombatFixture;
 
-TEST(ArenaRows, RowRolesAndBounds) {
+class ArenaBoardTest : public CombatFixture {};
+
+TEST_F(ArenaBoardTest, RowRolesAndBounds) {
     struct Case {
         CellPosition cell;
         bool spawn, placement, enemy;
@@ -17,15 +19,14 @@ TEST(ArenaRows, RowRolesAndBounds) {
         {{3, 4}, false, true, false},  {{3, 5}, false, false, true},   {{6, 11}, false, false, true},
         {{7, 3}, false, false, false}, {{3, 12}, false, false, false}, {{-1, 0}, false, false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ArenaManager::IsSpawnPosition(c.cell), c.spawn) << c.cell.x << "," << c.cell.y;
-        EXPECT_EQ(ArenaManager::IsPlacementPosition(c.cell), c.placement) << c.cell.x << "," << c.cell.y;
-        EXPECT_EQ(ArenaManager::IsEnemyPosition(c.cell), c.enemy) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(arena->IsSpawnPosition(c.cell), c.spawn) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(arena->IsPlacementPosition(c.cell), c.placement) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(arena->IsEnemyPosition(c.cell), c.enemy) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(arena->GetCellAt(c.cell) != nullptr, c.spawn || c.placement || c.enemy);
     }
     EXPECT_TRUE(ArenaManager::IsSpawnPos({9, -3}));
     EXPECT_TRUE(ArenaManager::IsPlacementPos({9, 4}));
 }
-
-class ArenaBoardTest : public CombatFixture {};
 
 TEST_F(ArenaBoardTest, FreeCellsAreFoundAndAFullPlacementAreaDrawsNothing) {
     EXPECT_TRUE(arena->HasFreeSpawnPosition());

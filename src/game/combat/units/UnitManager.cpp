@@ -31,7 +31,7 @@ void UnitManager::Clear() {
     auto objects = _objects;
     for (auto& [index, handle] : objects)
         if (auto* object = handle.TryGet())
-            if (auto* dragable = dynamic_cast<IDragableObject*>(object)) dragable->DestroyObject();
+            if (auto* dragable = dynamic_cast<IDragableObject*>(object)) dragable->Destroy();
     _objects.clear();
     _playerUnitSnapshot.reset();
 }
@@ -81,7 +81,7 @@ void UnitManager::RemoveUnit(int objectIndex) {
     auto object = *handle;
     _objects.erase(objectIndex);
     if (auto* live = object.TryGet())
-        if (auto* dragable = dynamic_cast<IDragableObject*>(live)) dragable->DestroyObject();
+        if (auto* dragable = dynamic_cast<IDragableObject*>(live)) dragable->Destroy();
 }
 
 BaseDragableObject* UnitManager::GetObject(CellPosition cell) const {
@@ -124,7 +124,9 @@ bool UnitManager::HasAliveEnemies(UnitTeam team) const {
 void UnitManager::CreatePlayerUnitsSnapshot() {
     std::vector<std::string> kinds;
     for (const Unit* unit : GetPlayerUnits()) {
-        if (!ArenaManager::IsPlacementPosition(unit->OccupiedPosition()) || unit->Data() == nullptr) continue;
+        if (!ArenaManager::HasInstance() || !ArenaManager::Instance().IsPlacementPosition(unit->OccupiedPosition()) ||
+            unit->Data() == nullptr)
+            continue;
         if (std::find(kinds.begin(), kinds.end(), unit->Data()->Kind()) == kinds.end())
             kinds.push_back(unit->Data()->Kind());
     }
@@ -147,7 +149,8 @@ void UnitManager::SetPlacementMode(bool value) {
         if (dragable == nullptr) continue;
         dragable->SetPlacementMode(value);
         if (value) continue;
-        if (ArenaManager::IsSpawnPosition(object->Position())) RemoveUnit(index);
+        if (ArenaManager::HasInstance() && ArenaManager::Instance().IsSpawnPosition(object->Position()))
+            RemoveUnit(index);
         else if (auto* unit = dynamic_cast<Unit*>(object))
             unit->SyncVFX();
     }
