@@ -10,9 +10,13 @@
 
 namespace Game {
 
+struct BuffTemplate;
+
 class BuffSource : public AbstractObjectSource {
 public:
     std::shared_ptr<IBuffData> Data;
+    // The board object's template for the item's type and rarity.
+    std::shared_ptr<const Game::BuffTemplate> BuffTemplate;
 
     BuffSave GetSave() const;
 };
