@@ -4,6 +4,7 @@
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitFigure.h"
 #include "game/combat/units/UnitSource.h"
 #include "platform/scene/GameObject.h"
 
@@ -46,6 +47,8 @@ Unit& UnitManager::AddUnit(const UnitSource& source, bool playSpawnVFX, bool pla
         throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
                                " is already registered");
     auto& object = platform::GameObject::Create(source.Data ? source.Data->Kind() : "Unit", GetGameObject());
+    // The figure comes first: the unit's looks are gathered from it when the unit is initialised.
+    if (source.Template) UnitFigure::CreateUnitFigure(object, *source.Template);
     auto& unit = object.AddComponent<Unit>();
     const bool isPlayer = source.Data && source.Data->Team() == UnitTeam::TeamPlayer;
     unit.Init(source, !isPlayer, playSpawnVFX, playSpawnAnimation);
@@ -60,7 +63,9 @@ Buff& UnitManager::AddBuff(const BuffSource& source) {
     if (_objects.contains(source.ObjectIndex))
         throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
                                " is already registered");
-    auto& buff = platform::GameObject::Create("Buff", GetGameObject()).AddComponent<Buff>();
+    auto& object = platform::GameObject::Create("Buff", GetGameObject());
+    if (source.BuffTemplate) UnitFigure::CreateBuffFigure(object, *source.BuffTemplate);
+    auto& buff = object.AddComponent<Buff>();
     buff.Init(source);
     buff.SetDragable(true);
     buff.SetPlacementMode(Combat::HasInstance() && Combat::Instance().IsPlacementMode());
