@@ -9,9 +9,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Game {
 
@@ -39,6 +41,10 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
+    manager.itemInfoHintPanel =
+        platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
+    manager.equipmentHintPanel =
+        platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     return manager;
 }
@@ -50,6 +56,8 @@ void CanvasManager::Start() {
     FitArea(uiSettings.CameraFitAreaSize.x, uiSettings.CameraFitAreaSize.y);
     BaseDialog::Bg = dialogRectBg;
     if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = itemInfoHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = equipmentHintPanel.TryGet()) hint->Hide(true);
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
@@ -58,6 +66,17 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
     const float aspect = camera->Aspect();
     const float byWidth = aspect > 0 ? areaWidthX / aspect * 0.5f : 0.0f;
     camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
+}
+
+glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
+    const platform::Camera* camera = _camera.TryGet();
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
+    platform::RectTransform* rect = root != nullptr ? root : canvasRect.TryGet();
+    glm::vec2 local(0.0f);
+    if (rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, camera, local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
 }
 
 namespace {

@@ -27,6 +27,8 @@ namespace Game {
 class AlertDialog;
 class SettingsDialog;
 class TextHintPanel;
+class ItemInfoHintPanel;
+class EquipmentHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -40,6 +42,8 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
+    platform::Handle<EquipmentHintPanel> equipmentHintPanel;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -49,6 +53,8 @@ public:
 
     const UISettings& UISettings() const { return uiSettings; }
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
+    ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
+    EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
@@ -87,6 +93,9 @@ public:
         return isGreenNo ? greenNoAlertDialog : alertDialog;
     }
     void FitArea(float areaWidthX, float areaHeightY);
+    // A world point as a local point of a rectangle of the canvas (the canvas itself without one), seen
+    // through the canvas camera; throws when the point cannot be mapped.
+    glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
 
     // The game's message box; its button closes it and then runs the action.
     void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});
