@@ -176,6 +176,7 @@ TEST_F(HollowgateStartTest, DeploymentValuesAreMadeOwnerOnlyAndADamagedFileStops
     EXPECT_EQ(made.saveKey.size(), 32u);
     EXPECT_EQ(made.saveIv.size(), 16u);
     EXPECT_TRUE(made.endpoints.empty());
+    EXPECT_EQ(made.developmentEndpoint, "http://127.0.0.1:8787");
     const auto file = folder / Hollowgate::Deployment::FileName;
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
