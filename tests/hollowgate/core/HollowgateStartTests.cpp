@@ -171,6 +171,15 @@ TEST_F(HollowgateStartTest, OfflineNoHelloIsSentAndRequestsFailOnALaterFrame) {
     EXPECT_EQ(testing_support::LogGuard::Instance().Lines().size(), 0u);
 }
 
+TEST_F(HollowgateStartTest, TheShippedBuildInformationGivesTheHelloItsVersionAndBuildNumber) {
+    const auto settings =
+        Hollowgate::HollowgateSettings::Parse(*platform::ApplicationResources::LoadText("HollowgateSettings"),
+                                              platform::ApplicationResources::LoadText("BuildInfo"), {});
+    EXPECT_EQ(settings.buildVersion, EV_VERSION);
+    EXPECT_FALSE(settings.buildNumber.empty());
+    EXPECT_EQ(settings.appIdentifier, "com.embervale.game");
+}
+
 TEST_F(HollowgateStartTest, DeploymentValuesAreMadeOwnerOnlyAndADamagedFileStopsStartUp) {
     const auto made = Hollowgate::Deployment::LoadOrCreate(folder);
     EXPECT_EQ(made.saveKey.size(), 32u);
