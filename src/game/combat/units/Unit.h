@@ -66,6 +66,11 @@ public:
         _isMoving = moving;
         _movePosition = destination;
     }
+    // The world point over the figure's head where its health bar hangs.
+    glm::vec3 HealthBarPosition() const {
+        constexpr float barHeight = 2.1f;
+        return GetTransform().Position() + glm::vec3(0.0f, barHeight * GetTransform().LossyScale().y, 0.0f);
+    }
     double GlobalCooldown() const { return _globalCooldown; }
     void SetGlobalCooldown(double tick) { _globalCooldown = tick; }
     int CurrentTargetIndex() const { return _currentTargetIndex; }
