@@ -3,6 +3,7 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/info/UnitInfoDialogs.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
@@ -37,6 +38,11 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
     manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    manager.heroDialog = [](platform::GameObject& at) -> HeroDialog& { return HeroDialog::Build(at); };
+    manager.heroExtraInfoDialog = [](platform::GameObject& at) -> HeroExtraInfoDialog& {
+        return HeroExtraInfoDialog::Build(at);
+    };
+    manager.buffDialog = [](platform::GameObject& at) -> BuffDialog& { return BuffDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -151,6 +157,18 @@ AlertDialog& CanvasManager::ShowYesNoAlert(const std::string& header, const std:
 
 SettingsDialog& CanvasManager::ShowSettingsDialog() {
     return ShowDialog<SettingsDialog>(settingsDialog, std::make_shared<SettingsMediator>());
+}
+
+void CanvasManager::ShowHeroDialog(Unit& unit) {
+    ShowDialog<HeroDialog>(heroDialog, std::make_shared<HeroMediator>(unit));
+}
+
+void CanvasManager::ShowHeroExtraInfoDialog(const std::string& unitKind) {
+    ShowDialog<HeroExtraInfoDialog>(heroExtraInfoDialog, std::make_shared<HeroExtraInfoMediator>(unitKind));
+}
+
+void CanvasManager::ShowBuffDialog(Buff& buff) {
+    ShowDialog<BuffDialog>(buffDialog, std::make_shared<BuffMediator>(buff));
 }
 
 }  // namespace Game

@@ -25,6 +25,11 @@ class RectTransform;
 namespace Game {
 
 class AlertDialog;
+class Buff;
+class BuffDialog;
+class HeroDialog;
+class HeroExtraInfoDialog;
+class Unit;
 class SettingsDialog;
 class TextHintPanel;
 class ItemInfoHintPanel;
@@ -48,6 +53,9 @@ public:
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
     DialogTemplate<SettingsDialog> settingsDialog;
+    DialogTemplate<HeroDialog> heroDialog;
+    DialogTemplate<HeroExtraInfoDialog> heroExtraInfoDialog;
+    DialogTemplate<BuffDialog> buffDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -99,6 +107,10 @@ public:
     AlertDialog& ShowYesNoAlert(const std::string& header, const std::string& body, std::function<void()> onYesClick,
                                 std::function<void()> onNoClick, bool isGreenNo);
     SettingsDialog& ShowSettingsDialog();
+    // The run's info dialogs of a unit, its story and model, and an item lying on the board.
+    void ShowHeroDialog(Unit& unit);
+    void ShowHeroExtraInfoDialog(const std::string& unitKind);
+    void ShowBuffDialog(Buff& buff);
 
     void Init() {}
     void Dispose() {}
