@@ -4,9 +4,11 @@
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/shop/ReturnsDialog.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +45,18 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
         return HeroExtraInfoDialog::Build(at);
     };
     manager.buffDialog = [](platform::GameObject& at) -> BuffDialog& { return BuffDialog::Build(at); };
+    manager.returnsDialog = [](platform::GameObject& at) -> ReturnsDialog& {
+        return ReturnsDialog::Build(at, "you_received_title");
+    };
+    manager.dailyChestPreviewDialog = [](platform::GameObject& at) -> ReturnsDialog& {
+        return ReturnsDialog::Build(at, "lb_contains");
+    };
+    manager.returnsEquipmentDialog = [](platform::GameObject& at) -> ReturnsEquipmentDialog& {
+        return ReturnsEquipmentDialog::Build(at);
+    };
+    manager.shopOpenChestDialog = [](platform::GameObject& at) -> ShopOpenChestDialog& {
+        return ShopOpenChestDialog::Build(at);
+    };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -170,5 +184,62 @@ void CanvasManager::ShowHeroExtraInfoDialog(const std::string& unitKind) {
 void CanvasManager::ShowBuffDialog(Buff& buff) {
     ShowDialog<BuffDialog>(buffDialog, std::make_shared<BuffMediator>(buff));
 }
+
+ReturnsDialog& CanvasManager::ShowReturnsDialog(const CostList& rewards, const std::string& overrideTitleText,
+                                                const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsDialog>(returnsDialog);
+    dialog.Assign(&rewards, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+ReturnsEquipmentDialog& CanvasManager::ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<Equipment>>& items,
+                                                                  const std::string& overrideTitleText,
+                                                                  const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsEquipmentDialog>(returnsEquipmentDialog);
+    dialog.Assign(&items, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+ReturnsEquipmentDialog&
+CanvasManager::ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items,
+                                          const std::string& overrideTitleText, const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsEquipmentDialog>(returnsEquipmentDialog);
+    dialog.Assign(items, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+namespace {
+
+std::string ReceivedTitle() { return Hollowgate::Lang::Instance().GetString("you_received_title"); }
+std::string ReceivedButton() { return Hollowgate::Lang::Instance().GetString("you_received_ok_bt"); }
+
+}  // namespace
+
+ReturnsDialog& CanvasManager::ShowYouReceivedDialog(const CostList& rewards) {
+    return ShowReturnsDialog(rewards, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsEquipmentDialog& CanvasManager::ShowYouReceivedDialog(const std::vector<std::shared_ptr<Equipment>>& items) {
+    return ShowReturnsEquipmentDialog(items, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsEquipmentDialog&
+CanvasManager::ShowYouReceivedDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items) {
+    return ShowReturnsEquipmentDialog(items, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsDialog& CanvasManager::ShowDailyChestPreviewDialog(const CostList& rewards) {
+    auto& dialog = ShowDialog<ReturnsDialog>(dailyChestPreviewDialog);
+    const auto& lang = Hollowgate::Lang::Instance();
+    dialog.Assign(&rewards, lang.GetString("lb_contains"), lang.GetString("you_received_ok_bt"));
+    return dialog;
+}
+
+void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const CostList& rewards) {
+    const TRarity rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
+}
+
+ReturnsDialog* CanvasManager::FindYouReceivedDialog() { return FindDialog<ReturnsDialog>(0); }
 
 }  // namespace Game

@@ -26,6 +26,13 @@ namespace Game {
 
 class AlertDialog;
 class Buff;
+class Equipment;
+class ReturnsDialog;
+class ReturnsEquipmentDialog;
+class ShopOpenChestDialog;
+class VOCost;
+class VOShopLootBox;
+struct EquipmentSlotData;
 class BuffDialog;
 class HeroDialog;
 class HeroExtraInfoDialog;
@@ -56,6 +63,10 @@ public:
     DialogTemplate<HeroDialog> heroDialog;
     DialogTemplate<HeroExtraInfoDialog> heroExtraInfoDialog;
     DialogTemplate<BuffDialog> buffDialog;
+    DialogTemplate<ReturnsDialog> returnsDialog;
+    DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
+    DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
+    DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -111,6 +122,21 @@ public:
     void ShowHeroDialog(Unit& unit);
     void ShowHeroExtraInfoDialog(const std::string& unitKind);
     void ShowBuffDialog(Buff& buff);
+    // What the player received, and what was given back first.
+    ReturnsDialog& ShowReturnsDialog(const std::vector<std::shared_ptr<VOCost>>& rewards,
+                                     const std::string& overrideTitleText, const std::string& overrideButtonText);
+    ReturnsEquipmentDialog& ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<Equipment>>& items,
+                                                       const std::string& overrideTitleText,
+                                                       const std::string& overrideButtonText);
+    ReturnsEquipmentDialog& ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items,
+                                                       const std::string& overrideTitleText,
+                                                       const std::string& overrideButtonText);
+    ReturnsDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
+    ReturnsEquipmentDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<Equipment>>& items);
+    ReturnsEquipmentDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items);
+    ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
+    static ReturnsDialog* FindYouReceivedDialog();
 
     void Init() {}
     void Dispose() {}
