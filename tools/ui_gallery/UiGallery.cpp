@@ -13,10 +13,12 @@
 #include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
 #include "game/config/EquipmentRecords.h"
+#include "game/config/ShopRecords.h"
 #include "game/config/VOCost.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/shop/ReturnsDialog.h"
 #include "game/state/Equipment.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
@@ -341,6 +343,27 @@ int main(int argc, char** argv) {
                      source.ObjectIndex = 7;
                      source.Data = std::make_shared<BuffData>(BuffType::Bow, BuffRarity::Legend);
                      ui.ShowBuffDialog(UnitManager::Instance().AddBuff(source));
+                 }},
+                {"received",
+                 [](CanvasManager& ui) {
+                     ui.ShowYouReceivedDialog(CostList{
+                         std::make_shared<VOCost>("gold_coin", 1500), std::make_shared<VOCost>("crystal", 25),
+                         std::make_shared<VOCost>("steel", 60), std::make_shared<VOCost>("key_lb_chest_1", 1),
+                         std::make_shared<VOCost>("shard_epic", 4), std::make_shared<VOCost>("wp_ember_axe", 1)});
+                 }},
+                {"received_items",
+                 [](CanvasManager& ui) {
+                     ui.ShowYouReceivedDialog(std::vector<std::shared_ptr<Equipment>>{
+                         MakeEquipment("wp_iron_sword", 1, 0), MakeEquipment("wp_ember_axe", 1, 0),
+                         MakeEquipment("wp_frost_staff", 3, 1)});
+                 }},
+                {"chest",
+                 [](CanvasManager& ui) {
+                     VOShopLootBox chest;
+                     chest.OpenPrice1 = std::make_shared<VOCost>("key_lb_chest_2", 1);
+                     ui.ShowShopOpenChestDialog(chest, CostList{std::make_shared<VOCost>("steel", 120),
+                                                                std::make_shared<VOCost>("shard_rare", 3),
+                                                                std::make_shared<VOCost>("wp_iron_sword", 1)});
                  }},
                 {"equipment_hint",
                  [](CanvasManager& ui) {

@@ -60,6 +60,8 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
     viewport.SetColor({1, 1, 1, 0});
     view.GetGameObject().AddComponent<platform::RectMask>();
     auto& content = Theme::Rect("Content", view.GetGameObject());
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
     auto& grid = view.GetGameObject().AddComponent<UIGrid>();
     grid.SetContent(&content);
     grid.SetViewport(&view);
@@ -118,7 +120,7 @@ void ReturnsDialog::Assign(const CostList* rewards, const std::string& overrideT
                            const std::string& overrideButtonText) {
     data = rewards != nullptr ? *rewards : CostList{};
     if (auto* grid = m_Grid.TryGet()) {
-        grid->Sync(1, 1, false);
+        grid->Sync(1, 0, false);
         FitGridHeight(*grid);
     }
     SetTexts(m_TitleLabel.TryGet(), m_ButtonLabel.TryGet(), overrideTitleText, overrideButtonText);
@@ -168,7 +170,7 @@ void ReturnsEquipmentDialog::Assign(std::vector<EquipmentSlotDataPtr> items, con
                                     const std::string& overrideButtonText) {
     data = std::move(items);
     if (auto* grid = m_Grid.TryGet()) {
-        grid->Sync(1, 1, false);
+        grid->Sync(1, 0, false);
         FitGridHeight(*grid);
     }
     SetTexts(m_TitleLabel.TryGet(), m_ButtonLabel.TryGet(), overrideTitleText, overrideButtonText);
@@ -225,7 +227,7 @@ TRarity ShopOpenChestDialog::GetChestRarity(const VOShopLootBox& chest) {
 void ShopOpenChestDialog::Assign(TRarity chestRarity, const CostList& rewards) {
     _data = rewards;
     if (auto* grid = chestGrid.TryGet()) {
-        grid->Sync(1, 1, false);
+        grid->Sync(1, 0, false);
         FitGridHeight(*grid);
     }
     const bool gold = !_data.empty() && _data.front() && _data.front()->Kind == VOCost::GoldCoin;
