@@ -9,12 +9,17 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
 #include "hollowgate/lang/Lang.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace Game {
 
@@ -85,6 +90,79 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
     const float byWidth = aspect > 0 ? areaWidthX / aspect * 0.5f : 0.0f;
     camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
 }
+
+glm::vec3 CanvasManager::WorldToScreenPosition(glm::vec3 worldPosition, platform::RectTransform* root) const {
+    auto* camera = _camera.TryGet();
+    auto* rect = root != nullptr ? root : canvasRect.TryGet();
+    if (camera == nullptr || rect == nullptr)
+        throw std::runtime_error("Failed to convert world position to screen position");
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
+    glm::vec2 local{0.0f};
+    const auto* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, uiCamera,
+                                                                            local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
+}
+
+glm::vec3 CanvasManager::ScreenToWorldPosition(glm::vec2 screenPosition) const {
+    auto* rect = canvasRect.TryGet();
+    glm::vec3 world{0.0f};
+    const auto* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, uiCamera, world))
+        throw std::runtime_error("Failed to convert screen position to world position");
+    return world;
+}
+
+glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const {
+    auto* camera = _camera.TryGet();
+    auto* point = sceneRootPoint.TryGet();
+    if (camera == nullptr || point == nullptr) return glm::vec3(0.0f);
+    const glm::vec3 screen = camera->WorldToScreenPoint(point->Position());
+    const platform::Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
+    const glm::vec3 target = targetRoot.Position();
+    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
+    return ray.origin + ray.direction * t - target;
+}
+
+namespace {
+
+// Ten random offsets a second, each up to the strength, with no fade; the camera ends where it began.
+platform::Task<void> ShakeCamera(platform::Handle<platform::Camera> camera, float duration, float strength) {
+    auto* held = camera.TryGet();
+    if (held == nullptr) co_return;
+    auto& transform = held->GetTransform();
+    const glm::vec3 origin = transform.Position();
+    const double start = platform::Time::Now();
+    auto& random = platform::Random::Global();
+    float nextStep = 0.0f;
+    glm::vec3 from = origin;
+    glm::vec3 to = origin;
+    while (camera && platform::Time::Now() - start < duration) {
+        const auto elapsed = static_cast<float>(platform::Time::Now() - start);
+        if (elapsed >= nextStep) {
+            from = to;
+            const float angle = random.Range(0.0f, 6.2831853f);
+            to = origin + glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * random.Range(0.0f, strength);
+            nextStep += 0.1f;
+        }
+        const float t = std::clamp(1.0f - (nextStep - elapsed) / 0.1f, 0.0f, 1.0f);
+        camera->GetTransform().SetPosition(from + (to - from) * t);
+        bool cancelled = false;
+        try {
+            co_await platform::NextFrame(camera->LifetimeToken());
+        } catch (const platform::OperationCanceled&) {
+            cancelled = true;
+        }
+        if (cancelled) co_return;
+    }
+    if (auto* last = camera.TryGet()) last->GetTransform().SetPosition(origin);
+}
+
+}  // namespace
+
+void CanvasManager::Shake(float duration, float strength) { ShakeCamera(_camera, duration, strength).Forget(); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/app/Singleton.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIHelper.h"
+#include "platform/core/Task.h"
 #include "platform/scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@ namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 }  // namespace platform
 
 namespace Game {
@@ -56,6 +58,8 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The canvas point where the 3D scene's root should appear.
+    platform::Handle<platform::RectTransform> sceneRootPoint;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -112,6 +116,14 @@ public:
         return isGreenNo ? greenNoAlertDialog : alertDialog;
     }
     void FitArea(float areaWidthX, float areaHeightY);
+    // A world point as a point of a canvas rectangle (the whole canvas without one), and a screen point
+    // as the world point on the canvas's plane.
+    glm::vec3 WorldToScreenPosition(glm::vec3 worldPosition, platform::RectTransform* root = nullptr) const;
+    glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
+    // The offset that brings a root onto the camera's line through the scene point, in front of it.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const;
+    // Shakes the camera for a while and puts it back where it was.
+    void Shake(float duration, float strength);
 
     // The game's message box; its button closes it and then runs the action.
     void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});
