@@ -7,6 +7,7 @@
 #include "game/screens/shop/ReturnsDialog.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
+#include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
@@ -69,6 +70,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
+    if (!Object3D::HasInstance()) Object3D::Create();
     return manager;
 }
 

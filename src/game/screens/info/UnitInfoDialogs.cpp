@@ -8,8 +8,10 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/LangHelper.h"
+#include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Game {
 
@@ -226,6 +229,13 @@ HeroExtraInfoDialog& HeroExtraInfoDialog::Build(GameObject& parent) {
     panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
         platform::ContentSizeFitter::FitMode::PreferredSize);
     auto& title = Theme::Title("Title", panel.GetGameObject(), "");
+    // The unit's model stands on a stage of its own; dragging across it turns the model.
+    auto& stage = Theme::Panel("Stage", panel.GetGameObject(), PanelKind::Well);
+    Theme::Size(stage.GetGameObject(), 0, 600);
+    auto& imageRect = Theme::Fill("Object3DImage", stage.GetGameObject(), 8);
+    auto& image = imageRect.GetGameObject().AddComponent<platform::Picture>();
+    image.SetColor(glm::vec4(1.0f));
+    auto& rotate = imageRect.GetGameObject().AddComponent<UI3DDragRotateY>();
     auto& desc = Theme::Label("Description", panel.GetGameObject(), "", TextRole::Value);
     desc.SetAutoSize(false);
     desc.SetFontSize(Theme::BodySize);
@@ -247,6 +257,8 @@ HeroExtraInfoDialog& HeroExtraInfoDialog::Build(GameObject& parent) {
     dialog.m_TitleText = Handle<UIText>(&title);
     dialog.m_DescText = Handle<UIText>(&desc);
     dialog.m_StoryText = Handle<UIText>(&story);
+    dialog.m_Object3DImage = Handle<platform::Picture>(&image);
+    dialog.m_Object3DDragRotate = Handle<UI3DDragRotateY>(&rotate);
     return dialog;
 }
 
@@ -289,6 +301,14 @@ void HeroExtraInfoMediator::OnInit(HeroExtraInfoDialog& dialog) {
 void HeroExtraInfoMediator::OnShow() {
     auto* dialog = Dialog.TryGet();
     if (dialog == nullptr) return;
+    auto* image = dialog->Object3DImage();
+    if (Object3D::HasInstance() && image != nullptr && !_unitKind.empty()) {
+        // The stage renders at the image's laid-out size.
+        UIHelper::ForceRebuildLayouts(dialog->GetRectTransform());
+        auto& stage = Object3D::Instance();
+        stage.Assign(*image, Object3D::UnitModel(_unitKind), glm::vec3(0.0f), "HeroExtraInfoDialog", 1.0f);
+        if (auto* rotate = dialog->Object3DDragRotate()) rotate->target = Handle<platform::Transform>(stage.Target());
+    }
     if (!dialog->Assign(_unitKind)) {
         dialog->Close();
         return;
@@ -298,14 +318,24 @@ void HeroExtraInfoMediator::OnShow() {
 
 void HeroExtraInfoMediator::OnRemove() {
     const double duration = CurTime() - _showStartTime;
-    StatisticsManager::SendFactToStat(
-        "UnitExtraInfo", "Hide", std::nullopt, false,
-        {{"unitKind", _unitKind},
-         {"duration", platform::Numbers::Format(platform::Numbers::RoundHalfEven(duration * 10.0) / 10.0)},
-         {"rotY", "-"}});
+    std::string rotY = "-";
+    if (Object3D::HasInstance())
+        if (const auto* model = Object3D::Instance().Target()) {
+            const glm::vec3 euler = glm::degrees(glm::eulerAngles(model->Rotation()));
+            rotY =
+                platform::Numbers::Format(platform::Numbers::RoundHalfEven(static_cast<double>(euler.y) * 10.0) / 10.0);
+        }
+    const auto oneDecimal = [](double value) {
+        return platform::Numbers::Format(platform::Numbers::RoundHalfEven(value * 10.0) / 10.0);
+    };
+    StatisticsManager::SendFactToStat("UnitExtraInfo", "Hide", std::nullopt, false,
+                                      {{"unitKind", _unitKind}, {"duration", oneDecimal(duration)}, {"rotY", rotY}});
     if (auto* dialog = Dialog.TryGet()) {
         if (auto* button = dialog->CloseButton()) button->Clicked().Remove(_closeListener);
         if (auto* button = dialog->BgCloseButton()) button->Clicked().Remove(_bgCloseListener);
+        if (auto* rotate = dialog->Object3DDragRotate()) rotate->target.Reset();
+        if (auto* image = dialog->Object3DImage(); image != nullptr && Object3D::HasInstance())
+            Object3D::Instance().Clear(*image);
     }
     _unitKind.clear();
     _showStartTime = 0;

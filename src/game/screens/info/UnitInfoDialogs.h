@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Picture;
+}
+
 namespace Game {
 
 class Buff;
 class IBuffData;
 class ItemInfoPanel;
+class UI3DDragRotateY;
 class UIButton;
 class UIText;
 class Unit;
@@ -72,9 +77,13 @@ public:
     platform::Handle<UIText> m_TitleText;
     platform::Handle<UIText> m_DescText;
     platform::Handle<UIText> m_StoryText;
+    platform::Handle<platform::Picture> m_Object3DImage;
+    platform::Handle<UI3DDragRotateY> m_Object3DDragRotate;
 
     UIButton* CloseButton() const;
     platform::Button* BgCloseButton() const { return m_BgCloseButton.TryGet(); }
+    platform::Picture* Object3DImage() const { return m_Object3DImage.TryGet(); }
+    UI3DDragRotateY* Object3DDragRotate() const { return m_Object3DDragRotate.TryGet(); }
 
     static HeroExtraInfoDialog& Build(platform::GameObject& parent);
     // False for an empty kind, which is reported.
