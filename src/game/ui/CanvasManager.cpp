@@ -93,7 +93,7 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
     camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
 }
 
-glm::vec3 CanvasManager::WorldToScreenPosition(glm::vec3 worldPosition, platform::RectTransform* root) const {
+glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
     auto* camera = _camera.TryGet();
     auto* rect = root != nullptr ? root : canvasRect.TryGet();
     if (camera == nullptr || rect == nullptr)

@@ -118,7 +118,7 @@ public:
     void FitArea(float areaWidthX, float areaHeightY);
     // A world point as a point of a canvas rectangle (the whole canvas without one), and a screen point
     // as the world point on the canvas's plane.
-    glm::vec3 WorldToScreenPosition(glm::vec3 worldPosition, platform::RectTransform* root = nullptr) const;
+    glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
     glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
     // The offset that brings a root onto the camera's line through the scene point, in front of it.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const;
