@@ -63,9 +63,6 @@ protected:
     }
 
     HeroDialog* OpenHero(Unit& unit) {
-        // The test assets have no portraits, and a missing one is reported.
-        if (!portraitsExpected) testing_support::ExpectLoggedError("Asset not found: 'Assets/2D/Avatars/");
-        portraitsExpected = true;
         manager->ShowHeroDialog(unit);
         RunFrames(1);
         return CanvasManager::FindDialog<HeroDialog>(0);
@@ -82,7 +79,6 @@ protected:
     Combat* combat = nullptr;
     UnitManager* units = nullptr;
     int nextIndex = 1;
-    bool portraitsExpected = false;
 };
 
 TEST_F(UnitInfoDialogsTest, ItemsComeOffOnlyTheirOwnHeroesDuringPlacement) {
