@@ -26,6 +26,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/InfoPanels.h"
 #include "game/ui/ItemSlot.h"
+#include "game/ui/LangDropdown.h"
 #include "game/ui/MergeStatList.h"
 #include "game/ui/StarsPanel.h"
 #include "game/ui/StatBlock.h"
@@ -330,6 +331,12 @@ int main(int argc, char** argv) {
                      ui.ShowAlert(lang.GetString("lb_copy_id"), lang.GetString("lb_exit"));
                  }},
                 {"settings", [](CanvasManager& ui) { ui.ShowSettingsDialog(); }},
+                {"settings_language",
+                 [](CanvasManager& ui) {
+                     auto& dialog = ui.ShowSettingsDialog();
+                     Frames(2);
+                     if (auto* picker = dialog.GetGameObject().GetComponentInChildren<LangDropdown>()) picker->Show();
+                 }},
                 {"cells", [](CanvasManager& ui) { CellsPage(ui.dialogRect->GetGameObject()); }},
                 {"unit_dialog",
                  [](CanvasManager& ui) { ui.ShowHeroDialog(SpawnUnit("hr_knight", UnitTeam::TeamPlayer, 4, true)); }},
