@@ -77,8 +77,10 @@ glm::vec2 PooledScrollList::CellPos(int index) const {
     const int g = std::max(1, m_GridSize);
     const float w = prefabSize.x + static_cast<float>(m_HorizontalSpacing);
     const float h = prefabSize.y + static_cast<float>(m_VerticalSpacing);
-    if (m_IsVerticalGrid) return {w * static_cast<float>(index % g), h * static_cast<float>(index / g)};
-    return {w * static_cast<float>(index / g), h * static_cast<float>(index % g)};
+    const int line = index / g;
+    const int place = index % g;
+    if (m_IsVerticalGrid) return {w * static_cast<float>(place), h * static_cast<float>(line)};
+    return {w * static_cast<float>(line), h * static_cast<float>(place)};
 }
 
 bool PooledScrollList::CalcSize() {

@@ -11,17 +11,13 @@ namespace ui_game_test {
 
 class DialogServiceTest : public DialogTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
+    void BeforeCanvas() override {
         auto& object = platform::GameObject::Create("Camera");
         object.GetTransform().SetPosition({0, 0, -10});
         camera = &object.AddComponent<platform::Camera>();
         camera->isMain = true;
         camera->orthographic = true;
         camera->orthographicSize = 9.6f;
-        BaseDialog::List().clear();
-        manager = &CanvasManager::Create();
-        RunFrames(1);
     }
     platform::Camera* camera = nullptr;
 };
