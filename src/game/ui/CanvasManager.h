@@ -35,6 +35,8 @@ class VOCombatMastery;
 class VOCost;
 struct ShopItemsDialogData;
 class TextHintPanel;
+class ItemInfoHintPanel;
+class EquipmentHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -48,6 +50,8 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
+    platform::Handle<EquipmentHintPanel> equipmentHintPanel;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -65,6 +69,8 @@ public:
 
     const UISettings& UISettings() const { return uiSettings; }
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
+    ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
+    EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,

@@ -141,6 +141,9 @@ public:
     // the attack animations a cast plays, and the victory, upgrade and hit reactions.
     UnitAnimator* Animator() const;
     UnitMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
+    // While dragged the figure is drawn on the "Top3D" layer, over the board.
+    bool IsTop3DLayer() const { return _isTop3DLayer; }
+    void SetTop3DLayer(bool value);
     // The hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
     platform::Task<void> PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
                                      platform::CancellationToken rotationCt, float gcdTicks,
@@ -194,6 +197,7 @@ private:
     bool _isUntargetable = false;
     bool _deathRaised = false;
     bool _stealthLookShown = false;
+    bool _isTop3DLayer = false;
     bool _playSpawnVFX = false;
     bool _playSpawnAnimation = false;
     EffectLists _effects;

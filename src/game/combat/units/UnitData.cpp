@@ -3,6 +3,7 @@
 #include "game/config/Conf.h"
 #include "game/config/HeroRecords.h"
 #include "game/config/LevelRecords.h"
+#include "game/state/Hero.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
@@ -39,6 +40,27 @@ int ScaledStat(float base, std::int32_t value, float growth, float step) {
     return platform::Numbers::SaturatingCast<int>(base * static_cast<float>(value) * (growth * step + 1.0f));
 }
 }  // namespace
+
+std::shared_ptr<UnitData> UnitData::CreateData(const VOHero& hero, int stars, const Hero* barracksHero,
+                                               const std::vector<EffectPtr>& blessingEffects,
+                                               const std::vector<EffectPtr>& arenaEffects) {
+    std::vector<EffectPtr> baseEffects;
+    if (barracksHero != nullptr) baseEffects = barracksHero->SpecialEffectDescList();
+    baseEffects.insert(baseEffects.end(), blessingEffects.begin(), blessingEffects.end());
+    const Hero* worn = barracksHero;
+    const auto plus = [](std::int32_t row, std::int32_t equipment) {
+        return platform::Numbers::SaturatingAdd(row, equipment);
+    };
+    return std::make_shared<UnitData>(
+        hero.Kind, UnitTeam::TeamPlayer, plus(hero.Health, worn ? worn->TotalEquipmentHealth() : 0),
+        plus(hero.DamagePhysical, worn ? worn->TotalEquipmentDamage() : 0),
+        plus(hero.DamageMagical, worn ? worn->TotalEquipmentMagickDamage() : 0),
+        plus(hero.Defence, worn ? worn->TotalEquipmentArmor() : 0),
+        plus(hero.ActionSpeed, worn ? worn->TotalEquipmentActionSpeed() : 0), stars,
+        hero.CriticalChance + (worn ? worn->TotalEquipmentCriticalChance() : 0.0f),
+        hero.CriticalDamage + (worn ? worn->TotalEquipmentCriticalDamage() : 0.0f), baseEffects, arenaEffects,
+        std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
+}
 
 std::shared_ptr<UnitData> UnitData::CreateData(const VOEnemy& enemy, const VOBoardMapBalance& balance, int stars,
                                                int currentMap, const std::vector<EffectPtr>& arenaEffects) {
