@@ -4,12 +4,12 @@
 #include "game/combat/run/CombatManager.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/ui/AddressableImage.h"
+#include "game/ui/LangHelper.h"
 #include "game/ui/StarsPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
-#include "hollowgate/lang/Lang.h"
 #include "platform/animation/Tweens.h"
 #include "platform/core/StableSort.h"
 #include "platform/scene/GameObject.h"
@@ -103,7 +103,7 @@ void LogPanel::Assign(const LogPanelData& data) {
     if (data.UnitKind != CurrentUnitKind || data.ObjectIndex != CurrentObjectIndex) {
         CurrentUnitKind = data.UnitKind;
         CurrentObjectIndex = data.ObjectIndex;
-        if (auto* label = heroLabel.TryGet()) label->SetText(Hollowgate::Lang::Instance().GetString(data.UnitKind));
+        if (auto* label = heroLabel.TryGet()) label->SetText(LangHelper::GetUnitName(data.UnitKind));
         if (auto* avatar = avatarImage.TryGet()) avatar->Load(UIHelper::GetUnitAvatarIconPath(data.UnitKind));
         if (auto* stars = starsPanel.TryGet()) {
             stars->GetGameObject().SetActive(data.UnitStars.has_value());

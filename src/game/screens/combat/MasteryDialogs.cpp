@@ -10,6 +10,7 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/LangHelper.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -65,14 +66,14 @@ std::string SelectMasteryItem::GetMasteryLang(const VOCombatMastery& mastery, bo
                                              : UISettings{}.SkillDescValueColor;
     switch (mastery.Type) {
         case MasteryType::Effect:
-            return mastery.Effect ? CombatWidgets::EffectText(*mastery.Effect, color) : std::string();
+            return mastery.Effect ? LangHelper::GetEffectDesc(*mastery.Effect, color) : std::string();
         case MasteryType::Stars: return L().GetString("mastery_stars_" + Lower(ToString(mastery.Rarity)) + "_effect");
         case MasteryType::Coins:
             return L().getReplaceString("mastery_coins_effect", "__VALUE__",
-                                        CombatWidgets::ValueString(std::to_string(mastery.IntValue), color));
+                                        LangHelper::GetValueString(std::to_string(mastery.IntValue), color));
         case MasteryType::UpgradePull:
             return L().getReplaceString("mastery_upgrade_pull_effect", "__VALUE__",
-                                        CombatWidgets::ValueString(std::to_string(mastery.IntValue), color));
+                                        LangHelper::GetValueString(std::to_string(mastery.IntValue), color));
     }
     throw ArgumentOutOfRangeError("Type", "");
 }
@@ -295,15 +296,15 @@ void MasteryListDialog::Assign(int level, const std::vector<std::shared_ptr<VOCo
     if (dungeonEffect != nullptr && dungeonEffect->DownsideEffect)
         if (auto* label = downsidesLabel.TryGet())
             label->SetText(teamText(dungeonEffect->DownsideTarget) + ": " +
-                           CombatWidgets::EffectText(*dungeonEffect->DownsideEffect, color));
+                           LangHelper::GetEffectDesc(*dungeonEffect->DownsideEffect, color));
     std::vector<std::string> lines;
     if (!noBlessing)
         for (const auto& effect : *blessingEffects)
             if (effect)
-                lines.push_back(L().GetString("lb_blessing") + ": " + CombatWidgets::EffectText(*effect, color));
+                lines.push_back(L().GetString("lb_blessing") + ": " + LangHelper::GetEffectDesc(*effect, color));
     if (dungeonEffect != nullptr && dungeonEffect->UpsideEffect)
         lines.push_back(teamText(dungeonEffect->UpsideTarget) + ": " +
-                        CombatWidgets::EffectText(*dungeonEffect->UpsideEffect, color));
+                        LangHelper::GetEffectDesc(*dungeonEffect->UpsideEffect, color));
     if (!noMasteries)
         for (const auto& mastery : *masteries)
             if (mastery) lines.push_back(SelectMasteryItem::GetMasteryLang(*mastery, true));

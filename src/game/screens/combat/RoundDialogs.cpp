@@ -4,11 +4,13 @@
 #include "game/app/StatisticsManager.h"
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
+#include "game/screens/combat/CombatWidgets.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/ItemSlot.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
@@ -79,7 +81,7 @@ ResurrectionDialog& ResurrectionDialog::Build(GameObject& parent) {
     auto& note = Theme::Label("Note", consolation.GetGameObject(), "lb_defeat_coins", TextRole::Quiet,
                               platform::Alignment::MiddleLeft);
     Theme::Size(note.GetGameObject(), 0, 120).SetFlexibleWidth(1);
-    dialog.m_LoseCoinReward = CombatWidgets::BuildCostCell("LoseCoinReward", consolation.GetGameObject(), 144);
+    dialog.m_LoseCoinReward = Handle<ItemSlot>(&ItemSlot::Build(consolation.GetGameObject(), 144, "LoseCoinReward"));
 
     auto& buttons = Theme::Rect("Buttons", panel.GetGameObject());
     Theme::Row(buttons.GetGameObject(), Theme::Gap).SetChildForceExpandWidth(true);
@@ -102,7 +104,8 @@ ResurrectionDialog& ResurrectionDialog::Build(GameObject& parent) {
 
 void ResurrectionDialog::Assign(const ResurrectionDialogData& data) {
     Data = data;
-    CombatWidgets::AssignCostCell(m_LoseCoinReward, *References::COMBAT_LOSE_COIN_REWARD_COST);
+    if (auto* cell = m_LoseCoinReward.TryGet())
+        cell->Assign(ItemSlot::CreateDataCost(*References::COMBAT_LOSE_COIN_REWARD_COST));
     if (auto* button = m_ResurrectForCrystalsButton.TryGet()) button->SetInteractable(!Data.WasResurrection);
     if (auto* ads = ResurrectForAdsButton())
         if (auto* button = ads->Button()) button->SetInteractable(!Data.WasResurrection);
@@ -176,14 +179,6 @@ void ResurrectionMediator::Resurrect(const std::string& reason) {
 
 // --- CombatResultDialog --------------------------------------------------------------------------
 
-GridCell& RewardGridCell::Build(GameObject& parent) {
-    auto& rect = Theme::Rect("Reward", parent);
-    rect.SetSizeDelta({CellSize, CellSize});
-    auto& cell = rect.GetGameObject().AddComponent<RewardGridCell>();
-    cell.cell = CombatWidgets::BuildCostCell("Cell", rect.GetGameObject(), CellSize);
-    return cell;
-}
-
 CombatResultDialog& CombatResultDialog::Build(GameObject& parent, Template kind) {
     const bool victory = kind == Template::StageVictory || kind == Template::LevelVictory;
     const char* name = kind == Template::StageVictory    ? "StageVictoryCombatDialog"
@@ -210,7 +205,7 @@ CombatResultDialog& CombatResultDialog::Build(GameObject& parent, Template kind)
     if (kind == Template::AttemptDefeat) {
         dialog.m_HasLoseCoinReward = true;
         auto& row = CentredRow("LoseCoinRow", panel.GetGameObject(), CellSize);
-        dialog.m_LoseCoinReward = CombatWidgets::BuildCostCell("LoseCoinReward", row, CellSize);
+        dialog.m_LoseCoinReward = Handle<ItemSlot>(&ItemSlot::Build(row, CellSize, "LoseCoinReward"));
     }
     if (kind == Template::LevelVictory || kind == Template::FullDefeat) {
         auto& heading = Theme::Label("RewardsHeading", panel.GetGameObject(), "lb_rewards", TextRole::Heading);
@@ -227,7 +222,7 @@ CombatResultDialog& CombatResultDialog::Build(GameObject& parent, Template kind)
         grid.m_GridSize = 1;
         grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
         grid.m_CellPrefab.size = {CellSize, CellSize};
-        grid.m_CellPrefab.build = [](GameObject& at) -> GridCell& { return RewardGridCell::Build(at); };
+        grid.m_CellPrefab.build = [](GameObject& at) -> GridCell& { return ItemSlotGridCell::Build(at, CellSize); };
         dialog.m_Grid = Handle<UIGrid>(&grid);
     }
     auto& next = Theme::Button("ContinueButton", panel.GetGameObject(), ButtonKind::Main, "lb_continue");
@@ -242,12 +237,13 @@ void CombatResultDialog::Assign(const CostList* rewards) {
     _dataRewards = rewards != nullptr ? *rewards : CostList{};
     std::erase(_dataRewards, nullptr);
     if (auto* grid = m_Grid.TryGet()) grid->Init(this);
-    if (m_HasLoseCoinReward) CombatWidgets::AssignCostCell(m_LoseCoinReward, *References::COMBAT_LOSE_COIN_REWARD_COST);
+    if (auto* cell = m_LoseCoinReward.TryGet(); cell != nullptr && m_HasLoseCoinReward)
+        cell->Assign(ItemSlot::CreateDataCost(*References::COMBAT_LOSE_COIN_REWARD_COST));
 }
 
-void CombatResultDialog::SetCellT(RewardGridCell* cell, int index) {
+void CombatResultDialog::SetCellT(ItemSlotGridCell* cell, int index) {
     if (cell != nullptr && index >= 0 && index < GetItemCount())
-        cell->Assign(*_dataRewards[static_cast<std::size_t>(index)]);
+        cell->Assign(ItemSlot::CreateDataCost(*_dataRewards[static_cast<std::size_t>(index)]));
 }
 
 platform::Task<void> CombatResultDialog::HideThenClose() {

@@ -4,7 +4,6 @@
 // a won map with its rewards, a lost run with what it earned).
 
 #include "game/config/CSV.h"
-#include "game/screens/combat/CombatWidgets.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIGrid.h"
 
@@ -16,6 +15,8 @@ namespace Game {
 
 class AdsButton;
 class AddressableImage;
+class ItemSlot;
+class ItemSlotGridCell;
 class UIButton;
 class UIText;
 class VOCost;
@@ -28,7 +29,7 @@ struct ResurrectionDialogData {
 class ResurrectionDialog : public BaseDialog {
 public:
     platform::Handle<UIButton> m_CloseButton;
-    CombatWidgets::CostCell m_LoseCoinReward;
+    platform::Handle<ItemSlot> m_LoseCoinReward;
     platform::Handle<UIButton> m_ResurrectForCrystalsButton;
     platform::Handle<UIText> m_ResurrectForCrystalsLabel;
     platform::Handle<AddressableImage> m_ResurrectForCrystalsIcon;
@@ -62,21 +63,13 @@ private:
     bool _resurrected = false;
 };
 
-// One reward of a result: a cost cell in the rewards grid.
-class RewardGridCell : public GridCell {
-public:
-    CombatWidgets::CostCell cell;
-    static GridCell& Build(platform::GameObject& parent);
-    void Assign(const VOCost& cost) { CombatWidgets::AssignCostCell(cell, cost); }
-};
-
-class CombatResultDialog : public GridBaseDialog<RewardGridCell> {
+class CombatResultDialog : public GridBaseDialog<ItemSlotGridCell> {
 public:
     enum class Template { StageVictory, AttemptDefeat, LevelVictory, FullDefeat };
 
     platform::Handle<UIGrid> m_Grid;
     bool m_HasLoseCoinReward = false;
-    CombatWidgets::CostCell m_LoseCoinReward;
+    platform::Handle<ItemSlot> m_LoseCoinReward;
     platform::Handle<UIButton> m_ContinueButton;
     CostList _dataRewards;
 
@@ -86,9 +79,9 @@ public:
     void OnHideAnimationFinished();
 
     int GetItemCount() override { return static_cast<int>(_dataRewards.size()); }
-    void OnCreateCellT(RewardGridCell*) override {}
-    void OnDestroyCellT(RewardGridCell*) override {}
-    void SetCellT(RewardGridCell* cell, int index) override;
+    void OnCreateCellT(ItemSlotGridCell*) override {}
+    void OnDestroyCellT(ItemSlotGridCell*) override {}
+    void SetCellT(ItemSlotGridCell* cell, int index) override;
 
 private:
     platform::Task<void> HideThenClose();

@@ -3,11 +3,14 @@
 #include "game/app/AdsHelper.h"
 #include "game/combat/effects/EffectDesc.h"
 #include "game/config/CombatRecords.h"
+#include "game/config/Conf.h"
 #include "game/config/References.h"
 #include "game/screens/combat/CombatWidgets.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/InfoPanels.h"
+#include "game/ui/ItemSlot.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -28,13 +31,6 @@ using platform::Picture;
 
 namespace {
 
-const Hollowgate::Lang& L() { return Hollowgate::Lang::Instance(); }
-
-glm::vec4 ValueColor() {
-    return CanvasManager::HasInstance() ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                        : UISettings{}.SkillDescValueColor;
-}
-
 std::string CoinIcon() { return "<sprite name=\"icon_silver_coin\">"; }
 
 }  // namespace
@@ -42,26 +38,15 @@ std::string CoinIcon() { return "<sprite name=\"icon_silver_coin\">"; }
 // --- ShopItem ------------------------------------------------------------------------------------
 
 ShopItem& ShopItem::Build(GameObject& parent) {
-    auto& card = Theme::Panel("ShopItem", parent, PanelKind::Raised);
-    Theme::Size(card.GetGameObject(), 0, 300);
+    auto& card = Theme::Rect("ShopItem", parent);
+    auto& row = Theme::Row(card.GetGameObject(), Theme::Gap);
+    row.SetChildAlignment(platform::Alignment::MiddleCenter);
+    card.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
     auto& item = card.GetGameObject().AddComponent<ShopItem>();
-    Theme::Row(card.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
-    auto& tile = Theme::Cell("Tile", card.GetGameObject(), Theme::RarityColor(0));
-    Theme::Size(tile.GetGameObject(), 180, 180);
-    item.m_ItemTile = Handle<Picture>(&tile);
-    auto& icon = Theme::Icon("Icon", tile.GetGameObject(), "", 150);
-    icon.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    item.m_ItemIcon = Handle<AddressableImage>(&icon);
-    auto& words = Theme::Rect("Words", card.GetGameObject());
-    Theme::Column(words.GetGameObject(), Theme::Step);
-    Theme::Size(words.GetGameObject(), 0, 252).SetFlexibleWidth(1);
-    auto& name = Theme::Label("Name", words.GetGameObject(), "", TextRole::Heading, platform::Alignment::MiddleLeft);
-    Theme::Size(name.GetGameObject(), 0, 52);
-    item.m_ItemName = Handle<UIText>(&name);
-    auto& desc = Theme::Label("Desc", words.GetGameObject(), "", TextRole::Body, platform::Alignment::UpperLeft);
-    desc.SetAutoSize(true, 26, Theme::SmallSize);
-    Theme::Size(desc.GetGameObject(), 0, 188);
-    item.m_ItemDesc = Handle<UIText>(&desc);
+    auto& info = ItemInfoPanel::Build(card.GetGameObject());
+    Theme::Size(info.GetGameObject(), 0, 0).SetFlexibleWidth(1);
+    item.m_ItemInfo = Handle<ItemInfoPanel>(&info);
     auto& buy = Theme::Button("BuyButton", card.GetGameObject(), ButtonKind::Confirm, "", 216);
     item.m_BuyButton = Handle<UIButton>(&buy);
     item.m_BuyButtonPriceLabel = Handle<UIText>(buy.Label());
@@ -76,25 +61,8 @@ ShopItem& ShopItem::Build(GameObject& parent) {
 
 void ShopItem::Assign(const ShopItemData& data) {
     Data = data;
-    const auto& conf = Data.ItemInfo.Conf;
     GetGameObject().SetName(fmt::format("ShopItem{}", data.Index));
-    if (!conf) return;
-    const int rarity = static_cast<int>(conf->Rarity);
-    if (auto* tile = m_ItemTile.TryGet()) tile->SetColor(Theme::RarityColor(rarity));
-    if (auto* icon = m_ItemIcon.TryGet())
-        icon->Load(AddressableImage::GetAtlasedSpritePath("Icons/EquipmentsCombat/EquipmentsCombat",
-                                                          conf->TypeStr + "_" + conf->RarityStr));
-    if (auto* name = m_ItemName.TryGet()) {
-        name->SetText(L().GetString(conf->TypeStr + "_" + conf->RarityStr + "_item"));
-        name->SetColor(Theme::RarityColor(rarity));
-    }
-    if (auto* desc = m_ItemDesc.TryGet()) {
-        std::string text = conf->Effect ? CombatWidgets::EffectText(*conf->Effect, ValueColor())
-                                        : L().GetString(conf->TypeStr + "_" + conf->RarityStr + "_effect");
-        for (const auto& bonus : Data.ItemInfo.BonusEffects)
-            if (bonus) text += "\n+ " + CombatWidgets::EffectText(*bonus, ValueColor());
-        desc->SetText(text);
-    }
+    if (auto* info = m_ItemInfo.TryGet(); info != nullptr && Data.ItemInfo) info->Assign(Data.ItemInfo);
     if (auto* price = m_BuyButtonPriceLabel.TryGet()) {
         price->SetText(fmt::format("{} {}", CoinIcon(), Data.PriceCoins));
         price->GetGameObject().SetActive(!Data.IsPurchased);
@@ -141,6 +109,20 @@ ShopItemsDialog& ShopItemsDialog::Build(GameObject& parent) {
         if (auto* held = handle.TryGet()) held->CloseButtonClicked.Raise();
     });
     return dialog;
+}
+
+std::shared_ptr<ItemInfoPanelData> ShopItemsDialog::CreateItemInfoPanelData(const CombatManager::ShopItemData& offer) {
+    auto data = std::make_shared<ItemInfoPanelData>();
+    if (!offer.Conf) return data;
+    data->ItemSlot = ItemSlot::CreateData(*offer.Conf);
+    if (const auto& effect = offer.Conf->Effect) {
+        data->BaseEffectConf = Conf::GetCombatEffect(effect->Kind);
+        if (effect->Values && !effect->Values->empty()) data->BaseEffectMechanicValue = effect->Values->front();
+    }
+    auto bonus = std::make_shared<std::vector<std::shared_ptr<const EffectDesc>>>();
+    for (const auto& desc : offer.BonusEffects) bonus->push_back(desc);
+    data->BonusEffects = std::move(bonus);
+    return data;
 }
 
 ShopItem& ShopItemsDialog::MakeItem(GameObject& container) {

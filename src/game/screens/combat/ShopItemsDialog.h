@@ -16,6 +16,8 @@ namespace Game {
 
 class AdsButton;
 class AddressableImage;
+class ItemInfoPanel;
+struct ItemInfoPanelData;
 class UIButton;
 class UIText;
 
@@ -28,7 +30,7 @@ struct ShopItemsDialogData {
 
 struct ShopItemData {
     int Index = 0;
-    CombatManager::ShopItemData ItemInfo;
+    std::shared_ptr<ItemInfoPanelData> ItemInfo;
     int PriceCoins = 0;
     bool IsPurchased = false;
     int PlayerCoins = 0;
@@ -38,10 +40,7 @@ struct ShopItemData {
 
 class ShopItem : public platform::UIBehaviour {
 public:
-    platform::Handle<AddressableImage> m_ItemIcon;
-    platform::Handle<platform::Picture> m_ItemTile;
-    platform::Handle<UIText> m_ItemName;
-    platform::Handle<UIText> m_ItemDesc;
+    platform::Handle<ItemInfoPanel> m_ItemInfo;
     platform::Handle<UIButton> m_BuyButton;
     platform::Handle<UIText> m_BuyButtonPriceLabel;
     platform::Handle<platform::GameObject> m_PurchasedMark;
@@ -68,9 +67,7 @@ public:
     AdsButton* UpdateListAdsButton() const { return m_UpdateListAdsButton.TryGet(); }
     static ShopItemsDialog& Build(platform::GameObject& parent);
     void Assign(const ShopItemsDialogData& data);
-    static CombatManager::ShopItemData CreateItemInfoPanelData(const CombatManager::ShopItemData& offer) {
-        return offer;
-    }
+    static std::shared_ptr<ItemInfoPanelData> CreateItemInfoPanelData(const CombatManager::ShopItemData& offer);
 
 private:
     ShopItem& MakeItem(platform::GameObject& container);

@@ -6,6 +6,8 @@
 #include "game/config/References.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/ui/InfoPanels.h"
+#include "game/ui/ItemSlot.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIText.h"
 
@@ -234,7 +236,8 @@ TEST_F(ShopDialogTest, ARerollShowsNewOffersOnceAndClosingEndsTheVisitOnce) {
     for (const auto& offer : after)
         for (const auto& old : before) EXPECT_NE(offer.Conf, old.Conf);
     EXPECT_FALSE(Interactable(dialog.UpdateListAdsButton()));
-    EXPECT_EQ(dialog._items.front()->Data.ItemInfo.Conf, after.front().Conf);
+    EXPECT_EQ(dialog._items.front()->Data.ItemInfo->ItemSlot->Kind,
+              ItemSlot::CreateDataKind(after.front().Conf->TypeStr, after.front().Conf->RarityStr));
 
     const auto at = CentreOf(*dialog.m_CloseButton);
     Pointer(platform::PointerEventType::Down, at);

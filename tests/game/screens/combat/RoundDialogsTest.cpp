@@ -7,6 +7,7 @@
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
 #include "game/state/UserEnv.h"
+#include "game/ui/ItemSlot.h"
 #include "game/ui/UIText.h"
 
 using namespace Game;
@@ -42,7 +43,7 @@ TEST_F(ResurrectionTest, ExactlyThePriceInCrystalsResurrectsOnceAndTheCloseActio
     SetCrystals(20);
     auto& dialog = Open();
     EXPECT_EQ(dialog.m_ResurrectForCrystalsLabel->GetText(), "20");
-    EXPECT_EQ(dialog.m_LoseCoinReward.count->GetText(), "8");
+    EXPECT_EQ(dialog.m_LoseCoinReward->m_CountLabel->GetText(), "8");
     const auto at = CentreOf(*dialog.ResurrectForCrystalsButton());
     Pointer(platform::PointerEventType::Down, at);
     Pointer(platform::PointerEventType::Up, at);
@@ -120,7 +121,7 @@ TEST_F(ResultDialogTest, EachTemplateShowsItsRewardsAndContinueClosesOnceAfterIt
     auto& defeat = Shown();
     EXPECT_FALSE(defeat.m_Grid);
     EXPECT_TRUE(defeat.m_HasLoseCoinReward);
-    EXPECT_EQ(defeat.m_LoseCoinReward.count->GetText(), "8");
+    EXPECT_EQ(defeat.m_LoseCoinReward->m_CountLabel->GetText(), "8");
     Settle();
     const auto at = CentreOf(*defeat.m_ContinueButton);
     Pointer(platform::PointerEventType::Down, at);
