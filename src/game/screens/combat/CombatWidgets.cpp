@@ -27,7 +27,7 @@ AdsButton& BuildAdsButton(const std::string& name, GameObject& parent, const std
     if (auto* old = button.Label()) platform::Object::Destroy(old->GetGameObject());
     auto& label = Theme::Label("Label", watch.GetGameObject(), key, TextRole::Button);
     label.SetAutoSize(true, 28, Theme::ButtonTextSize);
-    Theme::Size(label.GetGameObject(), 0, 96).SetFlexibleWidth(1);
+    Theme::Size(label.GetGameObject(), 0, 96);
     button.SetLabel(&label);
     ads.m_WatchAdsPanel = Handle<platform::RectTransform>(&watch);
     auto& free = Theme::Fill("FreeAds", button.GetGameObject());

@@ -55,6 +55,18 @@ Picture& DialogPanel(GameObject& root, const std::string& titleKey) {
     return panel;
 }
 
+// What a card shows on its tile: the kind of help the mastery gives.
+std::string MarkOf(MasteryType type) {
+    switch (type) {
+        case MasteryType::Coins: return AddressableImage::GetAtlasedSpritePath("Rares/Rares", "coin_combat");
+        case MasteryType::Stars: return AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "star_filled");
+        case MasteryType::UpgradePull:
+            return AddressableImage::GetAtlasedSpritePath("Combat/HudIcons/HudIcons", "pull");
+        case MasteryType::Effect: break;
+    }
+    return AddressableImage::GetAtlasedSpritePath("Combat/HudIcons/HudIcons", "mastery");
+}
+
 }  // namespace
 
 // --- SelectMasteryItem -----------------------------------------------------------------------------
@@ -92,9 +104,9 @@ SelectMasteryItem& SelectMasteryItem::Build(GameObject& parent) {
     auto& tile = Theme::Cell("Rarity", card.GetGameObject(), Theme::RarityColor(0));
     Theme::Size(tile.GetGameObject(), 192, 192);
     item.m_BgImage = Handle<Picture>(&tile);
-    auto& mark = Theme::Icon("Mark", tile.GetGameObject(),
-                             AddressableImage::GetAtlasedSpritePath("Combat/HudIcons/HudIcons", "mastery"), 144);
+    auto& mark = Theme::Icon("Mark", tile.GetGameObject(), "", 144);
     mark.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    item.m_Mark = Handle<AddressableImage>(&mark);
     auto& words = Theme::Rect("Words", card.GetGameObject());
     Theme::Column(words.GetGameObject(), Theme::Step);
     Theme::Size(words.GetGameObject(), 0, 204).SetFlexibleWidth(1);
@@ -119,6 +131,7 @@ void SelectMasteryItem::Assign(int index, std::shared_ptr<VOCombatMastery> maste
         name->SetColor(Theme::RarityColor(static_cast<int>(rarity)));
     }
     if (auto* text = m_Text.TryGet()) text->SetText(GetMasteryLang(row, false));
+    if (auto* mark = m_Mark.TryGet()) mark->Load(MarkOf(row.Type));
     if (auto* button = m_Button.TryGet()) button->SetInteractable(true);
     GetGameObject().SetName(fmt::format("MasteryCard{}", index));
 }

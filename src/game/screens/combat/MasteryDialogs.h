@@ -37,6 +37,7 @@ public:
     platform::Handle<platform::Picture> m_BgImage;
     platform::Handle<UIText> m_Text;
     platform::Handle<UIText> m_NameText;
+    platform::Handle<AddressableImage> m_Mark;
     SelectMasteryItemData Data;
 
     UIButton* Button() const { return m_Button.TryGet(); }
