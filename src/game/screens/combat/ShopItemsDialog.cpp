@@ -85,9 +85,14 @@ ShopItemsDialog& ShopItemsDialog::Build(GameObject& parent) {
     panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
         platform::ContentSizeFitter::FitMode::PreferredSize);
     Theme::Title("Title", panel.GetGameObject(), "lb_combat_shop");
-    auto& coins = Theme::Panel("Coins", panel.GetGameObject(), PanelKind::Well);
-    Theme::Size(coins.GetGameObject(), 0, 84);
+    // The run's coins in a well of their own, centred under the title.
+    auto& coinsRow = Theme::Rect("CoinsRow", panel.GetGameObject());
+    Theme::Row(coinsRow.GetGameObject());
+    Theme::Size(coinsRow.GetGameObject(), 0, 96);
+    auto& coins = Theme::Panel("Coins", coinsRow.GetGameObject(), PanelKind::Well);
+    Theme::Size(coins.GetGameObject(), 336, 96);
     auto& coinsLabel = Theme::Label("Label", coins.GetGameObject(), "", TextRole::Value);
+    coinsLabel.SetFontSize(Theme::TitleSize - 4);
     dialog.m_PlayerCoinsLabel = Handle<UIText>(&coinsLabel);
     auto& cards = Theme::Rect("Items", panel.GetGameObject());
     Theme::Column(cards.GetGameObject(), Theme::Gap);
