@@ -15,6 +15,7 @@
 #include "game/config/EquipmentRecords.h"
 #include "game/config/ShopRecords.h"
 #include "game/config/VOCost.h"
+#include "CombatPages.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
@@ -49,6 +50,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -307,7 +309,7 @@ int main(int argc, char** argv) {
             RenderPipeline::Attach(window.get());
             CanvasRenderer::Install();
             const std::string code = Hollowgate::Lang::CodeOf(locale) + (height == 960 ? "" : "_1260");
-            const std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
+            std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
                 {"parts", [](CanvasManager& ui) { PartsPage(ui.dialogRect->GetGameObject()); }},
                 {"hint",
                  [](CanvasManager& ui) {
@@ -399,6 +401,7 @@ int main(int argc, char** argv) {
                      dialog.m_MusicDisabledIcon->SetActive(false);
                  }},
             };
+            for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {
                 if (only != nullptr && name.find(only) == std::string::npos) continue;
                 FrameLoop::ResetForTests();
