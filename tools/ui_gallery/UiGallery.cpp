@@ -1,6 +1,8 @@
 // Draws the theme's parts and the game's dialogs over a backdrop, in English and Russian, and saves
 // each as a PNG picture, so that a change to a screen can be looked at before it ships.
 //   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [PAGE]
+#include "CombatPages.h"
+
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/passives/UnitPassives.h"
 #include "game/combat/run/Combat.h"
@@ -15,7 +17,6 @@
 #include "game/config/EquipmentRecords.h"
 #include "game/config/ShopRecords.h"
 #include "game/config/VOCost.h"
-#include "CombatPages.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
