@@ -69,6 +69,14 @@ public:
     // Whether a version-1 document was migrated and still waits for the late part of its migration.
     bool NeedsLateMigrateVersion1() const { return _needsLateMigrateVersion1; }
 
+    // A step of a castle tutorial completes only while it is the current one: the tutorial then moves on
+    // to its next step and the call answers true; any other step changes nothing.
+    bool TryCompleteCastleStep(Game::CastleTutorialStep step);
+    bool TryCompleteCastle2Step(Game::Castle2TutorialStep step);
+    // Points the player at a step's target while it is the current step; other steps are ignored.
+    void TryShowCastleStep(Game::CastleTutorialStep step);
+    void TryShowCastle2Step(Game::Castle2TutorialStep step);
+
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
 
