@@ -3,6 +3,7 @@
 #include "game/config/Conf.h"
 #include "game/config/HeroRecords.h"
 #include "game/config/LevelRecords.h"
+#include "game/state/Hero.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
@@ -39,6 +40,27 @@ int ScaledStat(float base, std::int32_t value, float growth, float step) {
     return platform::Numbers::SaturatingCast<int>(base * static_cast<float>(value) * (growth * step + 1.0f));
 }
 }  // namespace
+
+std::shared_ptr<UnitData> UnitData::CreateData(const VOHero& hero, int stars, const Hero* barracksHero,
+                                               const std::vector<EffectPtr>* blessingEffects,
+                                               const std::vector<EffectPtr>& arenaEffects) {
+    std::vector<EffectPtr> baseEffects;
+    if (barracksHero != nullptr)
+        baseEffects.insert(baseEffects.end(), barracksHero->SpecialEffectDescList().begin(),
+                           barracksHero->SpecialEffectDescList().end());
+    if (blessingEffects != nullptr)
+        baseEffects.insert(baseEffects.end(), blessingEffects->begin(), blessingEffects->end());
+    const bool worn = barracksHero != nullptr;
+    return std::make_shared<UnitData>(
+        hero.Kind, UnitTeam::TeamPlayer, hero.Health + (worn ? barracksHero->TotalEquipmentHealth() : 0),
+        hero.DamagePhysical + (worn ? barracksHero->TotalEquipmentDamage() : 0),
+        hero.DamageMagical + (worn ? barracksHero->TotalEquipmentMagickDamage() : 0),
+        hero.Defence + (worn ? barracksHero->TotalEquipmentArmor() : 0),
+        hero.ActionSpeed + (worn ? barracksHero->TotalEquipmentActionSpeed() : 0), stars,
+        hero.CriticalChance + (worn ? barracksHero->TotalEquipmentCriticalChance() : 0.0f),
+        hero.CriticalDamage + (worn ? barracksHero->TotalEquipmentCriticalDamage() : 0.0f), baseEffects, arenaEffects,
+        std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
+}
 
 std::shared_ptr<UnitData> UnitData::CreateData(const VOEnemy& enemy, const VOBoardMapBalance& balance, int stars,
                                                int currentMap, const std::vector<EffectPtr>& arenaEffects) {
