@@ -1,11 +1,21 @@
 #include "game/state/CombatEnv.h"
 
+#include "game/combat/effects/EffectFactory.h"
+#include "game/combat/passives/AbstractUnitPassive.h"
+#include "game/combat/units/UnitData.h"
+#include "game/combat/units/UnitSource.h"
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
+#include "game/config/HeroRecords.h"
 #include "game/config/LevelRecords.h"
+#include "game/config/QuestRecords.h"
 #include "game/config/References.h"
 #include "game/config/Utils.h"
+#include "game/state/BarracksEnv.h"
+#include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
+#include "game/state/DungeonEnv.h"
+#include "game/state/Hero.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/Numbers.h"
 
@@ -14,6 +24,61 @@
 #include <stdexcept>
 
 namespace Game {
+
+namespace {
+
+// The day's dungeon effects that aim at a team, during a dungeon run.
+std::vector<EffectPtr> DungeonEffectsFor(bool inDungeon, UnitTeam team) {
+    std::vector<EffectPtr> effects;
+    if (!inDungeon || !DungeonEnv::HasInstance()) return effects;
+    const auto& day = DungeonEnv::Instance().Effects();
+    if (!day) return effects;
+    if (day->UpsideTarget == team && day->UpsideEffect)
+        effects.push_back(EffectFactory::Create(day->UpsideEffect, EffectSourceType::Buff));
+    if (day->DownsideTarget == team && day->DownsideEffect)
+        effects.push_back(EffectFactory::Create(day->DownsideEffect, EffectSourceType::Buff));
+    return effects;
+}
+
+}  // namespace
+
+std::shared_ptr<UnitSource> CombatEnv::GetUnitSource(const std::string& kind, std::int32_t stars) {
+    const auto* entry = _combatPrefabs.GetUnitTemplates(kind);
+    if (entry == nullptr) return nullptr;
+    auto source = std::make_shared<UnitSource>();
+    if (kind.starts_with("hr_")) {
+        const auto& heroes = BarracksEnv::Instance().Heroes;
+        const auto it = heroes.find(kind);
+        const Hero* hero = it != heroes.end() ? it->second.get() : nullptr;
+        const auto row = Conf::GetHero(kind, hero != nullptr ? hero->Level : 1);
+        if (!row) throw std::runtime_error(fmt::format("GetUnitSource: no hero row for {}", kind));
+        const auto* blessing = BlessingEnv::HasInstance() ? &BlessingEnv::Instance().BlessingEffectsList() : nullptr;
+        source->Data =
+            UnitData::CreateData(*row, stars, hero, blessing, DungeonEffectsFor(_inDungeon, UnitTeam::TeamPlayer));
+    } else if (kind.starts_with("en_")) {
+        const auto row = Conf::GetEnemy(kind);
+        const std::int32_t map =
+            _inDungeon && DungeonEnv::HasInstance() ? DungeonEnv::Instance().BalanceId() + 1 : _currentMap + 1;
+        const auto balance = Conf::GetBalance(CombatDifficulty::Normal, map);
+        if (!row || !balance) throw std::runtime_error(fmt::format("GetUnitSource: no rows for {}", kind));
+        source->Data = UnitData::CreateData(*row, *balance, stars, _currentLevel,
+                                            DungeonEffectsFor(_inDungeon, UnitTeam::TeamEnemy));
+    } else {
+        throw std::invalid_argument("GetUnitSource: kind is incorrect");
+    }
+    source->Template = entry->UnitTemplate;
+    source->AttackSkillTemplate = entry->AttackSkillTemplate;
+    source->UltimateSkillTemplate = entry->UltimateSkillTemplate;
+    source->ActiveSkillTemplate = entry->ActiveSkillTemplate;
+    for (const auto& passive : Conf::CombatPassives)
+        if (passive->Kind == kind) {
+            source->Passive1 = std::shared_ptr<AbstractUnitPassive>(passive->GetPassive1());
+            source->Passive2 = std::shared_ptr<AbstractUnitPassive>(passive->GetPassive2());
+            break;
+        }
+    source->ObjectIndex = HandleIndex();
+    return source;
+}
 
 void CombatEnv::InitMap(std::int32_t mapIndex) {
     Clear();

@@ -3,6 +3,7 @@
 // tries and board places, the masteries chosen so far and whether its one resurrection was used. The
 // combat writes every change into it, so a run survives a restart and resumes where it stood.
 
+#include "game/combat/board/CombatTemplates.h"
 #include "game/config/TRarity.h"
 #include "game/state/BaseStorageBehaviour.h"
 
@@ -16,6 +17,7 @@
 namespace Game {
 
 class VOCombatMastery;
+class UnitSource;
 
 struct CombatSave : BaseStorageContent {
     std::optional<std::int32_t> Seed;
@@ -77,6 +79,15 @@ public:
     // A fresh object index, or the given one when it is not below the last handed out.
     std::int32_t HandleIndex(std::optional<std::int32_t> index = std::nullopt);
 
+    // The templates from which the fight's units and items are made.
+    CombatTemplates& CombatPrefabs() { return _combatPrefabs; }
+    const CombatTemplates& CombatPrefabs() const { return _combatPrefabs; }
+    // A new source of a unit of that kind and stars, with a fresh object index at cell (0, 0); none when
+    // the templates have no entry for the kind. Heroes come from the barracks with the blessing's effects,
+    // enemies from their row with the map's balance; in a dungeon both take the day's effects aimed at
+    // their team.
+    std::shared_ptr<UnitSource> GetUnitSource(const std::string& kind, std::int32_t stars);
+
     void DebugPlacementLimit();
     void DebugChangeLevel(std::int32_t delta);
 
@@ -101,6 +112,7 @@ private:
     std::vector<std::shared_ptr<VOCombatMastery>> _selectedMasteryItems;
     bool _wasResurrection = false;
     std::int32_t _globalIndex = 0;
+    CombatTemplates _combatPrefabs;
 };
 
 }  // namespace Game
