@@ -1,5 +1,6 @@
 #include "game/app/GameApplication.h"
 
+#include "game/screens/castle/CastleScene.h"
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -13,6 +14,7 @@
 #include "platform/render/WindowEvents.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/TextResources.h"
 
@@ -87,6 +89,8 @@ void GameApplication::StartPlatform(const LaunchOptions& options) {
     auto& input = platform::GameObject::Create("EventSystem");
     platform::GameObject::DontDestroyOnLoad(input);
     input.AddComponent<platform::EventSystem>();
+
+    platform::SceneManager::Register(CastleScene::Name, CastleScene::Build);
 }
 
 void GameApplication::Stop() {

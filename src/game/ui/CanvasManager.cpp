@@ -3,12 +3,17 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/castle/Castle.h"
+#include "game/screens/region_map/EnterDungeon.h"
+#include "game/screens/region_map/EnterLevel.h"
+#include "game/screens/region_map/RegionMap.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
@@ -37,6 +42,13 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
     manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    manager.regionMapDialog = [](platform::GameObject& at) -> RegionMapDialog& { return RegionMapDialog::Build(at); };
+    manager.enterLevelDialog = [](platform::GameObject& at) -> EnterLevelDialog& {
+        return EnterLevelDialog::Build(at);
+    };
+    manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
+        return EnterDungeonDialog::Build(at);
+    };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
@@ -145,6 +157,47 @@ AlertDialog& CanvasManager::ShowYesNoAlert(const std::string& header, const std:
 
 SettingsDialog& CanvasManager::ShowSettingsDialog() {
     return ShowDialog<SettingsDialog>(settingsDialog, std::make_shared<SettingsMediator>());
+}
+
+RegionMapDialog& CanvasManager::ShowRegionMapDialog(int regionNumber) {
+    auto& dialog = ShowDialog<RegionMapDialog>(regionMapDialog, std::make_shared<RegionMapMediator>(regionNumber));
+    if (Castle::HasInstance()) Castle::Instance().HideCastleContent();
+    return dialog;
+}
+
+EnterLevelDialog& CanvasManager::ShowEnterLevelDialog(const EnterLevelArgs& args) {
+    return ShowDialog<EnterLevelDialog>(enterLevelDialog, std::make_shared<EnterLevelMediator>(args));
+}
+
+EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
+    return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
+}
+
+glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& world, const platform::RectTransform* root) const {
+    // The scene's camera is taken when the service starts; a scene that is still waking uses the main one.
+    const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const auto* rect = root != nullptr ? root : canvasRect.TryGet();
+    if (camera == nullptr || rect == nullptr)
+        throw std::runtime_error("Failed to convert world position to screen position");
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    glm::vec2 local{0.0f};
+    const auto* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, canvasCamera,
+                                                                            local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
+}
+
+glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {
+    const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const auto* point = sceneRootPoint.TryGet();
+    if (camera == nullptr || point == nullptr) return {0.0f, 0.0f, 0.0f};
+    const auto* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(canvasCamera, point->Position());
+    const platform::Ray ray = camera->ScreenPointToRay(screen);
+    const glm::vec3 target = root.Position();
+    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
+    return ray.origin + ray.direction * t - target;
 }
 
 }  // namespace Game

@@ -25,7 +25,11 @@ class RectTransform;
 namespace Game {
 
 class AlertDialog;
+class EnterDungeonDialog;
+class EnterLevelDialog;
+class RegionMapDialog;
 class SettingsDialog;
+struct EnterLevelArgs;
 class TextHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
@@ -40,10 +44,15 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    // The canvas point where the 3D scene's root should appear.
+    platform::Handle<platform::RectTransform> sceneRootPoint;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
     DialogTemplate<SettingsDialog> settingsDialog;
+    DialogTemplate<RegionMapDialog> regionMapDialog;
+    DialogTemplate<EnterLevelDialog> enterLevelDialog;
+    DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -93,6 +102,16 @@ public:
     AlertDialog& ShowYesNoAlert(const std::string& header, const std::string& body, std::function<void()> onYesClick,
                                 std::function<void()> onNoClick, bool isGreenNo);
     SettingsDialog& ShowSettingsDialog();
+    // The campaign map of a region; it hides the castle's courtyard while it is open.
+    RegionMapDialog& ShowRegionMapDialog(int regionNumber);
+    EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
+    EnterDungeonDialog& ShowEnterDungeonDialog();
+
+    // A world point as a local point of the rectangle (the canvas when none is given), through the
+    // scene's camera.
+    glm::vec3 WorldToScreenPosition(const glm::vec3& world, const platform::RectTransform* root) const;
+    // How far the root must move to stand on the line of sight through the canvas's scene-root point.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
 
     void Init() {}
     void Dispose() {}
