@@ -3,6 +3,7 @@
 // tutorials. Only completion is stored, so a tutorial interrupted half way starts again from its first
 // step. Other parts read the current steps to hold back what the player may do while a tutorial runs.
 
+#include "game/combat/board/CellPosition.h"
 #include "game/state/BaseStorageBehaviour.h"
 
 #include <cstdint>
@@ -61,6 +62,9 @@ struct TutorialSave : BaseStorageContent {
 
 class TutorialManager : public BaseStorageBehaviour<TutorialSave, TutorialManager> {
 public:
+    // Where the combat tutorial has the player put the first hero.
+    static constexpr CellPosition CombatTutorialEndPosition{3, 4};
+
     CombatTutorialStep CombatCurrentStep() const { return _combatCurrentStep; }
     CastleTutorialStep CastleTutorialStep() const { return _castleCurrentStep; }
     Castle2TutorialStep Castle2TutorialStep() const { return _castle2CurrentStep; }

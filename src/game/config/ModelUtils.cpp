@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/ui/Graphic.h"
 
 #include <fmt/format.h>
 
@@ -130,6 +131,22 @@ void Utils::CopyToClipboard(const std::string& text) { platform::DeviceServices:
 void Utils::DestroyChilds(platform::GameObject& object) {
     const auto children = object.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) platform::Object::Destroy(it->get());
+}
+
+}  // namespace Game::Model
+
+namespace Game::Model {
+
+platform::UIRect Utils::GetRect(const std::array<glm::vec3, 4>& corners) {
+    return {corners[0].x, corners[0].y, std::abs(corners[0].x - corners[2].x), std::abs(corners[0].y - corners[2].y)};
+}
+
+platform::UIRect Utils::GetWorldRect(const platform::RectTransform& rect) { return GetRect(rect.WorldCorners()); }
+
+void Utils::SetAlpha(platform::Graphic& graphic, float alpha) {
+    glm::vec4 color = graphic.Color();
+    color.a = alpha;
+    graphic.SetColor(color);
 }
 
 }  // namespace Game::Model

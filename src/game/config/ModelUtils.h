@@ -5,14 +5,21 @@
 
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Graphic;
+}
 
 namespace Game::Model {
 
@@ -63,6 +70,14 @@ public:
     static std::string GetTimeLeftFormat1String(double seconds);
     static std::string FloatToStringSingleDigit(float value);
     static double ParseTime(const std::string& text);
+
+    // The rectangle at the first corner with the extent between the first and third corners; corners come
+    // bottom-left first, then clockwise.
+    static platform::UIRect GetRect(const std::array<glm::vec3, 4>& corners);
+    // The element's rectangle in world space.
+    static platform::UIRect GetWorldRect(const platform::RectTransform& rect);
+    // Keeps the picture's red, green and blue and gives it this alpha.
+    static void SetAlpha(platform::Graphic& graphic, float alpha);
 
     // Puts the text on the system clipboard.
     static void CopyToClipboard(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/AbstractUnitPassive.h"
+#include "game/combat/units/Buff.h"
+#include "game/combat/units/BuffData.h"
 #include "game/combat/units/UnitData.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/config/CombatRecords.h"
@@ -27,58 +29,25 @@ namespace Game {
 
 namespace {
 
-// The day's dungeon effects that aim at a team, during a dungeon run.
-std::vector<EffectPtr> DungeonEffectsFor(bool inDungeon, UnitTeam team) {
-    std::vector<EffectPtr> effects;
-    if (!inDungeon || !DungeonEnv::HasInstance()) return effects;
-    const auto& day = DungeonEnv::Instance().Effects();
-    if (!day) return effects;
-    if (day->UpsideTarget == team && day->UpsideEffect)
-        effects.push_back(EffectFactory::Create(day->UpsideEffect, EffectSourceType::Buff));
-    if (day->DownsideTarget == team && day->DownsideEffect)
-        effects.push_back(EffectFactory::Create(day->DownsideEffect, EffectSourceType::Buff));
-    return effects;
+// A unit whose configuration row is gone: the store can say so without failing a whole load.
+class MissingUnitRow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string CellText(CellPosition cell) { return fmt::format("({0}, {1})", cell.x, cell.y); }
+
+std::string ItemText(const IBuffData& data) {
+    return VOCombatItem::GetTypeStr(data.GetBuffType()) + "_" + VOCombatItem::GetRarityStr(data.GetBuffRarity());
+}
+
+std::shared_ptr<VOPassive> PassiveRowOf(const std::string& kind) {
+    for (const auto& row : Conf::CombatPassives)
+        if (row && row->Kind == kind) return row;
+    return nullptr;
 }
 
 }  // namespace
-
-std::shared_ptr<UnitSource> CombatEnv::GetUnitSource(const std::string& kind, std::int32_t stars) {
-    const auto* entry = _combatPrefabs.GetUnitTemplates(kind);
-    if (entry == nullptr) return nullptr;
-    auto source = std::make_shared<UnitSource>();
-    if (kind.starts_with("hr_")) {
-        const auto& heroes = BarracksEnv::Instance().Heroes;
-        const auto it = heroes.find(kind);
-        const Hero* hero = it != heroes.end() ? it->second.get() : nullptr;
-        const auto row = Conf::GetHero(kind, hero != nullptr ? hero->Level : 1);
-        if (!row) throw std::runtime_error(fmt::format("GetUnitSource: no hero row for {}", kind));
-        const auto* blessing = BlessingEnv::HasInstance() ? &BlessingEnv::Instance().BlessingEffectsList() : nullptr;
-        source->Data =
-            UnitData::CreateData(*row, stars, hero, blessing, DungeonEffectsFor(_inDungeon, UnitTeam::TeamPlayer));
-    } else if (kind.starts_with("en_")) {
-        const auto row = Conf::GetEnemy(kind);
-        const std::int32_t map =
-            _inDungeon && DungeonEnv::HasInstance() ? DungeonEnv::Instance().BalanceId() + 1 : _currentMap + 1;
-        const auto balance = Conf::GetBalance(CombatDifficulty::Normal, map);
-        if (!row || !balance) throw std::runtime_error(fmt::format("GetUnitSource: no rows for {}", kind));
-        source->Data = UnitData::CreateData(*row, *balance, stars, _currentLevel,
-                                            DungeonEffectsFor(_inDungeon, UnitTeam::TeamEnemy));
-    } else {
-        throw std::invalid_argument("GetUnitSource: kind is incorrect");
-    }
-    source->Template = entry->UnitTemplate;
-    source->AttackSkillTemplate = entry->AttackSkillTemplate;
-    source->UltimateSkillTemplate = entry->UltimateSkillTemplate;
-    source->ActiveSkillTemplate = entry->ActiveSkillTemplate;
-    for (const auto& passive : Conf::CombatPassives)
-        if (passive->Kind == kind) {
-            source->Passive1 = std::shared_ptr<AbstractUnitPassive>(passive->GetPassive1());
-            source->Passive2 = std::shared_ptr<AbstractUnitPassive>(passive->GetPassive2());
-            break;
-        }
-    source->ObjectIndex = HandleIndex();
-    return source;
-}
 
 void CombatEnv::InitMap(std::int32_t mapIndex) {
     Clear();
@@ -132,6 +101,150 @@ void CombatEnv::BuyPlacementLimit() {
     if (_coins < cost) throw std::runtime_error(fmt::format("BuyPlacementLimit: cant pay cost {0}", cost));
     _coins -= cost;
     _placementLimit += 1;
+}
+
+std::vector<CombatEnv::SourcePtr>::iterator CombatEnv::FindSource(CellPosition cell) {
+    return std::find_if(_sourceObjects.begin(), _sourceObjects.end(),
+                        [&](const SourcePtr& source) { return source && source->Position == cell; });
+}
+
+void CombatEnv::AddSourceObject(SourcePtr source) {
+    if (!source) throw std::invalid_argument("AddSourceObject: no source");
+    _sourceObjects.push_back(std::move(source));
+}
+
+void CombatEnv::RemoveSourceObject(CellPosition cell) {
+    const auto found = FindSource(cell);
+    if (found == _sourceObjects.end()) throw std::runtime_error("RemoveSourceObject: no source at " + CellText(cell));
+    _sourceObjects.erase(found);
+}
+
+void CombatEnv::RemoveSourceObject(const SourcePtr& source) { std::erase(_sourceObjects, source); }
+
+void CombatEnv::MoveSourceObject(CellPosition oldCell, CellPosition newCell) {
+    const auto moving = FindSource(oldCell);
+    if (moving == _sourceObjects.end()) throw std::runtime_error("MoveSourceObject: no source at " + CellText(oldCell));
+    const auto standing = FindSource(newCell);
+    if (standing != _sourceObjects.end()) (*standing)->Position = oldCell;
+    (*moving)->Position = newCell;
+}
+
+void CombatEnv::EquipSourceObject(CellPosition unitCell, CellPosition itemCell) {
+    const auto unitAt = FindSource(unitCell);
+    if (unitAt == _sourceObjects.end())
+        throw std::runtime_error("EquipSourceObject: no source at " + CellText(unitCell));
+    const auto itemAt = FindSource(itemCell);
+    if (itemAt == _sourceObjects.end())
+        throw std::runtime_error("EquipSourceObject: no source at " + CellText(itemCell));
+    const auto unit = std::dynamic_pointer_cast<UnitSource>(*unitAt);
+    const auto item = std::dynamic_pointer_cast<BuffSource>(*itemAt);
+    if (!unit || !unit->Data || !item || !item->Data) {
+        const std::string itemText = item && item->Data ? ItemText(*item->Data) + " at " + CellText(itemCell) : "";
+        const std::string unitText = unit && unit->Data ? unit->Data->Kind() + " at " + CellText(unitCell) : "";
+        throw std::runtime_error(
+            fmt::format("EquipSourceObject: equipPosition={0} and unitPosition={1}", itemText, unitText));
+    }
+    if (!unit->Data->CanApplyBuff(*item->Data)) throw std::runtime_error("EquipSourceObject: cant equip buff");
+    unit->Data->ApplyBuff(item->Data);
+    _sourceObjects.erase(itemAt);
+}
+
+void CombatEnv::AddDropBuffer(BuffSourcePtr source) {
+    if (!source) throw std::invalid_argument("AddDropBuffer: no source");
+    _dropBuffer.push_back(std::move(source));
+}
+
+CombatEnv::BuffSourcePtr CombatEnv::PullFromDropBuffer(CellPosition cell) {
+    if (_dropBuffer.empty()) throw std::runtime_error("PullFromDropBuffer: the drop buffer is empty");
+    BuffSourcePtr source = _dropBuffer.front();
+    _dropBuffer.erase(_dropBuffer.begin());
+    source->Position = cell;
+    _sourceObjects.push_back(source);
+    return source;
+}
+
+std::vector<std::shared_ptr<AbstractEffect>> CombatEnv::DayEffectsFor(UnitTeam team) const {
+    std::vector<std::shared_ptr<AbstractEffect>> effects;
+    if (!_inDungeon) return effects;
+    const auto& day = DungeonEnv::Instance().Effects();
+    if (!day) return effects;
+    if (day->UpsideEffect && day->UpsideTarget == team)
+        effects.push_back(EffectFactory::Create(day->UpsideEffect, EffectSourceType::Buff));
+    if (day->DownsideEffect && day->DownsideTarget == team)
+        effects.push_back(EffectFactory::Create(day->DownsideEffect, EffectSourceType::Buff));
+    return effects;
+}
+
+CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const std::string& kind, std::int32_t stars) {
+    const UnitSettingsItem* templates = combatTemplates.GetUnitTemplates(kind);
+    if (templates == nullptr) return nullptr;
+
+    std::shared_ptr<UnitData> data;
+    if (kind.starts_with("hr_")) {
+        const auto* found = BarracksEnv::Instance().Heroes.TryGet(kind);
+        const Hero* hero = found != nullptr ? found->get() : nullptr;
+        const auto row = hero != nullptr && hero->HeroData ? hero->HeroData : Conf::GetHero(kind, 1);
+        if (!row) throw MissingUnitRow("GetUnitSource: no hero row of " + kind);
+        static const std::vector<std::shared_ptr<AbstractEffect>> noBlessing;
+        const auto& blessing = BlessingEnv::HasInstance() ? BlessingEnv::Instance().BlessingEffectsList() : noBlessing;
+        data = UnitData::CreateData(*row, stars, hero, blessing, DayEffectsFor(UnitTeam::TeamPlayer));
+    } else if (kind.starts_with("en_")) {
+        const auto enemy = Conf::GetEnemy(kind);
+        if (!enemy) throw MissingUnitRow("GetUnitSource: no enemy row of " + kind);
+        const std::int32_t mapId = _inDungeon ? DungeonEnv::Instance().BalanceId() + 1 : _currentMap + 1;
+        const auto balance = Conf::GetBalance(CombatDifficulty::Normal, mapId);
+        data = UnitData::CreateData(*enemy, *balance, stars, _currentLevel, DayEffectsFor(UnitTeam::TeamEnemy));
+    } else {
+        throw std::runtime_error("GetUnitSource: kind is incorrect");
+    }
+
+    auto source = std::make_shared<UnitSource>();
+    source->Template = templates->UnitTemplate;
+    source->AttackSkillTemplate = templates->AttackSkillTemplate;
+    source->UltimateSkillTemplate = templates->UltimateSkillTemplate;
+    source->ActiveSkillTemplate = templates->ActiveSkillTemplate;
+    if (const auto passives = PassiveRowOf(kind)) {
+        source->Passive1 = passives->GetPassive1();
+        source->Passive2 = passives->GetPassive2();
+    }
+    source->Data = std::move(data);
+    source->ObjectIndex = HandleIndex();
+    return source;
+}
+
+CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const UnitSave& save) {
+    auto source = GetUnitSource(save.Kind, save.Stars);
+    if (!source) return nullptr;
+    source->Position = save.Position;
+    for (const auto& itemSave : save.EquippedBuffs) {
+        auto item = std::make_shared<BuffData>(itemSave);
+        if (!source->Data->CanApplyBuff(*item))
+            throw std::runtime_error(fmt::format("Can't apply saved buff {0}/{1} to unit {2}",
+                                                 VOCombatItem::GetTypeStr(item->GetBuffType()),
+                                                 VOCombatItem::GetRarityStr(item->GetBuffRarity()), save.Kind));
+        source->Data->ApplyBuff(item);
+    }
+    return source;
+}
+
+CombatEnv::BuffSourcePtr CombatEnv::GetBuffSource(std::shared_ptr<IBuffData> data) {
+    if (!data) throw std::invalid_argument("GetBuffSource: no item");
+    auto source = std::make_shared<BuffSource>();
+    if (const auto* entry = combatTemplates.GetBuffSettingsItem(data->GetBuffType(), data->GetBuffRarity()))
+        source->BuffTemplate = entry->Template;
+    source->Data = std::move(data);
+    source->ObjectIndex = HandleIndex();
+    return source;
+}
+
+CombatEnv::BuffSourcePtr CombatEnv::GetBuffSource(BuffType type, BuffRarity rarity) {
+    return GetBuffSource(std::make_shared<BuffData>(type, rarity));
+}
+
+CombatEnv::BuffSourcePtr CombatEnv::GetBuffSource(const BuffSave& save) {
+    auto source = GetBuffSource(std::make_shared<BuffData>(save));
+    source->Position = save.Position;
+    return source;
 }
 
 std::int32_t CombatEnv::HandleIndex(std::optional<std::int32_t> index) {
@@ -192,6 +305,8 @@ void CombatEnv::ResetContent() {
     _coins = 0;
     _tries = 0;
     _placementLimit = 0;
+    _sourceObjects.clear();
+    _dropBuffer.clear();
     _selectedMasteryItems.clear();
     _wasResurrection = false;
 }
@@ -209,11 +324,47 @@ void CombatEnv::SaveContent(CombatSave& record) {
     record.PlacementLimit = _placementLimit;
     record.CurrentMap = _currentMap;
     record.CurrentLevel = _currentLevel;
+    record.BuffSourceSaves.emplace();
+    record.UnitSourceSaves.emplace();
+    for (const auto& source : _sourceObjects) {
+        if (const auto* item = dynamic_cast<const BuffSource*>(source.get()))
+            record.BuffSourceSaves->push_back(item->GetSave());
+        else if (const auto* unit = dynamic_cast<const UnitSource*>(source.get()))
+            record.UnitSourceSaves->push_back(unit->GetSave());
+    }
+    record.BuffBufferSourceSaves.emplace();
+    for (const auto& item : _dropBuffer) record.BuffBufferSourceSaves->push_back(item->GetSave());
     record.masteryBonuses.emplace();
     for (const auto& mastery : _selectedMasteryItems)
         if (mastery) record.masteryBonuses->emplace_back(mastery->Kind, mastery->Rarity);
     record.WasResurrection = _wasResurrection;
     record.InDungeon = _inDungeon;
+}
+
+void CombatEnv::LoadBoard(const CombatSave& record) {
+    if (record.BuffSourceSaves)
+        for (const auto& save : *record.BuffSourceSaves) _sourceObjects.push_back(GetBuffSource(save));
+    if (record.UnitSourceSaves) {
+        for (const auto& save : *record.UnitSourceSaves) {
+            // A unit the tables or templates no longer have is left out; the rest of the run goes on.
+            UnitSourcePtr unit;
+            try {
+                unit = GetUnitSource(save);
+            } catch (const MissingUnitRow& error) {
+                Hollowgate::Hollowgate::ReportError("CombatEnv",
+                                                    fmt::format("LoadContent: {0}, skipped", error.what()));
+                continue;
+            }
+            if (!unit) {
+                Hollowgate::Hollowgate::ReportError(
+                    "CombatEnv", fmt::format("LoadContent: no template of unit '{0}', skipped", save.Kind));
+                continue;
+            }
+            _sourceObjects.push_back(std::move(unit));
+        }
+    }
+    if (record.BuffBufferSourceSaves)
+        for (const auto& save : *record.BuffBufferSourceSaves) _dropBuffer.push_back(GetBuffSource(save));
 }
 
 void CombatEnv::LoadContent(CombatSave& record) {
@@ -224,6 +375,7 @@ void CombatEnv::LoadContent(CombatSave& record) {
     _currentLevel = record.CurrentLevel;
     _inDungeon = record.InDungeon;
     _currentMap = record.CurrentMap;
+    LoadBoard(record);
     if (record.masteryBonuses) {
         for (const auto& [kind, rarity] : *record.masteryBonuses) {
             auto mastery = Conf::GetCombatMastery(kind, rarity);

@@ -3,9 +3,13 @@
 // tries and board places, the masteries chosen so far and whether its one resurrection was used. The
 // combat writes every change into it, so a run survives a restart and resumes where it stood.
 
+#include "game/combat/board/CellPosition.h"
 #include "game/combat/board/CombatTemplates.h"
+#include "game/combat/units/UnitSave.h"
+#include "game/combat/units/UnitTeam.h"
 #include "game/config/TRarity.h"
 #include "game/state/BaseStorageBehaviour.h"
+#include "game/state/SaveFields.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +20,12 @@
 
 namespace Game {
 
-class VOCombatMastery;
+class AbstractEffect;
+class AbstractObjectSource;
+class BuffSource;
+class IBuffData;
 class UnitSource;
+class VOCombatMastery;
 
 struct CombatSave : BaseStorageContent {
     std::optional<std::int32_t> Seed;
@@ -26,6 +34,9 @@ struct CombatSave : BaseStorageContent {
     std::int32_t PlacementLimit = 0;
     std::int32_t CurrentMap = 0;
     std::int32_t CurrentLevel = 0;
+    std::optional<std::vector<BuffSave>> BuffSourceSaves = std::vector<BuffSave>{};
+    std::optional<std::vector<BuffSave>> BuffBufferSourceSaves = std::vector<BuffSave>{};
+    std::optional<std::vector<UnitSave>> UnitSourceSaves = std::vector<UnitSave>{};
     std::optional<std::vector<std::pair<std::string, TRarity>>> masteryBonuses =
         std::vector<std::pair<std::string, TRarity>>{};
     bool WasResurrection = false;
@@ -40,6 +51,9 @@ struct CombatSave : BaseStorageContent {
         v("PlacementLimit", PlacementLimit);
         v("CurrentMap", CurrentMap);
         v("CurrentLevel", CurrentLevel);
+        v("BuffSourceSaves", BuffSourceSaves);
+        v("BuffBufferSourceSaves", BuffBufferSourceSaves);
+        v("UnitSourceSaves", UnitSourceSaves);
         v("masteryBonuses", masteryBonuses);
         v("WasResurrection", WasResurrection);
         v("InDungeon", InDungeon);
@@ -48,6 +62,14 @@ struct CombatSave : BaseStorageContent {
 
 class CombatEnv : public BaseStorageBehaviour<CombatSave, CombatEnv> {
 public:
+    using SourcePtr = std::shared_ptr<AbstractObjectSource>;
+    using BuffSourcePtr = std::shared_ptr<BuffSource>;
+    using UnitSourcePtr = std::shared_ptr<UnitSource>;
+
+    // The templates the board's units and items are made from; set before the stores load, since a
+    // stored board is rebuilt from them.
+    Game::CombatTemplates combatTemplates;
+
     // A new run on a map (neither start saves; the caller does).
     void InitMap(std::int32_t mapIndex);
     void InitDungeon();
@@ -66,6 +88,11 @@ public:
     std::int32_t PlacementLimit() const { return _placementLimit; }
     bool WasResurrection() const { return _wasResurrection; }
     const std::vector<std::shared_ptr<VOCombatMastery>>& SelectedMasteryItems() const { return _selectedMasteryItems; }
+    // The board in the order its pieces arrived; the source at a cell is the first one standing there.
+    const std::vector<SourcePtr>& SourceObjects() const { return _sourceObjects; }
+    // Items won but not yet placed, oldest first.
+    const std::vector<BuffSourcePtr>& DropBuffer() const { return _dropBuffer; }
+    const Game::CombatTemplates& CombatTemplates() const { return combatTemplates; }
 
     void NextLevel() { _currentLevel += 1; }
     void ChangeTries(std::int32_t delta);
@@ -76,17 +103,33 @@ public:
     std::int32_t GetBuyPlacementLimitCost() const;
     void BuyPlacementLimit();
 
+    void AddSourceObject(SourcePtr source);
+    // Removes the source at the cell, which must hold one.
+    void RemoveSourceObject(CellPosition cell);
+    // Removes that very source, if it is on the board.
+    void RemoveSourceObject(const SourcePtr& source);
+    // The source at the old cell moves to the new one; a source already there takes the old cell.
+    void MoveSourceObject(CellPosition oldCell, CellPosition newCell);
+    // The item at the item cell leaves the board and goes to the unit at the unit cell.
+    void EquipSourceObject(CellPosition unitCell, CellPosition itemCell);
+    void AddDropBuffer(BuffSourcePtr source);
+    // The oldest waiting item joins the board at the cell.
+    BuffSourcePtr PullFromDropBuffer(CellPosition cell);
+
+    // A unit of the kind and stars with a fresh index at cell (0, 0); none when the templates have no
+    // entry for the kind. Heroes come from the roster with the blessing, enemies from their rows scaled
+    // for the map or the dungeon; in a dungeon the day's effects on their side join both.
+    UnitSourcePtr GetUnitSource(const std::string& kind, std::int32_t stars);
+    // A saved unit on its cell, wearing its saved items.
+    UnitSourcePtr GetUnitSource(const UnitSave& save);
+    // An item source with a fresh index for that very item.
+    BuffSourcePtr GetBuffSource(std::shared_ptr<IBuffData> data);
+    BuffSourcePtr GetBuffSource(BuffType type, BuffRarity rarity);
+    // A saved item on its cell.
+    BuffSourcePtr GetBuffSource(const BuffSave& save);
+
     // A fresh object index, or the given one when it is not below the last handed out.
     std::int32_t HandleIndex(std::optional<std::int32_t> index = std::nullopt);
-
-    // The templates from which the fight's units and items are made.
-    CombatTemplates& CombatPrefabs() { return _combatPrefabs; }
-    const CombatTemplates& CombatPrefabs() const { return _combatPrefabs; }
-    // A new source of a unit of that kind and stars, with a fresh object index at cell (0, 0); none when
-    // the templates have no entry for the kind. Heroes come from the barracks with the blessing's effects,
-    // enemies from their row with the map's balance; in a dungeon both take the day's effects aimed at
-    // their team.
-    std::shared_ptr<UnitSource> GetUnitSource(const std::string& kind, std::int32_t stars);
 
     void DebugPlacementLimit();
     void DebugChangeLevel(std::int32_t delta);
@@ -101,6 +144,9 @@ protected:
 
 private:
     static std::int32_t MapLevelCount(std::int32_t mapIndex);
+    std::vector<SourcePtr>::iterator FindSource(CellPosition cell);
+    std::vector<std::shared_ptr<AbstractEffect>> DayEffectsFor(UnitTeam team) const;
+    void LoadBoard(const CombatSave& record);
 
     std::int32_t _currentLevel = 0;
     bool _inDungeon = false;
@@ -109,10 +155,11 @@ private:
     std::int32_t _coins = 0;
     std::int32_t _tries = 0;
     std::int32_t _placementLimit = 0;
+    std::vector<SourcePtr> _sourceObjects;
+    std::vector<BuffSourcePtr> _dropBuffer;
     std::vector<std::shared_ptr<VOCombatMastery>> _selectedMasteryItems;
     bool _wasResurrection = false;
     std::int32_t _globalIndex = 0;
-    CombatTemplates _combatPrefabs;
 };
 
 }  // namespace Game

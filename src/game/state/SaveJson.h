@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,10 @@ class Reader;
 
 template <typename T>
 concept Record = requires(T& record, Writer& writer) { record.VisitFields(writer); };
+// A record declared away from the save code lists its fields in a free VisitFields(record, visitor) of
+// its own namespace.
+template <typename T>
+concept ExternalRecord = requires(T& record, Writer& writer) { VisitFields(record, writer); };
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -38,6 +43,10 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsShared : std::false_type {};
+template <typename T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <typename T>
 struct IsPair : std::false_type {};
 template <typename A, typename B>
@@ -85,7 +94,7 @@ Json ToJson(const T& value) {
         return Json(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
         return Json(value);
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         return value ? ToJson(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
@@ -93,6 +102,10 @@ Json ToJson(const T& value) {
         return array;
     } else if constexpr (IsPair<T>::value) {
         return Json{{"Item1", ToJson(value.first)}, {"Item2", ToJson(value.second)}};
+    } else if constexpr (ExternalRecord<T>) {
+        Writer writer;
+        VisitFields(const_cast<T&>(value), writer);
+        return std::move(writer.object);
     } else {
         static_assert(Record<T>, "a save field must be a plain value, a list, an optional or a record");
         Writer writer;
@@ -143,6 +156,14 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         typename T::value_type inner{};
         FromJson(json, inner, path);
         value = std::move(inner);
+    } else if constexpr (IsShared<T>::value) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        auto inner = std::make_shared<typename T::element_type>();
+        FromJson(json, *inner, path);
+        value = std::move(inner);
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) Fail(path, "an array", json);
         value.clear();
@@ -157,6 +178,10 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         Reader reader(json, path);
         reader("Item1", value.first);
         reader("Item2", value.second);
+    } else if constexpr (ExternalRecord<T>) {
+        if (!json.is_object()) Fail(path, "an object", json);
+        Reader reader(json, path);
+        VisitFields(value, reader);
     } else {
         static_assert(Record<T>, "a save field must be a plain value, a list, an optional or a record");
         if (!json.is_object()) Fail(path, "an object", json);

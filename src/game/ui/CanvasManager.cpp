@@ -17,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Game {
 
@@ -51,6 +52,10 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
+    manager.itemInfoHintPanel =
+        platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
+    manager.equipmentHintPanel =
+        platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     return manager;
 }
@@ -62,6 +67,8 @@ void CanvasManager::Start() {
     FitArea(uiSettings.CameraFitAreaSize.x, uiSettings.CameraFitAreaSize.y);
     BaseDialog::Bg = dialogRectBg;
     if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = itemInfoHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = equipmentHintPanel.TryGet()) hint->Hide(true);
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
@@ -70,6 +77,21 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
     const float aspect = camera->Aspect();
     const float byWidth = aspect > 0 ? areaWidthX / aspect * 0.5f : 0.0f;
     camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
+}
+
+glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
+    // The scene's camera is taken when the service starts; a scene that is still waking uses the main one.
+    const platform::Camera* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
+    platform::RectTransform* rect = root != nullptr ? root : canvasRect.TryGet();
+    // The screen point becomes a point of the rectangle through the canvas's own camera: none for an
+    // overlay canvas, which lies in screen space itself.
+    const platform::Camera* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    glm::vec2 local(0.0f);
+    if (camera == nullptr || rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, canvasCamera, local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
 }
 
 namespace {
@@ -171,21 +193,6 @@ EnterLevelDialog& CanvasManager::ShowEnterLevelDialog(const EnterLevelArgs& args
 
 EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
     return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
-}
-
-glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& world, const platform::RectTransform* root) const {
-    // The scene's camera is taken when the service starts; a scene that is still waking uses the main one.
-    const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
-    const auto* rect = root != nullptr ? root : canvasRect.TryGet();
-    if (camera == nullptr || rect == nullptr)
-        throw std::runtime_error("Failed to convert world position to screen position");
-    const glm::vec3 screen = camera->WorldToScreenPoint(world);
-    glm::vec2 local{0.0f};
-    const auto* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
-    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, canvasCamera,
-                                                                            local))
-        throw std::runtime_error("Failed to convert world position to screen position");
-    return {local.x, local.y, 0.0f};
 }
 
 glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {

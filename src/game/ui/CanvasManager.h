@@ -31,6 +31,8 @@ class RegionMapDialog;
 class SettingsDialog;
 struct EnterLevelArgs;
 class TextHintPanel;
+class ItemInfoHintPanel;
+class EquipmentHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -44,6 +46,8 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
+    platform::Handle<EquipmentHintPanel> equipmentHintPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
 
@@ -58,6 +62,8 @@ public:
 
     const UISettings& UISettings() const { return uiSettings; }
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
+    ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
+    EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
@@ -96,6 +102,9 @@ public:
         return isGreenNo ? greenNoAlertDialog : alertDialog;
     }
     void FitArea(float areaWidthX, float areaHeightY);
+    // A world point as a local point of a rectangle of the canvas (the canvas itself without one), seen
+    // through the canvas camera; throws when the point cannot be mapped.
+    glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
 
     // The game's message box; its button closes it and then runs the action.
     void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});
@@ -107,9 +116,6 @@ public:
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
 
-    // A world point as a local point of the rectangle (the canvas when none is given), through the
-    // scene's camera.
-    glm::vec3 WorldToScreenPosition(const glm::vec3& world, const platform::RectTransform* root) const;
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
 

@@ -4,6 +4,8 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Random.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,26 @@ TEST_F(SceneUtils, ChildrenAreDestroyedAndComponentsReused) {
     auto& first = ModelUtils::GetOrAddComponent<Marker>(parent);
     EXPECT_EQ(&ModelUtils::GetOrAddComponent<Marker>(first), &first);
     EXPECT_EQ(parent.GetComponents<Marker>().size(), 1u);
+}
+
+TEST(ModelUtils, RectanglesComeFromTheFirstAndThirdCorners) {
+    // Bottom-left, top-left, top-right, bottom-right.
+    const std::array<glm::vec3, 4> corners{glm::vec3(10, 20, 0), glm::vec3(10, 70, 0), glm::vec3(40, 70, 0),
+                                           glm::vec3(40, 20, 0)};
+    EXPECT_EQ(ModelUtils::GetRect(corners), (platform::UIRect{10, 20, 30, 50}));
+    // A mirrored element still has a positive extent.
+    const std::array<glm::vec3, 4> mirrored{glm::vec3(40, 20, 0), glm::vec3(40, 70, 0), glm::vec3(10, 70, 0),
+                                            glm::vec3(10, 20, 0)};
+    EXPECT_EQ(ModelUtils::GetRect(mirrored), (platform::UIRect{40, 20, 30, 50}));
+}
+
+TEST_F(SceneUtils, AlphaChangesAloneKeepTheColour) {
+    auto& object = platform::GameObject::Create("Picture");
+    object.AddComponent<platform::RectTransform>();
+    auto& picture = object.AddComponent<platform::Picture>();
+    picture.SetColor({0.25f, 0.5f, 0.75f, 1.0f});
+    ModelUtils::SetAlpha(picture, 0.4f);
+    EXPECT_EQ(picture.Color(), glm::vec4(0.25f, 0.5f, 0.75f, 0.4f));
 }
 
 TEST(ModelUtils, CopiesGoToTheSystemClipboard) {

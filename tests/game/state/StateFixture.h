@@ -3,9 +3,15 @@
 // that counts its transactions. A test can throw the whole set away and build a new one over the same
 // save, as a restarted game would.
 
+#include "../config/ConfFixture.h"
+
 #include "game/app/TutorialManager.h"
+#include "game/state/BarracksEnv.h"
+#include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyRewardEnv.h"
+#include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/FrameworkTest.h"
@@ -13,12 +19,39 @@
 #include "hollowgate/storage/Transaction.h"
 #include "platform/services/Bytes.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
 namespace state_tests {
 
 namespace HG = Hollowgate::HGStorage;
+
+// Quest tables large enough for full boards: nine rows a board besides the advert quest (so the weekly
+// board always holds all nine), and reward rows that exactly fill each rarity's quota. Three more
+// balance rows give base damages from which scaled targets are easy to tell.
+inline std::map<std::string, std::string> QuestTables() {
+    const std::string quests = "combat_kill_en_goblin,10,0,\n"
+                               "combat_kill_en_troll_boss,2,0,\n"
+                               "combat_physical_damage,5,1,\n"
+                               "castle_spend_energy,10,0,\n"
+                               "combat_complete_map,1,0,\n"
+                               "shop_open_chest,1,0,\n"
+                               "combat_heal,500,0,\n"
+                               "combat_stun,5,0,\n"
+                               "combat_enemies_killed,20,0,\n";
+    const std::string rewards = "id,rarity,reward\n1,common,gold_coin 50\n2,common,gold_coin 60\n3,common,steel 5\n"
+                                "4,rare,steel 10\n5,rare,gold_coin 100\n6,rare,crystal 5\n7,epic,crystal 10\n"
+                                "8,epic,crystal 12\n9,legend,hero_card_random 2\n";
+    return {{"daily_quests/daily_quests", "task,count,scale_count,requirement\nwatch_ads,1,0,\n" + quests},
+            {"daily_quests/weekly_quests", "task,count,scale_count,requirement\n" + quests},
+            {"daily_quests/daily_quest_rewards", rewards},
+            {"daily_quests/weekly_quest_rewards", rewards},
+            {"combat_difficulties/normal/level_difficulties",
+             "map_id,base_damage,base_health,base_defence,add_damage,add_health,add_defence\n"
+             "1,1,1,1,0.1,0.1,0\n2,1.4,1.5,1.2,0.1,0.15,0\n3,150,1,1,0,0,0\n4,250,1,1,0,0,0\n"
+             "5,350,1,1,0,0,0\n6,500,1,1,0,0,0\n"}};
+}
 
 // Passes everything to a real save and counts the transactions that were started.
 class CountingFilesystem : public HG::IFilesystem {
@@ -71,18 +104,32 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // The stores in their save order, without loading them.
+    // The stores in their save order, without loading them: the core four, or with allStores every store
+    // of the game (which needs the configuration tables).
     void CreateStores() {
         stores = &platform::GameObject::Create("stores");
         user = &stores->AddComponent<Game::UserEnv>();
+        if (allStores) {
+            barracks = &stores->AddComponent<Game::BarracksEnv>();
+            dungeon = &stores->AddComponent<Game::DungeonEnv>();
+            blessing = &stores->AddComponent<Game::BlessingEnv>();
+        }
         combat = &stores->AddComponent<Game::CombatEnv>();
+        combat->combatTemplates = templates;
         castle = &stores->AddComponent<Game::CastleEnv>();
         tutorial = &stores->AddComponent<Game::TutorialManager>();
+        if (allStores) dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
         saves = &stores->AddComponent<Game::SaveManager>();
         saves->AddStorage(*user);
+        if (allStores) {
+            saves->AddStorage(*barracks);
+            saves->AddStorage(*dungeon);
+            saves->AddStorage(*blessing);
+        }
         saves->AddStorage(*combat);
         saves->AddStorage(*castle);
         saves->AddStorage(*tutorial);
+        if (allStores) saves->AddStorage(*dailyReward);
     }
     // A started game: the stores loaded from the save (or cleared where it has no document).
     void StartGame() {
@@ -104,6 +151,15 @@ protected:
         StartGame();
     }
 
+    // The configuration for every store: the small tables with full quest boards.
+    void LoadAllTables() {
+        static const std::filesystem::path root = config_test::FixtureWith(QuestTables());
+        config_test::LoadConf(root);
+    }
+    // Set before the stores are made: every store of the game, and the templates the run's board uses.
+    bool allStores = false;
+    Game::CombatTemplates templates;
+
     std::unique_ptr<CountingFilesystem> fs;
     platform::GameObject* stores = nullptr;
     Game::UserEnv* user = nullptr;
@@ -111,6 +167,10 @@ protected:
     Game::CastleEnv* castle = nullptr;
     Game::TutorialManager* tutorial = nullptr;
     Game::SaveManager* saves = nullptr;
+    Game::BarracksEnv* barracks = nullptr;
+    Game::DungeonEnv* dungeon = nullptr;
+    Game::BlessingEnv* blessing = nullptr;
+    Game::DailyRewardEnv* dailyReward = nullptr;
 };
 
 }  // namespace state_tests

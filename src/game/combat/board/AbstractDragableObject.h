@@ -1,155 +1,103 @@
 #pragma once
-// The base of board objects that stand on a hex cell and carry a run-wide index: units and combat
-// items. It holds the index and the placement-mode and draggable switches, and turns the engine's
-// drag and click callbacks into four typed events. While dragged the object follows the ground under
-// the finger; a drop that no subscriber accepts puts it back on its own cell.
+// Board objects that stand on a hex cell and that the player may move with a finger: the units and combat
+// items of the combat board and the hero figures of the castle. They turn the pointer's begin-drag, drag,
+// end-drag and click into four typed events, follow the finger over the ground while dragged, and go back
+// to their own cell when no subscriber takes the drop. What a drop means is up to the subscribers.
 
 #include "game/combat/board/PositionObject.h"
 #include "platform/core/Event.h"
-#include "platform/input/PointerEventData.h"
 #include "platform/input/PointerHandlers.h"
-#include "platform/render/Camera.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <optional>
 
+namespace platform {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace platform
+
 namespace Game {
 
+// How the board registry and the arena handle units and items alike.
 class IDragableObject {
 public:
     virtual ~IDragableObject() = default;
     virtual CellPosition Position() const = 0;
     virtual void SetPosition(CellPosition cell) = 0;
     virtual void SetPlacementMode(bool value) = 0;
-    virtual int ObjectIndex() const = 0;
-    virtual void DestroyObject() = 0;
+    virtual platform::Transform& SceneTransform() = 0;
+    virtual platform::GameObject& SceneObject() = 0;
+    virtual void Destroy() = 0;
 };
 
-class BaseDragableObject : public PositionObject {
-public:
-    // Shared by every draggable object: at most one is dragged at a time.
-    static inline bool IsDragging = false;
-
-protected:
-    // Drags and clicks wait while a dialog is open.
-    static bool IsAnyDialogOpen();
-    // How far above the finger, in pixels, a dragged object floats.
-    static float DragLift();
-};
-
-// Created for each finished drag; a subscriber that takes the drop sets Result.
+// Handed to every end-drag subscriber of one finished drag; the one that takes the drop sets Result.
 struct DragResult {
     bool Result = false;
 };
 
-template <typename T>
-class AbstractDragableObject : public BaseDragableObject,
-                               public IDragableObject,
-                               public platform::IBeginDragHandler,
-                               public platform::IDragHandler,
-                               public platform::IEndDragHandler,
-                               public platform::IPointerClickHandler {
+class BaseDragableObject : public PositionObject {
 public:
+    // Shared by every draggable object of every board: at most one is dragged at a time.
+    static inline bool IsDragging = false;
+};
+
+// The drag rules shared by every kind of board object; AbstractDragableObject<T> raises them as events
+// typed for its concrete class.
+class DragableObjectBase : public BaseDragableObject,
+                           public IDragableObject,
+                           public platform::IBeginDragHandler,
+                           public platform::IDragHandler,
+                           public platform::IEndDragHandler,
+                           public platform::IPointerClickHandler {
+public:
+    DragableObjectBase() = default;
+
     CellPosition Position() const override { return PositionObject::Position(); }
     void SetPosition(CellPosition cell) override { PositionObject::SetPosition(cell); }
-    int ObjectIndex() const override { return _objectIndex; }
+
+    int ObjectIndex() const { return _objectIndex; }
     bool IsPlacementMode() const { return _isPlacementMode; }
+    // Set by Destroy (and true once the scene object is gone).
+    bool IsDestroyed() const { return _isDestroyed || platform::Object::IsDestroyed(); }
     bool IsDraggable() const { return _isDraggable; }
-    void SetPlacementMode(bool value) override { _isPlacementMode = value; }
     void SetDragable(bool value) { _isDraggable = value; }
+    // The pointer that owns this object's running drag, or -1.
+    int ActivePointerId() const { return _activePointerId; }
+    // Ends a running drag of this object with the drop refused, for whatever cuts it short.
+    void CancelDrag() { AbandonDrag(); }
+
+    platform::Transform& SceneTransform() override;
+    platform::GameObject& SceneObject() override;
     // Destroys the scene object the first time; later calls do nothing.
-    void DestroyObject() override {
-        if (_isDestroyed) return;
-        _isDestroyed = true;
-        if (HasGameObject()) platform::Object::Destroy(GetGameObject());
-        else
-            platform::Object::Destroy(this);
-    }
-    bool IsObjectDestroyed() const { return _isDestroyed; }
+    void Destroy() override;
+    void SetPlacementMode(bool value) override { _isPlacementMode = value; }
 
-    platform::Event<T&> OnBeginDragEvent;
-    platform::Event<T&> OnDragEvent;
-    platform::Event<T&, DragResult&> OnEndDragEvent;
-    platform::Event<T&> OnPointerClickEvent;
+    void OnBeginDrag(platform::PointerEventData& eventData) override;
+    void OnDrag(platform::PointerEventData& eventData) override;
+    void OnEndDrag(platform::PointerEventData& eventData) override;
+    void OnPointerClick(platform::PointerEventData& eventData) override;
 
-    // Whether this object's drag is running.
-    bool IsBeingDragged() const { return _activePointerId != -1; }
-
-    void OnBeginDrag(platform::PointerEventData& data) override {
-        if (IsDragging || !_isPlacementMode || !_isDraggable || IsAnyDialogOpen()) return;
-        OnBeginDragEvent.Raise(Self());
-        IsDragging = true;
-        _activePointerId = data.pointerId;
-        _dragOffsetScreen = {0.0f, 0.0f};
-        if (const auto* camera = CameraOf(data)) {
-            const glm::vec3 screen = camera->WorldToScreenPoint(GetTransform().Position());
-            _dragOffsetScreen = {screen.x - data.position.x, 0.0f};
-        }
-    }
-
-    void OnDrag(platform::PointerEventData& data) override {
-        if (!OwnsDrag(data)) return;
-        const auto point = TryGetLocalPointUnderCursor(data);
-        if (!point) return;
-        GetTransform().SetLocalPosition(*point);
-        OnDragEvent.Raise(Self());
-    }
-
-    void OnEndDrag(platform::PointerEventData& data) override {
-        if (!OwnsDrag(data)) return;
-        FinishDrag();
-    }
-
-    // Ends a running drag of this object as a drop on nothing: the subscribers hear the end with no
-    // taker and the object goes back to its cell. Screens call it when something interrupts the drag.
-    void CancelDrag() {
-        if (!IsBeingDragged()) return;
-        FinishDrag();
-    }
-
-    void OnPointerClick(platform::PointerEventData&) override {
-        if (IsDragging || IsAnyDialogOpen()) return;
-        OnPointerClickEvent.Raise(Self());
-    }
+    // The point on the ground under the finger, in the local space of the object's parent; none when the
+    // finger's ray meets no ground.
+    std::optional<glm::vec3> TryGetLocalPointUnderCursor(const platform::PointerEventData& eventData) const;
 
 protected:
     void SetObjectIndex(int index) { _objectIndex = index; }
+    void OnDestroy() override;
+
+    virtual void RaiseBeginDrag() = 0;
+    virtual void RaiseDrag() = 0;
+    virtual void RaiseEndDrag(DragResult& result) = 0;
+    virtual void RaisePointerClick() = 0;
 
 private:
-    T& Self() { return static_cast<T&>(*this); }
-
-    static const platform::Camera* CameraOf(const platform::PointerEventData& data) {
-        if (const auto* camera = data.PressEventCamera()) return camera;
-        return platform::Camera::Main();
-    }
-
-    bool OwnsDrag(const platform::PointerEventData& data) const {
-        return IsDragging && _isPlacementMode && _isDraggable && !IsAnyDialogOpen() &&
-               data.pointerId == _activePointerId;
-    }
-
-    void FinishDrag() {
-        IsDragging = false;
-        _dragOffsetScreen = {0.0f, 0.0f};
-        DragResult result;
-        OnEndDragEvent.Raise(Self(), result);
-        if (!result.Result && HasGameObject())
-            GetTransform().SetLocalPosition(Hexagonal::ConvertToLocalPosition(Position()));
-        _activePointerId = -1;
-    }
-
-    // The ground point under the finger, in the parent's space: the object floats a fixed distance
-    // above the finger and keeps its sideways offset from it.
-    std::optional<glm::vec3> TryGetLocalPointUnderCursor(const platform::PointerEventData& data) const {
-        const auto* camera = CameraOf(data);
-        if (camera == nullptr) return std::nullopt;
-        const glm::vec2 screen = data.position + _dragOffsetScreen + glm::vec2(0.0f, DragLift());
-        const platform::Ray ray = camera->ScreenPointToRay(screen);
-        const auto distance = platform::Plane::Through({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}).Raycast(ray);
-        if (!distance || *distance <= 0.0f) return std::nullopt;
-        const glm::vec3 world = ray.GetPoint(*distance);
-        if (const auto* parent = GetTransform().Parent()) return parent->InverseTransformPoint(world);
-        return world;
-    }
+    bool CanDrag() const;
+    // Ends this object's drag with the drop refused: the object goes back to its cell.
+    void AbandonDrag();
+    void ReturnToCell();
 
     int _objectIndex = 0;
     bool _isPlacementMode = false;
@@ -157,6 +105,24 @@ private:
     bool _isDraggable = false;
     glm::vec2 _dragOffsetScreen{0.0f};
     int _activePointerId = -1;
+};
+
+template <typename T>
+class AbstractDragableObject : public DragableObjectBase {
+public:
+    platform::Event<T&> OnBeginDragEvent;
+    platform::Event<T&> OnDragEvent;
+    platform::Event<T&, DragResult&> OnEndDragEvent;
+    platform::Event<T&> OnPointerClickEvent;
+
+protected:
+    void RaiseBeginDrag() override { OnBeginDragEvent.Raise(Self()); }
+    void RaiseDrag() override { OnDragEvent.Raise(Self()); }
+    void RaiseEndDrag(DragResult& result) override { OnEndDragEvent.Raise(Self(), result); }
+    void RaisePointerClick() override { OnPointerClickEvent.Raise(Self()); }
+
+private:
+    T& Self() { return static_cast<T&>(*this); }
 };
 
 }  // namespace Game

@@ -42,23 +42,23 @@ int ScaledStat(float base, std::int32_t value, float growth, float step) {
 }  // namespace
 
 std::shared_ptr<UnitData> UnitData::CreateData(const VOHero& hero, int stars, const Hero* barracksHero,
-                                               const std::vector<EffectPtr>* blessingEffects,
+                                               const std::vector<EffectPtr>& blessingEffects,
                                                const std::vector<EffectPtr>& arenaEffects) {
     std::vector<EffectPtr> baseEffects;
-    if (barracksHero != nullptr)
-        baseEffects.insert(baseEffects.end(), barracksHero->SpecialEffectDescList().begin(),
-                           barracksHero->SpecialEffectDescList().end());
-    if (blessingEffects != nullptr)
-        baseEffects.insert(baseEffects.end(), blessingEffects->begin(), blessingEffects->end());
-    const bool worn = barracksHero != nullptr;
+    if (barracksHero != nullptr) baseEffects = barracksHero->SpecialEffectDescList();
+    baseEffects.insert(baseEffects.end(), blessingEffects.begin(), blessingEffects.end());
+    const Hero* worn = barracksHero;
+    const auto plus = [](std::int32_t row, std::int32_t equipment) {
+        return platform::Numbers::SaturatingAdd(row, equipment);
+    };
     return std::make_shared<UnitData>(
-        hero.Kind, UnitTeam::TeamPlayer, hero.Health + (worn ? barracksHero->TotalEquipmentHealth() : 0),
-        hero.DamagePhysical + (worn ? barracksHero->TotalEquipmentDamage() : 0),
-        hero.DamageMagical + (worn ? barracksHero->TotalEquipmentMagickDamage() : 0),
-        hero.Defence + (worn ? barracksHero->TotalEquipmentArmor() : 0),
-        hero.ActionSpeed + (worn ? barracksHero->TotalEquipmentActionSpeed() : 0), stars,
-        hero.CriticalChance + (worn ? barracksHero->TotalEquipmentCriticalChance() : 0.0f),
-        hero.CriticalDamage + (worn ? barracksHero->TotalEquipmentCriticalDamage() : 0.0f), baseEffects, arenaEffects,
+        hero.Kind, UnitTeam::TeamPlayer, plus(hero.Health, worn ? worn->TotalEquipmentHealth() : 0),
+        plus(hero.DamagePhysical, worn ? worn->TotalEquipmentDamage() : 0),
+        plus(hero.DamageMagical, worn ? worn->TotalEquipmentMagickDamage() : 0),
+        plus(hero.Defence, worn ? worn->TotalEquipmentArmor() : 0),
+        plus(hero.ActionSpeed, worn ? worn->TotalEquipmentActionSpeed() : 0), stars,
+        hero.CriticalChance + (worn ? worn->TotalEquipmentCriticalChance() : 0.0f),
+        hero.CriticalDamage + (worn ? worn->TotalEquipmentCriticalDamage() : 0.0f), baseEffects, arenaEffects,
         std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
 }
 

@@ -36,10 +36,10 @@ public:
     const std::vector<VOSpellHitType>& ResistanceList() const override { return _resistanceList; }
     const std::vector<VOSpellHitType>& WeaknessList() const override { return _weaknessList; }
 
-    // A player hero's record from its level row, with the roster hero's equipment and special effects
-    // when one is given, and the blessing's effects when given.
+    // A player hero's record: the level row's stats plus what the roster hero wears, its worn specials and
+    // the blessing's effects as base effects. Without a roster hero the row alone counts.
     static std::shared_ptr<UnitData> CreateData(const VOHero& hero, int stars, const Hero* barracksHero,
-                                                const std::vector<EffectPtr>* blessingEffects,
+                                                const std::vector<EffectPtr>& blessingEffects,
                                                 const std::vector<EffectPtr>& arenaEffects);
     // An enemy's record, its stats scaled by the map's balance row and the level within the map.
     static std::shared_ptr<UnitData> CreateData(const VOEnemy& enemy, const VOBoardMapBalance& balance, int stars,

@@ -128,7 +128,6 @@ void CastleManager::MakeFigure(const std::string& kind) {
 }
 
 void CastleManager::ReleaseInstance() {
-    if (_dragged) BaseDragableObject::IsDragging = false;
     _pagerSubscription.Reset();
     _subscriptions.clear();
     Singleton<CastleManager>::ReleaseInstance();
@@ -281,6 +280,7 @@ CastleCell* CastleManager::RosterCellOf(const Game::Unit& unit) {
 }
 
 void CastleManager::OnBeginDrag(Game::Unit& unit) {
+    unit.SetTop3DLayer(true);
     _dragged = Handle<Game::Unit>(&unit);
     dragCell.reset();
     for (std::size_t i = 0; i < unitCells.size(); ++i)
@@ -316,6 +316,7 @@ void CastleManager::OnDrag(Game::Unit& unit) {
 void CastleManager::OnEndDrag(Game::Unit& unit, DragResult& result) {
     // The castle always puts the figure where it belongs itself.
     result.Result = true;
+    unit.SetTop3DLayer(false);
     const auto target = targetCell;
     dragCell.reset();
     targetCell.reset();
@@ -344,8 +345,14 @@ void CastleManager::OnEndDrag(Game::Unit& unit, DragResult& result) {
 void CastleManager::CancelDrag() {
     auto* unit = _dragged.TryGet();
     if (unit == nullptr) return;
+    // Ended as a drop on nothing: the figure goes back to its roster cell and no squad cell stays lit.
+    _dragged = nullptr;
+    dragCell.reset();
     targetCell.reset();
     unit->CancelDrag();
+    unit->SetTop3DLayer(false);
+    ResetHighlights();
+    if (auto* cell = RosterCellOf(*unit)) AssignCell(*cell, *unit);
 }
 
 void CastleManager::OnClick(Game::Unit& unit) {

@@ -1,12 +1,13 @@
 #include "game/screens/castle/CastleScene.h"
 
+#include "game/combat/board/ArenaDecor.h"
+#include "game/combat/board/ArenaLook.h"
 #include "game/combat/board/CombatTemplates.h"
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/units/Unit.h"
-#include "game/config/Conf.h"
+#include "game/combat/units/UnitFigure.h"
+#include "game/config/LevelRecords.h"
 #include "game/screens/castle/Castle.h"
-#include "game/screens/castle/CastleCourtyard.h"
-#include "game/screens/castle/CastleFigurePicker.h"
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
 #include "game/screens/castle/MainBottomMenu.h"
@@ -14,17 +15,13 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UITimeTicker.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/core/Log.h"
+#include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/BoardLook.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderPipeline.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace Game {
@@ -34,52 +31,31 @@ using platform::Handle;
 
 namespace {
 
-// The courtyard's layout, in the castle's own space: the roster stands behind the squad, the camera
-// looks down on both from the squad's side.
-constexpr glm::vec3 UnitsRootAt{0.0f, 0.0f, 8.6f};
-constexpr glm::vec3 SelectedRootAt{0.0f, 0.0f, 3.6f};
-constexpr glm::vec3 CastleRootAt{4.0f, 0.0f, 7.2f};
+// The courtyard's layout, in the castle's own space (the board's: a cell's corner one unit from its
+// centre): the roster stands behind the squad, the camera looks down on both from the squad's side.
+constexpr glm::vec3 UnitsRootAt{0.5f, 0.0f, 9.4f};
+constexpr glm::vec3 SelectedRootAt{0.5f, 0.0f, 4.2f};
+constexpr glm::vec3 CastleRootAt{4.5f, 0.0f, 8.0f};
 constexpr float CameraPitch = 42.0f;
-
-std::filesystem::path ModelsRoot() { return platform::AssetCatalogue::Root() / "Models"; }
-// Every hero kind gets a unit entry whose figure is the kind's own model.
-void EnsureHeroTemplates(CombatTemplates& templates) {
-    for (const auto& kind : Conf::HeroKindList) {
-        if (templates.GetUnitTemplates(kind) != nullptr) continue;
-        UnitSettingsItem item;
-        item.UnitKind = kind;
-        auto unitTemplate = std::make_shared<UnitTemplate>();
-        unitTemplate->Name = kind;
-        item.UnitTemplate = unitTemplate;
-        templates.unitSettingsItems.push_back(std::move(item));
-    }
-}
+// The courtyard is the dungeon's board look.
+constexpr RegionBiome CourtyardBiome = RegionBiome::Dungeon;
 
 }  // namespace
 
 void CastleScene::Build(platform::Scene&) {
-    platform::BoardLook look;
-    try {
-        look = platform::BoardLook::LoadFile((ModelsRoot() / "Biomes" / "castle.json").string());
-    } catch (const std::exception& e) {
-        platform::Log::Warning("The courtyard's look is missing: {}", e.what());
-    }
-    auto& light = platform::RenderPipeline::Light();
-    light.SetFromEuler(look.lightRotation);
-    light.colour = look.lightColour;
-    light.ambient = look.ambient;
-
     auto& cameraObject = GameObject::Create("CastleCamera");
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.isMain = true;
     camera.orthographic = true;
     camera.orthographicSize = 9.6f;
     camera.farClip = 100.0f;
-    camera.backgroundColour = look.background;
     const glm::quat pitch(glm::radians(glm::vec3(CameraPitch, 0.0f, 0.0f)));
     cameraObject.GetTransform().SetLocalRotation(pitch);
     cameraObject.GetTransform().SetLocalPosition(CastleRootAt - (pitch * glm::vec3(0, 0, 1)) * 40.0f);
-    cameraObject.AddComponent<CastleFigurePicker>();
+    // Heroes take the finger through the colliders round their figures.
+    cameraObject.AddComponent<platform::PhysicsRaycaster>();
+    const auto& look = ArenaLook::ForBiome(CourtyardBiome);
+    ArenaLook::ApplyLight(look);
 
     auto& canvas = CanvasManager::Create();
     auto& uiRoot = canvas.canvas->GetGameObject();
@@ -103,7 +79,7 @@ void CastleScene::Build(platform::Scene&) {
     auto& castleRoot = GameObject::Create("CastleRoot", root);
     castleRoot.GetTransform().SetLocalPosition(CastleRootAt);
     auto& content = GameObject::Create("CastleContent", root);
-    CastleCourtyard::Build(content, look);
+    GameObject::Create("Courtyard", content).AddComponent<ArenaDecor>().Assign(CourtyardBiome);
     auto& unitsRoot = GameObject::Create("UnitsRoot", content);
     unitsRoot.GetTransform().SetLocalPosition(UnitsRootAt);
     auto& selectedRoot = GameObject::Create("SelectedRoot", content);
@@ -115,17 +91,17 @@ void CastleScene::Build(platform::Scene&) {
     auto& manager = root.AddComponent<CastleManager>();
     manager.unitsRoot = Handle<platform::Transform>(&unitsRoot.GetTransform());
     manager.selectedRoot = Handle<platform::Transform>(&selectedRoot.GetTransform());
-    const glm::vec4 rosterStone = look.tileBase;
-    const glm::vec4 squadStone = look.benchTile;
-    manager.cellTemplate =
-        [rosterStone, squadStone,
-         selected = Handle<platform::Transform>(&selectedRoot.GetTransform())](GameObject& parent) -> HexagonalCell& {
-        return CastleCourtyard::MakeCell(parent, selected == &parent.GetTransform() ? squadStone : rosterStone);
+    manager.cellTemplate = [cells = ArenaLook::CellTemplate(look)](GameObject& parent) -> HexagonalCell& {
+        return cells->Instantiate(parent, "CastleCell");
     };
     manager.figureTemplate = [](const UnitTemplate& unitTemplate, GameObject& parent) -> Unit& {
-        return CastleCourtyard::MakeFigure(unitTemplate, parent);
+        auto& object = GameObject::Create(unitTemplate.Name, parent);
+        UnitFigure::CreateUnitFigure(object, unitTemplate);
+        return object.AddComponent<Unit>();
     };
-    if (CombatEnv::HasInstance()) EnsureHeroTemplates(CombatEnv::Instance().CombatPrefabs());
+    // The run store's templates are scene data; the castle brings the game's own table when none is set.
+    if (CombatEnv::HasInstance() && CombatEnv::Instance().combatTemplates.unitSettingsItems.empty())
+        CombatEnv::Instance().combatTemplates = CombatTemplates::Shipped();
 }
 
 }  // namespace Game
