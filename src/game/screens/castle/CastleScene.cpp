@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Game {
@@ -33,9 +34,9 @@ namespace {
 
 // The courtyard's layout, in the castle's own space (the board's: a cell's corner one unit from its
 // centre): the roster stands behind the squad, the camera looks down on both from the squad's side.
-constexpr glm::vec3 UnitsRootAt{0.5f, 0.0f, 9.4f};
-constexpr glm::vec3 SelectedRootAt{0.5f, 0.0f, 4.2f};
-constexpr glm::vec3 CastleRootAt{4.5f, 0.0f, 8.0f};
+constexpr glm::vec3 UnitsRootAt{0.5f, 0.0f, 12.0f};
+constexpr glm::vec3 SelectedRootAt{0.5f, 0.0f, 4.6f};
+constexpr glm::vec3 CastleRootAt{4.5f, 0.0f, 11.7f};
 constexpr float CameraPitch = 42.0f;
 // The courtyard is the dungeon's board look.
 constexpr RegionBiome CourtyardBiome = RegionBiome::Dungeon;
@@ -47,7 +48,8 @@ void CastleScene::Build(platform::Scene&) {
     auto& camera = cameraObject.AddComponent<platform::Camera>();
     camera.isMain = true;
     camera.orthographic = true;
-    camera.orthographicSize = 9.6f;
+    // The courtyard fits the screen's width on tall screens too, as the dialog service keeps it.
+    camera.orthographicSize = std::max(19.2f * 0.5f, camera.Aspect() > 0 ? 10.8f / camera.Aspect() * 0.5f : 0.0f);
     camera.farClip = 100.0f;
     const glm::quat pitch(glm::radians(glm::vec3(CameraPitch, 0.0f, 0.0f)));
     cameraObject.GetTransform().SetLocalRotation(pitch);
@@ -60,9 +62,9 @@ void CastleScene::Build(platform::Scene&) {
     auto& canvas = CanvasManager::Create();
     auto& uiRoot = canvas.canvas->GetGameObject();
     canvas.uiSettings.CellOffsetX = 2.0f;
-    canvas.uiSettings.CellOffsetY = 2.3f;
-    canvas.uiSettings.CastleUnitsUIOffsetY = 228;
-    canvas.uiSettings.CastleSelectedUIOffsetY = 168;
+    canvas.uiSettings.CellOffsetY = 4.2f;
+    canvas.uiSettings.CastleUnitsUIOffsetY = 175;
+    canvas.uiSettings.CastleSelectedUIOffsetY = 215;
     auto& sceneRoot = Theme::Rect("SceneRootPoint", uiRoot);
     sceneRoot.SetAnchoredPosition({0, 120});
     canvas.sceneRootPoint = Handle<platform::RectTransform>(&sceneRoot);

@@ -201,7 +201,7 @@ RegionMapDialog& RegionMapDialog::Build(GameObject& parent) {
     auto& header = Theme::Rect("Header", root.GetGameObject());
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
-    header.SetSizeDelta({0, 260});
+    header.SetSizeDelta({0, 300});
     auto& shade = header.GetGameObject().AddComponent<Picture>();
     shade.SetColor(Hex(0x0E0B1C, 0.45f));
     shade.SetRaycastTarget(false);
@@ -209,14 +209,15 @@ RegionMapDialog& RegionMapDialog::Build(GameObject& parent) {
     title.GetRectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
     title.GetRectTransform().SetPivot({0.5f, 1});
     title.GetRectTransform().SetSizeDelta({640, Theme::RibbonHeight});
-    title.GetRectTransform().SetAnchoredPosition({0, -24});
+    title.GetRectTransform().SetAnchoredPosition({0, -140});
     auto& energy = EnergyBlock::Build("EnergyBlock", header.GetGameObject());
-    energy.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    energy.GetRectTransform().SetAnchoredPosition({0, 60});
+    energy.GetRectTransform().SetAnchors({0, 1}, {0, 1});
+    energy.GetRectTransform().SetPivot({0, 1});
+    energy.GetRectTransform().SetAnchoredPosition({36, -36});
     dialog.m_EnergyBlock = Handle<Game::EnergyBlock>(&energy);
     auto& close = Theme::IconButton("CloseButton", header.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-78, -90});
+    close.GetRectTransform().SetAnchoredPosition({-84, -84});
     dialog.CloseBt = Handle<platform::Button>(&close);
 
     auto& cheat = Theme::Button("CheatIncMaxLevelButton", root.GetGameObject(), ButtonKind::Advert, "", 260);
