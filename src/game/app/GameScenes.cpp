@@ -14,6 +14,7 @@
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
+#include "game/screens/castle/CastleScene.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/Scene.h"
 
@@ -55,6 +56,7 @@ void BuildPreload(platform::Scene& /*scene*/) {
 void GameScenes::Register() {
     platform::SceneManager::Register(Preloader::SceneName, BuildPreload);
     platform::SceneManager::Register(Loader::SceneName, Loader::BuildScene);
+    platform::SceneManager::Register(CastleScene::Name, CastleScene::Build);
 }
 
 void GameScenes::Start() { platform::SceneManager::LoadSceneAsync(Preloader::SceneName).Forget(); }
