@@ -6,6 +6,7 @@
 #include "game/app/SoundManager.h"
 #include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
+#include "game/screens/castle/CastleScene.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
@@ -14,7 +15,6 @@
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
-#include "game/screens/castle/CastleScene.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/Scene.h"
 
