@@ -267,6 +267,7 @@ def build_equipment():
                 rows.append((kind, level, rarity, cls, *equipment_stats(slot, rarity, cls, level), sp1, sp2, ""))
             fusion.append((kind, *items.SLOT_FUSION[slot]))
             text("equipment", kind + "_item", en, ru)
+            text("equipment", kind, en, ru)
         COUNTS["equipments/" + files[slot]] = write("equipments/" + files[slot], header, rows)
     COUNTS["equipments/equip_merge"] = write("equipments/equip_merge",
                                              ["kind", "special1", "special2", "special3", "special4"], fusion)

@@ -123,6 +123,8 @@ for k, en, ru in RESOURCES:
     UI_GROUPS["resources"][k] = (en, ru)
     UI_GROUPS["resources"][k + "_item"] = (en, ru)
     UI_GROUPS["resources"]["lb_not_enough_" + k] = ("Not enough: " + en.lower(), "Не хватает: " + ru.lower())
+    UI_GROUPS["resources"][k + "_range"] = (en + ": __MIN__ to __MAX__", ru + ": от __MIN__ до __MAX__")
+    UI_GROUPS["resources"][k + "_chance"] = (en + ": __CHANCE__% chance", ru + ": шанс __CHANCE__%")
 for r, en, ru in [("common", "Common item", "Обычный предмет"), ("rare", "Rare item", "Редкий предмет"),
                   ("epic", "Epic item", "Эпический предмет"), ("legend", "Legendary item", "Легендарный предмет")]:
     UI_GROUPS["resources"]["sh_lb_equip_" + r] = (en, ru)
@@ -252,6 +254,13 @@ UI_GROUPS["heroes_ui"] = OrderedDict([
     ("info_stat_freezing_title", ("Cold damage", "Урон холодом")),
     ("info_stat_poison_title", ("Poison damage", "Урон ядом")),
     ("info_stat_resources_title", ("Rewards", "Награды")),
+])
+
+UI_GROUPS["info_ui"] = OrderedDict([
+    ("lb_equip_locked", ("This hero cannot wear it", "Этому герою не подходит")),
+    ("lb_unequip_all", ("Take all off", "Снять всё")),
+    ("lb_unit_items", ("Items", "Предметы")),
+    ("lb_unit_story", ("Story", "История")),
 ])
 
 UI_GROUPS["notifications"] = OrderedDict([

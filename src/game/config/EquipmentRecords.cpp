@@ -6,6 +6,8 @@
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
 #include "game/config/VOCost.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/LangHelper.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +57,19 @@ std::shared_ptr<EffectDesc> VOEquipment::AssignSpecial(const char* column) {
                                     column + "'");
     _specialEffectArr.push_back(std::move(effect));
     return desc;
+}
+
+std::optional<std::string> VOEquipment::GetSpecialEquipmentString() const {
+    if (_specialEffectDescArr.empty()) return std::nullopt;
+    const glm::vec4 valueColor = CanvasManager::HasInstance()
+                                     ? CanvasManager::Instance().UISettings().SkillDescValueColor
+                                     : UISettings{}.SkillDescValueColor;
+    std::string text;
+    for (const auto& desc : _specialEffectDescArr) {
+        if (!text.empty()) text += '\n';
+        text += LangHelper::GetEffectDesc(*desc, valueColor);
+    }
+    return text;
 }
 
 bool VOEquipment::Assign() {

@@ -43,6 +43,10 @@ public:
     const std::vector<std::shared_ptr<EffectDesc>>& SpecialEffectDescArr() const { return _specialEffectDescArr; }
     const std::vector<std::shared_ptr<AbstractEffect>>& SpecialEffectArr() const { return _specialEffectArr; }
 
+    // The description of each special, "special" first, one a line, with the values in the UI's value
+    // colour; none when the row has no special.
+    std::optional<std::string> GetSpecialEquipmentString() const;
+
     bool Assign() override;
     bool CheckEqual(const VOEqual& other) const override;
 

@@ -41,6 +41,10 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
+    manager.itemInfoHintPanel =
+        platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
+    manager.equipmentHintPanel =
+        platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     return manager;
 }
@@ -52,6 +56,8 @@ void CanvasManager::Start() {
     FitArea(uiSettings.CameraFitAreaSize.x, uiSettings.CameraFitAreaSize.y);
     BaseDialog::Bg = dialogRectBg;
     if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = itemInfoHintPanel.TryGet()) hint->Hide(true);
+    if (auto* hint = equipmentHintPanel.TryGet()) hint->Hide(true);
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {

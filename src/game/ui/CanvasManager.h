@@ -27,6 +27,8 @@ namespace Game {
 class AlertDialog;
 class SettingsDialog;
 class TextHintPanel;
+class ItemInfoHintPanel;
+class EquipmentHintPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -40,6 +42,8 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
+    platform::Handle<EquipmentHintPanel> equipmentHintPanel;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -49,6 +53,8 @@ public:
 
     const UISettings& UISettings() const { return uiSettings; }
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
+    ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
+    EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,

@@ -1,6 +1,12 @@
 #include "game/ui/Hints.h"
 
+#include "game/config/EquipmentRecords.h"
+#include "game/state/Equipment.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/InfoPanels.h"
+#include "game/ui/LangHelper.h"
+#include "game/ui/MergeStatList.h"
+#include "game/ui/StatBlock.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -162,16 +168,113 @@ std::string HintTrigger::ResolveText(const std::string& text, HintTextType type)
 void HintTrigger::OnPointerDown(platform::PointerEventData&) {
     if (!CanvasManager::HasInstance()) return;
     auto& manager = CanvasManager::Instance();
-    auto* panel = manager.textHintPanel.TryGet();
-    if (panel != nullptr) panel->Hide(true);
+    auto* textPanel = manager.textHintPanel.TryGet();
+    auto* itemPanel = manager.itemInfoHintPanel.TryGet();
+    auto* equipmentPanel = manager.equipmentHintPanel.TryGet();
+    for (HintPanel* panel : {static_cast<HintPanel*>(textPanel), static_cast<HintPanel*>(itemPanel),
+                             static_cast<HintPanel*>(equipmentPanel)})
+        if (panel != nullptr) panel->Hide(true);
     _activeHintPanel.Reset();
+    if (const auto* equipment = dynamic_cast<const EquipmentHintTriggerData*>(_overrideData.get())) {
+        if (!equipment->ExternalObjectData)
+            Hollowgate::Hollowgate::ReportError("HintTrigger",
+                                                "TryShowEquipmentHintPanel: null data.ExternalObjectData");
+        else if (equipmentPanel != nullptr) {
+            equipmentPanel->Show(*equipment->ExternalObjectData, GetRectTransform(), equipment->PreferredSide);
+            _activeHintPanel = platform::Handle<HintPanel>(equipmentPanel);
+            return;
+        }
+    }
+    if (const auto* item = dynamic_cast<const ItemInfoHintTriggerData*>(_overrideData.get())) {
+        if (!item->ExternalObjectData)
+            Hollowgate::Hollowgate::ReportError("HintTrigger",
+                                                "TryShowItemInfoHintPanel: null data.ExternalObjectData");
+        else if (itemPanel != nullptr) {
+            itemPanel->Show(*item->ExternalObjectData, GetRectTransform(), item->PreferredSide);
+            _activeHintPanel = platform::Handle<HintPanel>(itemPanel);
+            return;
+        }
+    }
     const TextHintTriggerData* text = dynamic_cast<const TextHintTriggerData*>(_overrideData.get());
     if (text == nullptr) text = &m_TextHintTriggerData;
     const std::string title = ResolveText(text->TitleText, text->TitleTextType);
     const std::string desc = ResolveText(text->DescriptionText, text->DescriptionTextType);
-    if (panel == nullptr || (title.empty() && desc.empty())) return;
-    panel->Show(title, desc, GetRectTransform(), text->PreferredSide);
-    _activeHintPanel = platform::Handle<HintPanel>(panel);
+    if (textPanel == nullptr || (title.empty() && desc.empty())) return;
+    textPanel->Show(title, desc, GetRectTransform(), text->PreferredSide);
+    _activeHintPanel = platform::Handle<HintPanel>(textPanel);
+}
+
+ItemInfoHintPanel& ItemInfoHintPanel::Build(platform::GameObject& parent) {
+    auto& rect = Theme::Rect("ItemInfoHintPanel", parent);
+    rect.SetSizeDelta({900, 0});
+    Theme::Column(rect.GetGameObject(), 0);
+    rect.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& hint = rect.GetGameObject().AddComponent<ItemInfoHintPanel>();
+    auto& panel = ItemInfoPanel::Build(rect.GetGameObject());
+    hint.m_ItemInfoPanel = platform::Handle<ItemInfoPanel>(&panel);
+    rect.GetGameObject().SetActive(false);
+    return hint;
+}
+
+void ItemInfoHintPanel::Show(const ItemInfoPanelData& data, const RectTransform& target, HintSide preferredSide) {
+    if (auto* panel = m_ItemInfoPanel.TryGet()) panel->Assign(std::make_shared<ItemInfoPanelData>(data));
+    InternalShow(target, preferredSide);
+}
+
+EquipmentHintPanel& EquipmentHintPanel::Build(platform::GameObject& parent) {
+    auto& panel = Theme::Panel("EquipmentHintPanel", parent, PanelKind::Raised);
+    panel.GetRectTransform().SetSizeDelta({840, 0});
+    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
+    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    panel.SetRaycastTarget(false);
+    auto& hint = panel.GetGameObject().AddComponent<EquipmentHintPanel>();
+    auto& title = Theme::Label("Title", panel.GetGameObject(), "", TextRole::Heading);
+    auto& locked = Theme::Label("Locked", panel.GetGameObject(), "lb_equip_locked", TextRole::Body);
+    locked.SetColor(Theme::DangerColor);
+    auto& stats = StatBlocks::Build(panel.GetGameObject());
+    auto& special = Theme::Label("Special", panel.GetGameObject(), "", TextRole::Body);
+    special.SetFontSize(Theme::SmallSize);
+    auto& merge = MergeStatList::Build(panel.GetGameObject());
+    hint.m_TitleLabel = platform::Handle<UIText>(&title);
+    hint.m_LockedLabel = platform::Handle<UIText>(&locked);
+    hint.m_StatBlocks = platform::Handle<StatBlocks>(&stats);
+    hint.m_SpecialLabel = platform::Handle<UIText>(&special);
+    hint.m_MergeStatList = platform::Handle<MergeStatList>(&merge);
+    panel.GetGameObject().SetActive(false);
+    return hint;
+}
+
+void EquipmentHintPanel::Show(const EquipmentHintPanelData& data, const RectTransform& target, HintSide preferredSide) {
+    if (auto* label = m_LockedLabel.TryGet()) label->GetGameObject().SetActive(!data.CanUse);
+    const auto& item = data.Equipment;
+    if (auto* label = m_TitleLabel.TryGet())
+        label->SetText(item ? Hollowgate::Lang::Instance().GetString(item->Kind) : std::string());
+    if (auto* stats = m_StatBlocks.TryGet()) {
+        if (item) stats->Assign(*item);
+        else
+            stats->Clear();
+    }
+    const auto* row = item ? item->EquipmentData.get() : nullptr;
+    if (auto* label = m_SpecialLabel.TryGet()) {
+        // The item's own specials, each as its effect reads.
+        std::string special;
+        if (row != nullptr)
+            for (const auto& desc : row->SpecialEffectDescArr()) {
+                if (!desc) continue;
+                if (!special.empty()) special += "\n";
+                special += LangHelper::GetEffectDesc(*desc, CanvasManager::Instance().UISettings().SkillDescValueColor);
+            }
+        label->SetText(special);
+        label->GetGameObject().SetActive(!special.empty());
+    }
+    if (auto* merge = m_MergeStatList.TryGet()) {
+        const bool hasFusion = row != nullptr && row->FusionSpecial != nullptr;
+        merge->GetGameObject().SetActive(hasFusion);
+        if (hasFusion) merge->Assign(item->Fusion, *row->FusionSpecial, false);
+    }
+    InternalShow(target, preferredSide);
 }
 
 void HintTrigger::OnPointerUp(platform::PointerEventData&) {

@@ -17,6 +17,11 @@ class CanvasGroup;
 namespace Game {
 
 class UIText;
+class Equipment;
+class ItemInfoPanel;
+class MergeStatList;
+class StatBlocks;
+struct ItemInfoPanelData;
 
 enum class HintTextType : int { LangKey = 0, Raw = 1 };
 
@@ -73,12 +78,47 @@ struct TextHintTriggerData : HintTriggerData {
     HintTextType DescriptionTextType = HintTextType::LangKey;
 };
 
+// One owned equipment item to explain, and whether the hero at hand may wear it.
+struct EquipmentHintPanelData {
+    std::shared_ptr<Game::Equipment> Equipment;
+    bool CanUse = true;
+};
+
+struct ItemInfoHintTriggerData : HintTriggerData {
+    std::shared_ptr<ItemInfoPanelData> ExternalObjectData;
+};
+
+struct EquipmentHintTriggerData : HintTriggerData {
+    std::shared_ptr<EquipmentHintPanelData> ExternalObjectData;
+};
+
+// The description of a combat item, held next to the item's cell.
+class ItemInfoHintPanel : public HintPanel {
+public:
+    platform::Handle<ItemInfoPanel> m_ItemInfoPanel;
+    static ItemInfoHintPanel& Build(platform::GameObject& parent);
+    void Show(const ItemInfoPanelData& data, const platform::RectTransform& target, HintSide preferredSide);
+};
+
+// One equipment item: its name, stats, special and fusion specials, and whether it is locked.
+class EquipmentHintPanel : public HintPanel {
+public:
+    platform::Handle<UIText> m_LockedLabel;
+    platform::Handle<UIText> m_TitleLabel;
+    platform::Handle<StatBlocks> m_StatBlocks;
+    platform::Handle<UIText> m_SpecialLabel;
+    platform::Handle<MergeStatList> m_MergeStatList;
+    static EquipmentHintPanel& Build(platform::GameObject& parent);
+    void Show(const EquipmentHintPanelData& data, const platform::RectTransform& target, HintSide preferredSide);
+};
+
 class HintTrigger : public platform::UIBehaviour,
                     public platform::IPointerDownHandler,
                     public platform::IPointerUpHandler {
 public:
     TextHintTriggerData m_TextHintTriggerData;
     void Assign(std::shared_ptr<HintTriggerData> overrideData) { _overrideData = std::move(overrideData); }
+    const std::shared_ptr<HintTriggerData>& OverrideData() const { return _overrideData; }
     void OnPointerDown(platform::PointerEventData& data) override;
     void OnPointerUp(platform::PointerEventData& data) override;
     static std::string ResolveText(const std::string& text, HintTextType type);

@@ -12,6 +12,7 @@ std::array<std::string, 32>& Names() {
         n[LayerMask::Default] = "Default";
         n[LayerMask::UI] = "UI";
         n[LayerMask::UI3D] = "UI3D";
+        n[LayerMask::Top3D] = "Top3D";
         return n;
     }();
     return names;

@@ -12,6 +12,8 @@ public:
     static constexpr int Default = 0;
     static constexpr int UI = 5;
     static constexpr int UI3D = 8;
+    // Board figures held by a finger, drawn over the board.
+    static constexpr int Top3D = 9;
 
     // The layer's index, or -1 for a name no layer has.
     static int NameToLayer(std::string_view name);

@@ -7,6 +7,9 @@
 #include "game/combat/passives/UnitPassives.h"
 #include "game/config/Conf.h"
 #include "game/config/VOCost.h"
+#include "game/ui/LangHelper.h"
+#include "game/ui/UIHelper.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "support/TestSupport.h"
 
@@ -269,3 +272,24 @@ TEST_F(ShippedContent, TheCastleTutorialsFindTheirRewards) {
 }
 
 }  // namespace
+
+TEST_F(ShippedContent, EquipmentSpecialsAreDescribedOneALine) {
+    Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
+    const VOEquipment* plain = nullptr;
+    const VOEquipment* both = nullptr;
+    for (const auto* table :
+         {&Conf::AccessoryList, &Conf::ArmorsList, &Conf::BootsList, &Conf::GlovesList, &Conf::HelmetsList})
+        for (const auto& row : *table) {
+            if (row->SpecialEffectDescArr().empty() && !plain) plain = row.get();
+            if (row->SpecialEffectDescArr().size() == 2 && !both) both = row.get();
+        }
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(plain->GetSpecialEquipmentString(), std::nullopt);
+    const auto text = both->GetSpecialEquipmentString();
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::count(text->begin(), text->end(), '\n'), 1) << *text;
+    EXPECT_EQ(text->substr(0, text->find('\n')),
+              LangHelper::GetEffectDesc(*both->SpecialEffectDescArr()[0], UISettings{}.SkillDescValueColor));
+    EXPECT_EQ(text->find("__"), std::string::npos) << *text;
+}

@@ -17,6 +17,7 @@ class EffectDesc;
 
 class OnStartManaPassive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnStartManaPassive(std::string kind, std::int32_t mana) : AbstractUnitPassive(std::move(kind)), _mana(mana) {}
     std::int32_t Mana() const { return _mana; }
     void OnStart(Unit& unit) override;
@@ -27,6 +28,7 @@ private:
 
 class OnStartShieldPassive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnStartShieldPassive(std::string kind, std::int32_t shieldMultiplier)
         : AbstractUnitPassive(std::move(kind)), _shieldMultiplier(shieldMultiplier) {}
     std::int32_t ShieldMultiplier() const { return _shieldMultiplier; }
@@ -39,6 +41,7 @@ private:
 // The value is the range in hexes and the cooldown in seconds.
 class OnDistanceActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnDistanceActive(std::string kind, const std::vector<std::string>& value);
     std::int32_t Range() const { return _range; }
     float Cooldown() const { return _cooldown; }
@@ -53,6 +56,7 @@ private:
 
 class OnCooldownActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnCooldownActive(std::string kind, float cooldown) : AbstractUnitPassive(std::move(kind)), _cooldown(cooldown) {}
     float Cooldown() const { return _cooldown; }
     void OnStart(Unit& unit) override;
@@ -66,6 +70,7 @@ private:
 
 class OnAttackCountActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnAttackCountActive(std::string kind, std::int32_t attacksToActivate)
         : AbstractUnitPassive(std::move(kind)), _attacksToActivate(attacksToActivate) {}
     std::int32_t AttacksToActivate() const { return _attacksToActivate; }
@@ -81,6 +86,7 @@ private:
 // Adds a permanent effect; the value is its descriptor.
 class ApplyEffectPassive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     ApplyEffectPassive(std::string kind, const std::string& value);
     const std::string& EffectKind() const;
     // A fresh effect for every start, so that its state never carries over into another level.
@@ -92,6 +98,7 @@ private:
 
 class OnDeathFullManaActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     explicit OnDeathFullManaActive(std::string kind) : AbstractUnitPassive(std::move(kind)) {}
     // A unit that dies with a full mana bar bursts its active area skill on its own cell.
     void OnDeathCastActive(Unit& unit, AreaSkill* skillTemplate) override;
@@ -100,6 +107,7 @@ public:
 // The value is an item type word and a descriptor: each carried item of that type adds the effect.
 class BuffExtraEffectPassive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     BuffExtraEffectPassive(std::string kind, const std::vector<std::string>& value);
     BuffType Type() const { return _type; }
     const std::shared_ptr<AbstractEffect>& Effect() const { return _effect; }
@@ -113,6 +121,7 @@ private:
 
 class OnMeleeDamageTakenActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     OnMeleeDamageTakenActive(std::string kind, std::int32_t cooldown)
         : AbstractUnitPassive(std::move(kind)), _cooldown(static_cast<float>(cooldown)) {}
     float Cooldown() const { return _cooldown; }
@@ -128,6 +137,7 @@ private:
 
 class OnKillActive : public AbstractUnitPassive {
 public:
+    std::string GetPassiveDesc(Unit& unit) override;
     explicit OnKillActive(std::string kind) : AbstractUnitPassive(std::move(kind)) {}
     // Every kill bursts the unit's active area skill on the cell of the unit it killed.
     void OnKillCastActive(Unit& unit, Unit& killed, AreaSkill* skillTemplate) override;

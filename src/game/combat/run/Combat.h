@@ -15,8 +15,24 @@
 
 namespace Game {
 
+class CombatUI;
+
 class Combat : public Singleton<Combat> {
 public:
+    // Set when the scene is built.
+    platform::Handle<Game::CombatUI> combatUI;
+
+    // The play button: one round, not awaited.
+    void OnPlay();
+    // The HUD's board buttons.
+    void OnPullHero();
+    void OnBuyPlacementLimit();
+    void OnSortSpawn();
+    void OnMergeSpawnHeroes();
+    void OnMergeSpawnItems();
+
+    Game::CombatUI* CombatUI() const { return combatUI.TryGet(); }
+
     static inline platform::Event<float> UpdateTick;
     static inline platform::Event<float> GameEarlyTick;
     static inline platform::Event<float> GameMovementTick;

@@ -10,6 +10,7 @@
 
 namespace Game {
 
+class DragableMaterialHandler;
 struct BuffTemplate;
 
 class BuffSource : public AbstractObjectSource {
@@ -23,11 +24,20 @@ public:
 
 class Buff : public AbstractDragableObject<Buff> {
 public:
+    Buff();
+    ~Buff() override;
     void Init(const BuffSource& source);
     const std::shared_ptr<IBuffData>& Data() const { return _data; }
+    // Switches the item's look to see-through while something it cannot join is dragged; made at start.
+    DragableMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<IBuffData> _data;
+    std::unique_ptr<DragableMaterialHandler> _materialHandler;
 };
 
 }  // namespace Game

@@ -66,6 +66,11 @@ public:
         _isMoving = moving;
         _movePosition = destination;
     }
+    // The world point over the figure's head where its health bar hangs.
+    glm::vec3 HealthBarPosition() const {
+        constexpr float barHeight = 2.1f;
+        return GetTransform().Position() + glm::vec3(0.0f, barHeight * GetTransform().LossyScale().y, 0.0f);
+    }
     double GlobalCooldown() const { return _globalCooldown; }
     void SetGlobalCooldown(double tick) { _globalCooldown = tick; }
     int CurrentTargetIndex() const { return _currentTargetIndex; }
@@ -136,6 +141,9 @@ public:
     // the attack animations a cast plays, and the victory, upgrade and hit reactions.
     UnitAnimator* Animator() const;
     UnitMaterialHandler* MaterialHandler() const { return _materialHandler.get(); }
+    // While dragged the figure is drawn on the "Top3D" layer, over the board.
+    bool IsTop3DLayer() const { return _isTop3DLayer; }
+    void SetTop3DLayer(bool value);
     // The hit of the cast lands through hit, once, from this play only, and not once its token is cancelled.
     platform::Task<void> PlayAttack1(platform::Handle<platform::Transform> rotationTarget,
                                      platform::CancellationToken rotationCt, float gcdTicks,
@@ -189,6 +197,7 @@ private:
     bool _isUntargetable = false;
     bool _deathRaised = false;
     bool _stealthLookShown = false;
+    bool _isTop3DLayer = false;
     bool _playSpawnVFX = false;
     bool _playSpawnAnimation = false;
     EffectLists _effects;

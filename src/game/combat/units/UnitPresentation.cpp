@@ -10,6 +10,8 @@
 #include "game/combat/units/UnitMaterialHandler.h"
 #include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "platform/core/Log.h"
+#include "platform/render/LayerMask.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
@@ -37,6 +39,16 @@ void Unit::InitPresentation() {
     if (!HasGameObject()) return;
     if (_materialHandler) _materialHandler->Dispose();
     _materialHandler = std::make_unique<UnitMaterialHandler>(*this);
+}
+
+void Unit::SetTop3DLayer(bool value) {
+    if (_isTop3DLayer == value) return;
+    _isTop3DLayer = value;
+    if (!HasGameObject()) return;
+    const int layer = value ? platform::LayerMask::NameToLayer("Top3D") : platform::LayerMask::Default;
+    if (layer < 0) return;
+    for (auto* renderer : GetGameObject().GetComponentsInChildren<platform::Renderer>(true))
+        renderer->GetGameObject().SetLayer(layer);
 }
 
 void Unit::DisposePresentation() {
