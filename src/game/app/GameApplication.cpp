@@ -1,6 +1,6 @@
 #include "game/app/GameApplication.h"
 
-#include "game/screens/castle/CastleScene.h"
+#include "game/app/GameScenes.h"
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -14,7 +14,6 @@
 #include "platform/render/WindowEvents.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/TextResources.h"
 
@@ -90,7 +89,9 @@ void GameApplication::StartPlatform(const LaunchOptions& options) {
     platform::GameObject::DontDestroyOnLoad(input);
     input.AddComponent<platform::EventSystem>();
 
-    platform::SceneManager::Register(CastleScene::Name, CastleScene::Build);
+    // The first scene brings up the services and runs the start-up behind the loading screen.
+    GameScenes::Register();
+    GameScenes::Start();
 }
 
 void GameApplication::Stop() {

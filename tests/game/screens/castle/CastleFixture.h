@@ -5,6 +5,7 @@
 
 #include "../../state/StateFixture.h"
 
+#include "game/app/Loader.h"
 #include "game/app/MainManager.h"
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/units/Unit.h"
@@ -65,6 +66,7 @@ protected:
         auto& main = platform::GameObject::Create("MainManager");
         platform::GameObject::DontDestroyOnLoad(main);
         mainManager = &main.AddComponent<Game::MainManager>();
+        platform::SceneManager::Register(Game::Loader::SceneName, Game::Loader::BuildScene);
         platform::SceneManager::Register(Game::CastleScene::Name, Game::CastleScene::Build);
         platform::SceneManager::Register(
             "Combat", [](platform::Scene&) { platform::GameObject::Create("Combat").AddComponent<CombatStandIn>(); });
@@ -93,7 +95,13 @@ protected:
 
     void OpenCastle() {
         mainManager->ChangeScene(Game::SceneVariance::Castle, nullptr).Forget();
-        RunFrames(4);
+        // Behind the loading screen the castle prepares; it plays once the screen is gone.
+        for (int frame = 0;
+             frame < 600 && !(Game::Castle::HasInstance() &&
+                              Game::Castle::Instance().CastleSceneVariant() == Game::CastleSceneVariant::Battle);
+             ++frame)
+            RunFrames(1);
+        RunFrames(2);
         ASSERT_TRUE(Game::Castle::HasInstance());
         manager = &Game::CastleManager::Instance();
         hud = &Game::Castle::Instance().CastleUI();
