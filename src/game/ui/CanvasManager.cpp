@@ -4,11 +4,17 @@
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/screens/castle/Castle.h"
+#include "game/screens/combat/MasteryDialogs.h"
+#include "game/screens/combat/RoundDialogs.h"
+#include "game/screens/combat/ShopItemsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/screens/region_map/EnterDungeon.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/screens/region_map/RegionMap.h"
 #include "game/screens/shop/ReturnsDialog.h"
+#include "game/state/BlessingEnv.h"
+#include "game/state/CombatEnv.h"
+#include "game/state/DungeonEnv.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
@@ -73,6 +79,24 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     };
     manager.shopOpenChestDialog = [](platform::GameObject& at) -> ShopOpenChestDialog& {
         return ShopOpenChestDialog::Build(at);
+    };
+    using Result = CombatResultDialog::Template;
+    const auto result = [](Result kind) {
+        return [kind](platform::GameObject& at) -> CombatResultDialog& { return CombatResultDialog::Build(at, kind); };
+    };
+    manager.levelVictoryCombatDialog = result(Result::LevelVictory);
+    manager.stageVictoryCombatDialog = result(Result::StageVictory);
+    manager.fullDefeatCombatDialog = result(Result::FullDefeat);
+    manager.attemptDefeatCombatDialog = result(Result::AttemptDefeat);
+    manager.resurrectionDialog = [](platform::GameObject& at) -> ResurrectionDialog& {
+        return ResurrectionDialog::Build(at);
+    };
+    manager.selectMasteryDialog = [](platform::GameObject& at) -> SelectMasteryDialog& {
+        return SelectMasteryDialog::Build(at);
+    };
+    manager.shopItemsDialog = [](platform::GameObject& at) -> ShopItemsDialog& { return ShopItemsDialog::Build(at); };
+    manager.masteryListDialog = [](platform::GameObject& at) -> MasteryListDialog& {
+        return MasteryListDialog::Build(at);
     };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
@@ -347,5 +371,63 @@ void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const Co
 }
 
 ReturnsDialog* CanvasManager::FindYouReceivedDialog() { return FindDialog<ReturnsDialog>(0); }
+
+void CanvasManager::ShowLevelVictoryCombatDialog(std::function<void()> callback,
+                                                 const std::vector<std::shared_ptr<VOCost>>& rewards) {
+    ShowCombatResultDialog(levelVictoryCombatDialog, std::move(callback), &rewards);
+}
+
+void CanvasManager::ShowStageVictoryCombatDialog(std::function<void()> callback) {
+    ShowCombatResultDialog(stageVictoryCombatDialog, std::move(callback), nullptr);
+}
+
+void CanvasManager::ShowFullDefeatCombatDialog(std::function<void()> callback,
+                                               const std::vector<std::shared_ptr<VOCost>>& rewards) {
+    ShowCombatResultDialog(fullDefeatCombatDialog, std::move(callback), &rewards);
+}
+
+void CanvasManager::ShowAttemptDefeatCombatDialog(std::function<void()> callback) {
+    ShowCombatResultDialog(attemptDefeatCombatDialog, std::move(callback), nullptr);
+}
+
+void CanvasManager::ShowCombatResultDialog(const DialogTemplate<CombatResultDialog>& prefab,
+                                           std::function<void()> callback,
+                                           const std::vector<std::shared_ptr<VOCost>>* rewards) {
+    auto& dialog = ShowDialog<CombatResultDialog>(prefab);
+    dialog.Assign(rewards);
+    if (callback) dialog.OnClose.Add(std::move(callback));
+}
+
+ResurrectionDialog& CanvasManager::ShowResurrectionDialog(std::function<void()> onResurrection,
+                                                          std::function<void()> onClose) {
+    auto& dialog = ShowDialog<ResurrectionDialog>(resurrectionDialog,
+                                                  std::make_shared<ResurrectionMediator>(std::move(onResurrection)));
+    if (onClose) dialog.OnClose.Add(std::move(onClose));
+    return dialog;
+}
+
+void CanvasManager::ShowSelectMasteryDialog(int masteryLevel,
+                                            const std::vector<std::shared_ptr<VOCombatMastery>>& masteries) {
+    ShowDialog<SelectMasteryDialog>(selectMasteryDialog,
+                                    std::make_shared<SelectMasteryMediator>(masteryLevel, &masteries));
+}
+
+void CanvasManager::ShowShopItemsDialog(ShopItemsDialogData data) {
+    ShowDialog<ShopItemsDialog>(shopItemsDialog, std::make_shared<ShopItemsMediator>(std::move(data)));
+}
+
+MasteryListDialog& CanvasManager::ShowMasteryListDialog() {
+    auto& dialog = ShowDialog<MasteryListDialog>(masteryListDialog);
+    const auto* run = CombatEnv::HasInstance() ? &CombatEnv::Instance() : nullptr;
+    const auto* masteries = run != nullptr ? &run->SelectedMasteryItems() : nullptr;
+    const VODungeonEffect* dungeon = nullptr;
+    if (run != nullptr && run->InDungeon() && DungeonEnv::HasInstance())
+        dungeon = DungeonEnv::Instance().Effects().get();
+    std::vector<std::shared_ptr<EffectDesc>> blessing;
+    if (BlessingEnv::HasInstance()) blessing = BlessingEnv::Instance().GetCombatEffects();
+    const int level = static_cast<int>(masteries != nullptr ? masteries->size() : 0) + 1;
+    dialog.Assign(level, masteries, dungeon, &blessing);
+    return dialog;
+}
 
 }  // namespace Game

@@ -42,8 +42,16 @@ class BuffDialog;
 class HeroDialog;
 class HeroExtraInfoDialog;
 class Unit;
+class CombatResultDialog;
+class MasteryListDialog;
+class ResurrectionDialog;
+class SelectMasteryDialog;
 class SettingsDialog;
 struct EnterLevelArgs;
+class ShopItemsDialog;
+class VOCombatMastery;
+class VOCost;
+struct ShopItemsDialogData;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -78,6 +86,14 @@ public:
     DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
     DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
     DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
+    DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
+    DialogTemplate<CombatResultDialog> attemptDefeatCombatDialog;
+    DialogTemplate<ResurrectionDialog> resurrectionDialog;
+    DialogTemplate<SelectMasteryDialog> selectMasteryDialog;
+    DialogTemplate<ShopItemsDialog> shopItemsDialog;
+    DialogTemplate<MasteryListDialog> masteryListDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -161,6 +177,20 @@ public:
     ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
     void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
     static ReturnsDialog* FindYouReceivedDialog();
+
+    // The run's dialogs.
+    void ShowLevelVictoryCombatDialog(std::function<void()> callback,
+                                      const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowStageVictoryCombatDialog(std::function<void()> callback);
+    void ShowFullDefeatCombatDialog(std::function<void()> callback,
+                                    const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowAttemptDefeatCombatDialog(std::function<void()> callback);
+    void ShowCombatResultDialog(const DialogTemplate<CombatResultDialog>& prefab, std::function<void()> callback,
+                                const std::vector<std::shared_ptr<VOCost>>* rewards);
+    ResurrectionDialog& ShowResurrectionDialog(std::function<void()> onResurrection, std::function<void()> onClose);
+    void ShowSelectMasteryDialog(int masteryLevel, const std::vector<std::shared_ptr<VOCombatMastery>>& masteries);
+    void ShowShopItemsDialog(ShopItemsDialogData data);
+    MasteryListDialog& ShowMasteryListDialog();
 
     void Init() {}
     void Dispose() {}
