@@ -189,6 +189,7 @@ UI_GROUPS["castle"] = OrderedDict([
     ("bt_play", ("Play", "Играть")),
     ("lb_region_1", ("Ember Vale", "Долина Углей")),
     ("lb_map_n", ("Map __VALUE__", "Карта __VALUE__")),
+    ("lb_victory_rewards", ("Rewards for victory", "Награды за победу")),
     ("bt_enter", ("Fight!", "В бой!")),
     ("lb_dungeon_progress", ("Levels cleared today", "Пройдено сегодня")),
     ("bt_take_rewards", ("Collect", "Забрать")),

@@ -38,6 +38,7 @@ constexpr glm::vec3 UnitsRootAt{0.5f, 0.0f, 12.0f};
 constexpr glm::vec3 SelectedRootAt{0.5f, 0.0f, 4.6f};
 constexpr glm::vec3 CastleRootAt{4.5f, 0.0f, 11.7f};
 constexpr float CameraPitch = 42.0f;
+constexpr float RootLift = 1.2f;
 // The courtyard is the dungeon's board look.
 constexpr RegionBiome CourtyardBiome = RegionBiome::Dungeon;
 
@@ -53,7 +54,9 @@ void CastleScene::Build(platform::Scene&) {
     camera.farClip = 100.0f;
     const glm::quat pitch(glm::radians(glm::vec3(CameraPitch, 0.0f, 0.0f)));
     cameraObject.GetTransform().SetLocalRotation(pitch);
-    cameraObject.GetTransform().SetLocalPosition(CastleRootAt - (pitch * glm::vec3(0, 0, 1)) * 40.0f);
+    // The castle's root shows a little above the middle of the screen, where the HUD leaves room.
+    cameraObject.GetTransform().SetLocalPosition(CastleRootAt - (pitch * glm::vec3(0, 0, 1)) * 40.0f -
+                                                 (pitch * glm::vec3(0, 1, 0)) * RootLift);
     // Heroes take the finger through the colliders round their figures.
     cameraObject.AddComponent<platform::PhysicsRaycaster>();
     const auto& look = ArenaLook::ForBiome(CourtyardBiome);
@@ -65,9 +68,6 @@ void CastleScene::Build(platform::Scene&) {
     canvas.uiSettings.CellOffsetY = 4.2f;
     canvas.uiSettings.CastleUnitsUIOffsetY = 175;
     canvas.uiSettings.CastleSelectedUIOffsetY = 215;
-    auto& sceneRoot = Theme::Rect("SceneRootPoint", uiRoot);
-    sceneRoot.SetAnchoredPosition({0, 120});
-    canvas.sceneRootPoint = Handle<platform::RectTransform>(&sceneRoot);
     uiRoot.AddComponent<UITimeTicker>();
 
     // The HUD draws under the dialogs; the menu sits among them, so that it can rise above a mode's one.

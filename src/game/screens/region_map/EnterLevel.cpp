@@ -105,7 +105,7 @@ EnterLevelDialog& EnterLevelDialog::Build(GameObject& parent) {
     Theme::Size(energy.GetGameObject(), 300, 84);
     dialog.m_EnergyBlock = Handle<EnergyBlock>(&energy);
 
-    auto& rewardsTitle = Theme::Label("RewardsTitle", panel.GetGameObject(), "lb_rewards", TextRole::Quiet);
+    auto& rewardsTitle = Theme::Label("RewardsTitle", panel.GetGameObject(), "lb_victory_rewards", TextRole::Quiet);
     Theme::Size(rewardsTitle.GetGameObject(), 860, 52);
     auto& well = Theme::Panel("Rewards", panel.GetGameObject(), PanelKind::Well);
     Theme::Size(well.GetGameObject(), 860, 0);

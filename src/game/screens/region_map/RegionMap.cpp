@@ -69,10 +69,11 @@ RegionContent& BuildFirstRegion(GameObject& parent) {
     content.m_LevelPointsContainer = Handle<platform::RectTransform>(&points);
     for (int i = 0; i < 12; ++i) {
         auto& point = LevelPoint::Build(fmt::format("LevelPoint{}", i + 1), points.GetGameObject());
-        const glm::vec2 stop = RoadStops[static_cast<std::size_t>(i % 6)];
+        const glm::vec2 stop = RoadStops[static_cast<std::size_t>(i) % RoadStops.size()];
         auto& rect = point.GetRectTransform();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetAnchoredPosition({stop.x, stop.y + TileHeight * static_cast<float>(i / 6)});
+        const int tile = i / static_cast<int>(RoadStops.size());  // which picture of the valley
+        rect.SetAnchoredPosition({stop.x, stop.y + TileHeight * static_cast<float>(tile)});
         content.m_LevelPoints.emplace_back(&point);
     }
     return content;

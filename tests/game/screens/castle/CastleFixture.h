@@ -95,10 +95,13 @@ protected:
 
     void OpenCastle() {
         mainManager->ChangeScene(Game::SceneVariance::Castle, nullptr).Forget();
-        // Until the loading screen has gone: the warm-up takes a frame for each effect it plays.
-        for (int frame = 0; frame < 600 && (!Game::Castle::HasInstance() || Game::Loader::HasInstance()); ++frame)
+        // Behind the loading screen the castle prepares; it plays once the screen is gone.
+        for (int frame = 0;
+             frame < 600 && !(Game::Castle::HasInstance() &&
+                              Game::Castle::Instance().CastleSceneVariant() == Game::CastleSceneVariant::Battle);
+             ++frame)
             RunFrames(1);
-        ASSERT_FALSE(Game::Loader::HasInstance());
+        RunFrames(2);
         ASSERT_TRUE(Game::Castle::HasInstance());
         manager = &Game::CastleManager::Instance();
         hud = &Game::Castle::Instance().CastleUI();

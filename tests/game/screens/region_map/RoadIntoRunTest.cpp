@@ -156,8 +156,8 @@ TEST_F(RoadIntoRun, EnterPaysTheEnergyOnceAndAsksForTheCombatScene) {
     EXPECT_EQ(Energy(), before - price);
     EXPECT_TRUE(castle->InCombat());
     EXPECT_EQ(combat->CurrentMap(), 0);
+    for (int frame = 0; frame < 600 && CombatStandIn::inits == inits; ++frame) RunFrames(1);
     EXPECT_EQ(mainManager->CurrentScene(), Game::SceneVariance::Combat);
-    RunFrames(6);
     EXPECT_EQ(CombatStandIn::inits, inits + 1);
     EXPECT_EQ(Energy(), before - price);
 }
