@@ -94,7 +94,8 @@ void CastleScene::Build(platform::Scene&) {
     manager.unitsRoot = Handle<platform::Transform>(&unitsRoot.GetTransform());
     manager.selectedRoot = Handle<platform::Transform>(&selectedRoot.GetTransform());
     manager.cellTemplate = [cells = ArenaLook::CellTemplate(look)](GameObject& parent) -> HexagonalCell& {
-        return cells->Instantiate(parent, "CastleCell");
+        // The courtyard shades every cell alike.
+        return cells->Instantiate(parent, "CastleCell", CellPosition{});
     };
     manager.figureTemplate = [](const UnitTemplate& unitTemplate, GameObject& parent) -> Unit& {
         auto& object = GameObject::Create(unitTemplate.Name, parent);
