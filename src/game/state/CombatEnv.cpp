@@ -314,7 +314,14 @@ void CombatEnv::ResetContent() {
     _wasResurrection = false;
 }
 
+void CombatEnv::EnsureTemplates() {
+    const auto& set = combatTemplates;
+    if (set.unitSettingsItems.empty() && set.buffSettingsItems.empty() && set.obstacleSettingsItems.empty())
+        combatTemplates = Game::CombatTemplates::Shipped();
+}
+
 void CombatEnv::InitContent() {
+    EnsureTemplates();
     _placementLimit = References::COMBAT_UNIT_LIMIT;
     _coins = References::COMBAT_START_COINS;
     _tries = References::COMBAT_TRIES;
@@ -378,6 +385,7 @@ void CombatEnv::LoadContent(CombatSave& record) {
     _currentLevel = record.CurrentLevel;
     _inDungeon = record.InDungeon;
     _currentMap = record.CurrentMap;
+    EnsureTemplates();
     LoadBoard(record);
     if (record.masteryBonuses) {
         for (const auto& [kind, rarity] : *record.masteryBonuses) {

@@ -66,8 +66,8 @@ public:
     using BuffSourcePtr = std::shared_ptr<BuffSource>;
     using UnitSourcePtr = std::shared_ptr<UnitSource>;
 
-    // The templates the board's units and items are made from; set before the stores load, since a
-    // stored board is rebuilt from them.
+    // The templates the board's units and items are made from. A stored board is rebuilt from them, so
+    // a set left empty when the store loads or starts afresh becomes the game's shipped set.
     Game::CombatTemplates combatTemplates;
 
     // A new run on a map (neither start saves; the caller does).
@@ -147,6 +147,7 @@ private:
     std::vector<SourcePtr>::iterator FindSource(CellPosition cell);
     std::vector<std::shared_ptr<AbstractEffect>> DayEffectsFor(UnitTeam team) const;
     void LoadBoard(const CombatSave& record);
+    void EnsureTemplates();
 
     std::int32_t _currentLevel = 0;
     bool _inDungeon = false;
