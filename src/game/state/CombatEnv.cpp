@@ -176,7 +176,7 @@ std::vector<std::shared_ptr<AbstractEffect>> CombatEnv::DayEffectsFor(UnitTeam t
 }
 
 CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const std::string& kind, std::int32_t stars) {
-    const UnitSettingsItem* templates = combatTemplates.GetUnitTemplates(kind);
+    const UnitSettingsItem* templates = CombatTemplates().GetUnitTemplates(kind);
     if (templates == nullptr) return nullptr;
 
     std::shared_ptr<UnitData> data;
@@ -230,7 +230,7 @@ CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const UnitSave& save) {
 CombatEnv::BuffSourcePtr CombatEnv::GetBuffSource(std::shared_ptr<IBuffData> data) {
     if (!data) throw std::invalid_argument("GetBuffSource: no item");
     auto source = std::make_shared<BuffSource>();
-    if (const auto* entry = combatTemplates.GetBuffSettingsItem(data->GetBuffType(), data->GetBuffRarity()))
+    if (const auto* entry = CombatTemplates().GetBuffSettingsItem(data->GetBuffType(), data->GetBuffRarity()))
         source->BuffTemplate = entry->Template;
     source->Data = std::move(data);
     source->ObjectIndex = HandleIndex();
@@ -314,14 +314,14 @@ void CombatEnv::ResetContent() {
     _wasResurrection = false;
 }
 
-void CombatEnv::EnsureTemplates() {
+const Game::CombatTemplates& CombatEnv::CombatTemplates() {
     const auto& set = combatTemplates;
     if (set.unitSettingsItems.empty() && set.buffSettingsItems.empty() && set.obstacleSettingsItems.empty())
         combatTemplates = Game::CombatTemplates::Shipped();
+    return combatTemplates;
 }
 
 void CombatEnv::InitContent() {
-    EnsureTemplates();
     _placementLimit = References::COMBAT_UNIT_LIMIT;
     _coins = References::COMBAT_START_COINS;
     _tries = References::COMBAT_TRIES;
@@ -385,7 +385,6 @@ void CombatEnv::LoadContent(CombatSave& record) {
     _currentLevel = record.CurrentLevel;
     _inDungeon = record.InDungeon;
     _currentMap = record.CurrentMap;
-    EnsureTemplates();
     LoadBoard(record);
     if (record.masteryBonuses) {
         for (const auto& [kind, rarity] : *record.masteryBonuses) {
