@@ -1,6 +1,8 @@
 // Draws the theme's parts and the game's dialogs over a backdrop, in English and Russian, and saves
 // each as a PNG picture, so that a change to a screen can be looked at before it ships.
 //   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [PAGE]
+#include "CombatPages.h"
+
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/passives/UnitPassives.h"
 #include "game/combat/run/Combat.h"
@@ -49,6 +51,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -307,7 +310,7 @@ int main(int argc, char** argv) {
             RenderPipeline::Attach(window.get());
             CanvasRenderer::Install();
             const std::string code = Hollowgate::Lang::CodeOf(locale) + (height == 960 ? "" : "_1260");
-            const std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
+            std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
                 {"parts", [](CanvasManager& ui) { PartsPage(ui.dialogRect->GetGameObject()); }},
                 {"hint",
                  [](CanvasManager& ui) {
@@ -399,6 +402,7 @@ int main(int argc, char** argv) {
                      dialog.m_MusicDisabledIcon->SetActive(false);
                  }},
             };
+            for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {
                 if (only != nullptr && name.find(only) == std::string::npos) continue;
                 FrameLoop::ResetForTests();

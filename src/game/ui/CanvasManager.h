@@ -39,7 +39,20 @@ class BuffDialog;
 class HeroDialog;
 class HeroExtraInfoDialog;
 class Unit;
+class CombatResultDialog;
+class MasteryListDialog;
+class ResurrectionDialog;
+class SelectMasteryDialog;
 class SettingsDialog;
+class ShopItemsDialog;
+class VOCombatMastery;
+class VOCost;
+struct ShopItemsDialogData;
+class EnterDungeonDialog;
+class EnterLevelDialog;
+class RegionMapDialog;
+class SettingsDialog;
+struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -71,6 +84,17 @@ public:
     DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
     DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
     DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
+    DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
+    DialogTemplate<CombatResultDialog> attemptDefeatCombatDialog;
+    DialogTemplate<ResurrectionDialog> resurrectionDialog;
+    DialogTemplate<SelectMasteryDialog> selectMasteryDialog;
+    DialogTemplate<ShopItemsDialog> shopItemsDialog;
+    DialogTemplate<MasteryListDialog> masteryListDialog;
+    DialogTemplate<RegionMapDialog> regionMapDialog;
+    DialogTemplate<EnterLevelDialog> enterLevelDialog;
+    DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -120,8 +144,6 @@ public:
     // as the world point on the canvas's plane.
     glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
     glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
-    // The offset that brings a root onto the camera's line through the scene point, in front of it.
-    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const;
     // Shakes the camera for a while and puts it back where it was.
     void Shake(float duration, float strength);
 
@@ -149,6 +171,27 @@ public:
     ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
     void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
     static ReturnsDialog* FindYouReceivedDialog();
+
+    // The run's dialogs.
+    void ShowLevelVictoryCombatDialog(std::function<void()> callback,
+                                      const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowStageVictoryCombatDialog(std::function<void()> callback);
+    void ShowFullDefeatCombatDialog(std::function<void()> callback,
+                                    const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowAttemptDefeatCombatDialog(std::function<void()> callback);
+    void ShowCombatResultDialog(const DialogTemplate<CombatResultDialog>& prefab, std::function<void()> callback,
+                                const std::vector<std::shared_ptr<VOCost>>* rewards);
+    ResurrectionDialog& ShowResurrectionDialog(std::function<void()> onResurrection, std::function<void()> onClose);
+    void ShowSelectMasteryDialog(int masteryLevel, const std::vector<std::shared_ptr<VOCombatMastery>>& masteries);
+    void ShowShopItemsDialog(ShopItemsDialogData data);
+    MasteryListDialog& ShowMasteryListDialog();
+    // The campaign map of a region; it hides the castle's courtyard while it is open.
+    RegionMapDialog& ShowRegionMapDialog(int regionNumber);
+    EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
+    EnterDungeonDialog& ShowEnterDungeonDialog();
+
+    // How far the root must move to stand on the line of sight through the canvas's scene-root point.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
 
     void Init() {}
     void Dispose() {}
