@@ -76,6 +76,14 @@ public:
     // the tutorials now hand out, by how far that player had come. Runs once.
     void LateMigrateTutorial();
 
+    // A step of a castle tutorial completes only while it is the current one: the tutorial then moves on
+    // to its next step and the call answers true; any other step changes nothing.
+    bool TryCompleteCastleStep(Game::CastleTutorialStep step);
+    bool TryCompleteCastle2Step(Game::Castle2TutorialStep step);
+    // Points the player at a step's target while it is the current step; other steps are ignored.
+    void TryShowCastleStep(Game::CastleTutorialStep step);
+    void TryShowCastle2Step(Game::Castle2TutorialStep step);
+
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
 

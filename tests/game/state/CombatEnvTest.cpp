@@ -377,4 +377,17 @@ TEST_F(CombatBoardTest, AdministratorsStepThroughLevelsAndMapsWithinTheirBounds)
     EXPECT_EQ(combat->PlacementLimit(), 8);
 }
 
+TEST_F(CombatBoardTest, AStoreLeftWithoutTemplatesRebuildsItsBoardFromTheShippedSet) {
+    Unit("hr_knight", {1, 0});
+    saves->Save(true);
+    DestroyStores();
+    templates = CombatTemplates{};
+    // These small tables come without the board's looks; the units and items are what matters here.
+    testing_support::ExpectLoggedError("no board look is made for the region");
+    StartGame();
+    ASSERT_NE(combat->CombatTemplates().GetUnitTemplates("hr_knight"), nullptr);
+    ASSERT_EQ(combat->SourceObjects().size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<UnitSource>(combat->SourceObjects()[0])->Data->Kind(), "hr_knight");
+}
+
 }  // namespace
