@@ -6,6 +6,8 @@
 //   figure_sheet OUTPUT_DIR board FIGURE ...       enemies facing heroes, as a fight shows them
 //   figure_sheet OUTPUT_DIR poses FIGURE ...       each figure in every clip, at the clip's telling moment
 //   figure_sheet OUTPUT_DIR clip FIGURE CLIP [N]   one clip frame by frame (N frames, 8 by default)
+//   figure_sheet OUTPUT_DIR portraits [FIGURE ...] head and shoulders of each figure on a clear ground, for the
+//                                                  avatar atlases of the asset build
 // Options anywhere: --size WxH (540x960 by default, the default window), --columns N, --yaw DEGREES.
 // Every sheet prints its figures in reading order with their triangle counts.
 #include "BoardScene.h"
@@ -149,6 +151,71 @@ void Render(Sheet sheet, const std::string& path) {
     FrameLoop::RunFrame(1.0 / 60.0);
 }
 
+// One frame of whatever stands in the scene, over a background of the given colour.
+Image ShotOver(Camera& camera, glm::vec3 background) {
+    camera.backgroundColour = glm::vec4(background, 1.0f);
+    FrameLoop::RunFrame(1.0 / 60.0);
+    return RenderPipeline::Screenshot();
+}
+
+// Head and shoulders of a figure, lit as on the board and turned a little towards the viewer. The figure is
+// drawn over black and over white; the difference between the two is how much of the ground shows through,
+// which gives a clean edge with no fringe of either colour.
+void RenderPortrait(const std::shared_ptr<const Model>& model, const std::string& path) {
+    auto& object = GameObject::Create(model->Name());
+    object.GetTransform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+    auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+    renderer.SetModel(model);
+    auto pose = model->RestPose();
+    if (const auto* clip = model->FindClip("Idle")) clip->Sample(0.3f, model->Plan().Bones(), pose);
+    renderer.SetPose(pose);
+    const float height = model->RestBounds().max.y;
+
+    auto& cameraObject = GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.farClip = 100.0f;
+    const glm::quat pitch(glm::radians(glm::vec3(12.0f, 0.0f, 0.0f)));
+    cameraObject.GetTransform().SetLocalRotation(pitch);
+    // Upright figures show from the chest to a little above the head; low, wide ones (slimes, beasts on
+    // four legs) have their face near the middle and show whole.
+    const Bounds& bounds = model->RestBounds();
+    const float width = std::max(bounds.Size().x, bounds.Size().z);
+    const bool upright = height >= 1.25f * width;
+    // Wings and tails may run off the sides; the body fills the picture.
+    camera.orthographicSize = upright ? 0.34f * height : 0.55f * std::max(height, 0.6f * bounds.Size().x);
+    const glm::vec3 focus{0.5f * (bounds.min.x + bounds.max.x), upright ? 0.72f * height : 0.5f * height,
+                          0.5f * (bounds.min.z + bounds.max.z)};
+    cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 40.0f);
+
+    const Image black = ShotOver(camera, glm::vec3(0.0f));
+    const Image white = ShotOver(camera, glm::vec3(1.0f));
+    Image portrait(black.Width(), black.Height());
+    for (int y = 0; y < black.Height(); ++y) {
+        for (int x = 0; x < black.Width(); ++x) {
+            const std::uint32_t b = black.At(x, y);
+            const std::uint32_t w = white.At(x, y);
+            auto channel = [](std::uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xFF); };
+            // What shows of the ground: white minus black, the same in every channel up to rounding.
+            int shown = 0;
+            for (int shift : {24, 16, 8}) shown = std::max(shown, channel(w, shift) - channel(b, shift));
+            const int alpha = std::clamp(255 - shown, 0, 255);
+            std::uint32_t out = static_cast<std::uint32_t>(alpha);
+            for (int shift : {24, 16, 8}) {
+                const int c = alpha == 0 ? 0 : std::min(255, channel(b, shift) * 255 / alpha);
+                out |= static_cast<std::uint32_t>(c) << shift;
+            }
+            portrait.Set(x, y, out);
+        }
+    }
+    portrait.SavePng(path);
+    fmt::print("wrote {}\n", path);
+    Object::Destroy(&object);
+    Object::Destroy(&cameraObject);
+    FrameLoop::RunFrame(1.0 / 60.0);
+}
+
 // The moment of a clip that tells it best: the hit of an attack, the end of a fall, the middle of
 // anything else.
 float TellingTime(const AnimationClip& clip) {
@@ -191,7 +258,8 @@ int main(int argc, char** argv) {
         }
     }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: figure_sheet OUTPUT_DIR lineup|large|poses|clip [FIGURE ...] [--size WxH]\n");
+        std::fprintf(stderr,
+                     "usage: figure_sheet OUTPUT_DIR lineup|large|poses|clip|portraits [FIGURE ...] [--size WxH]\n");
         return 2;
     }
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -215,7 +283,8 @@ int main(int argc, char** argv) {
     ModelLibrary library(root);
     std::vector<std::string> names(args.begin() + 2, args.end());
     if (names.empty() && mode != "clip") names = AllFigures(root);
-    auto& ground = Ground();
+    // Portraits stand on nothing: the atlas wants a clear ground around the figure.
+    GameObject* ground = mode == "portraits" ? nullptr : &Ground();
 
     int failures = 0;
     auto load = [&](const std::string& name) -> std::shared_ptr<const Model> {
@@ -315,11 +384,15 @@ int main(int argc, char** argv) {
                 {model, clip->name, clip->length * static_cast<float>(i) / static_cast<float>(frames - 1)});
         }
         Render(sheet, out + "/" + names[0] + "_" + names[1] + ".png");
+    } else if (mode == "portraits") {
+        for (const auto& name : names) {
+            if (auto model = load(name)) RenderPortrait(model, out + "/" + name + ".png");
+        }
     } else {
         std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
         return 2;
     }
-    Object::Destroy(&ground);
+    if (ground) Object::Destroy(ground);
     RenderPipeline::Attach(nullptr);
     FrameLoop::Shutdown();
     return failures == 0 ? 0 : 1;

@@ -17,6 +17,7 @@ void BlessingEnv::ResetContent() {
     mainBonuses.clear();
     // A reset also drops the effects of the blessing that was active before it.
     _blessingEffectsList.clear();
+    _blessingEffects.Clear();
     _dropsBonus = 0;
 }
 
@@ -84,13 +85,17 @@ std::vector<std::shared_ptr<VOBlessingBonus>> BlessingEnv::UnlockedExtraRows() c
 void BlessingEnv::RebuildEffects() {
     _blessingEffectsList.clear();
     _dropsBonus = 0;
-    if (!HasActiveMainBonus()) return;
-    auto rows = UnlockedExtraRows();
-    rows.insert(rows.begin(), ActiveMainRow());
-    for (const auto& row : rows) {
-        if (row->ApplicableEffect) _blessingEffectsList.push_back(row->ApplicableEffect);
-        if (row->DropsBonus > 0) _dropsBonus += row->DropsBonus;
+    if (HasActiveMainBonus()) {
+        auto rows = UnlockedExtraRows();
+        rows.insert(rows.begin(), ActiveMainRow());
+        for (const auto& row : rows) {
+            if (row->ApplicableEffect) _blessingEffectsList.push_back(row->ApplicableEffect);
+            if (row->DropsBonus > 0) _dropsBonus += row->DropsBonus;
+        }
     }
+    EffectLists lists;
+    lists.Set(EffectOrder::Base, _blessingEffectsList);
+    _blessingEffects.CalcUnitEffects(nullptr, &lists, nullptr);
 }
 
 void BlessingEnv::ActivateMainBonus(const std::string& kind) {

@@ -3,6 +3,8 @@
 // reached and the count of activations, which unlocks extra bonuses. From these it derives the effects
 // every hero of the run receives and the drop bonus of the run's gold.
 
+#include "game/combat/effects/EffectTypes.h"
+#include "game/combat/effects/UnitEffects.h"
 #include "game/state/BaseStorageBehaviour.h"
 #include "platform/core/Event.h"
 
@@ -68,6 +70,8 @@ public:
     BlessingMainBonusData GetMainBonus(const std::string& kind) const;
     bool HasCombatEffectsActive() const;
     std::vector<std::shared_ptr<EffectDesc>> GetCombatEffects() const;
+    // The active blessing's effects summed per mechanic; the hero screens add it to the shown stats.
+    float GetStatMechanicBonus(EffectMechanic mechanic) const { return _blessingEffects.GetMechanicValue(mechanic); }
 
 protected:
     std::string fileName() const override { return "blessingSave"; }
@@ -84,6 +88,7 @@ private:
     std::optional<std::string> activeMainBonusKind;
     std::vector<BlessingMainBonusData> mainBonuses;
     std::vector<std::shared_ptr<AbstractEffect>> _blessingEffectsList;
+    UnitEffects _blessingEffects;
     std::int32_t _dropsBonus = 0;
 };
 

@@ -273,8 +273,11 @@ void CombatEnv::DebugChangeLevel(std::int32_t delta) {
     if (!Hollowgate::Hollowgate::IsAdmin()) return;
     const std::int32_t n = _currentLevel + delta;
     if (_inDungeon) {
-        // The dungeon's layouts of the day are the dungeon store's; its level count bounds the step.
-        _currentLevel = std::max(n, 0);
+        // The day's chain of the dungeon store bounds the step at both ends.
+        _currentLevel = n;
+        if (n == -1) _currentLevel = 0;
+        if (DungeonEnv::HasInstance() && n == DungeonEnv::Instance().LevelsCount())
+            _currentLevel = DungeonEnv::Instance().LevelsCount() - 1;
         return;
     }
     _currentLevel = n;

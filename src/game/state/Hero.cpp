@@ -106,6 +106,9 @@ void Hero::UpdateSpecialEffects() {
         for (const auto& effect : row.SpecialEffectArr()) _specialEffects.push_back(effect);
         if (row.FusionSpecial) AppendFusionSpecials(*row.FusionSpecial, item->Fusion, _specialEffects);
     }
+    EffectLists lists;
+    lists.Set(EffectOrder::Base, _specialEffects);
+    m_EffectsController.CalcUnitEffects(nullptr, &lists, nullptr);
 }
 
 std::int32_t Hero::TotalEquipmentHealth() const {

@@ -3,6 +3,8 @@
 // slots of the items it wears, and the special effects those items give. Items are owned by the barracks;
 // a slot refers to one of them.
 
+#include "game/combat/effects/EffectTypes.h"
+#include "game/combat/effects/UnitEffects.h"
 #include "game/config/EquipmentType.h"
 
 #include <array>
@@ -49,6 +51,9 @@ public:
     // fusion level has reached.
     void UpdateSpecialEffects();
     const std::vector<std::shared_ptr<AbstractEffect>>& SpecialEffectDescList() const { return _specialEffects; }
+    // The worn specials summed per mechanic; the hero screens show them as bonus percentages.
+    bool HasStatMechanicBonus(EffectMechanic mechanic) const { return m_EffectsController.HasEffectMechanic(mechanic); }
+    float GetStatMechanicBonus(EffectMechanic mechanic) const { return m_EffectsController.GetMechanicValue(mechanic); }
 
     std::int32_t TotalEquipmentHealth() const;
     std::int32_t TotalEquipmentDamage() const;
@@ -66,6 +71,7 @@ private:
 
     ItemPtr _helmet, _gloves, _armor, _weapon, _accessory, _legs, _special;
     std::vector<std::shared_ptr<AbstractEffect>> _specialEffects;
+    UnitEffects m_EffectsController;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/SaveManager.h"
 #include "game/state/UserResourcesController.h"
 
@@ -49,6 +50,10 @@ bool UserEnergyController::Change(std::int32_t delta) {
     } else {
         _nextEnergyRestore = 0;
     }
+    // Only energy actually spent counts toward the quests; a refused spend leaves them alone.
+    // (A spend of the smallest integer is always refused, so the negation is in range.)
+    if (result && delta < 0 && DailyQuestsEnv::HasInstance())
+        DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::CastleSpendEnergy, -delta);
     if (SaveManager::HasInstance()) SaveManager::Instance().Save(false);
     return result;
 }

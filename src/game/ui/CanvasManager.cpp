@@ -9,9 +9,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Game {
 
@@ -64,6 +66,17 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
     const float aspect = camera->Aspect();
     const float byWidth = aspect > 0 ? areaWidthX / aspect * 0.5f : 0.0f;
     camera->orthographicSize = std::max(areaHeightY * 0.5f, byWidth);
+}
+
+glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
+    const platform::Camera* camera = _camera.TryGet();
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
+    platform::RectTransform* rect = root != nullptr ? root : canvasRect.TryGet();
+    glm::vec2 local(0.0f);
+    if (rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, camera, local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
 }
 
 namespace {

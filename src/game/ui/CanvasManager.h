@@ -93,6 +93,9 @@ public:
         return isGreenNo ? greenNoAlertDialog : alertDialog;
     }
     void FitArea(float areaWidthX, float areaHeightY);
+    // A world point as a local point of a rectangle of the canvas (the canvas itself without one), seen
+    // through the canvas camera; throws when the point cannot be mapped.
+    glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
 
     // The game's message box; its button closes it and then runs the action.
     void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});

@@ -10,6 +10,7 @@
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
 
@@ -39,8 +40,10 @@ protected:
         auto& root = platform::GameObject::Create("Combat");
         combat = &root.AddComponent<Game::Combat>();
         manager = &root.AddComponent<Game::CombatManager>();
+        platform::AssetCatalogue::SetRoot(EV_SOURCE_ASSETS);
         arena = &platform::GameObject::Create("Arena").AddComponent<Game::ArenaManager>();
         arena->Init();
+        arena->InitArena(Game::RegionBiome::ForestAdventures);
         units = &platform::GameObject::Create("Units").AddComponent<Game::UnitManager>();
         units->Init();
         combat->StartGameplayLoop();

@@ -347,4 +347,34 @@ TEST_F(CombatBoardTest, ASavedItemTheUnitCannotCarryRefusesTheDocument) {
     EXPECT_TRUE(combat->SourceObjects().empty());
 }
 
+TEST_F(CombatBoardTest, AdministratorsStepThroughLevelsAndMapsWithinTheirBounds) {
+    combat->InitMap(1);
+    combat->DebugChangeLevel(-1);
+    EXPECT_EQ(combat->CurrentMap(), 1) << "only for administrators";
+    Hollowgate::Hollowgate::SetIsAdmin(true);
+    // The first map has three levels, the second two, and there is no third.
+    struct Step {
+        std::int32_t delta, map, level;
+    };
+    for (const Step& step : {Step{-1, 0, 2}, Step{1, 1, 0}, Step{1, 1, 1}, Step{1, 1, 1}, Step{-1, 1, 0}}) {
+        combat->DebugChangeLevel(step.delta);
+        EXPECT_EQ(combat->CurrentMap(), step.map);
+        EXPECT_EQ(combat->CurrentLevel(), step.level);
+    }
+    combat->InitMap(0);
+    combat->DebugChangeLevel(-1);
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+
+    combat->InitDungeon();
+    ASSERT_EQ(dungeon->LevelsCount(), 2);
+    for (const Step& step : {Step{-1, -1, 0}, Step{1, -1, 1}, Step{1, -1, 1}}) {
+        combat->DebugChangeLevel(step.delta);
+        EXPECT_EQ(combat->CurrentMap(), -1);
+        EXPECT_EQ(combat->CurrentLevel(), step.level);
+    }
+    combat->DebugPlacementLimit();
+    EXPECT_EQ(combat->PlacementLimit(), 8);
+}
+
 }  // namespace

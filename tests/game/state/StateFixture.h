@@ -5,14 +5,17 @@
 
 #include "../config/ConfFixture.h"
 
+#include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/FrameworkTest.h"
 #include "hollowgate/storage/Filesystem.h"
@@ -27,10 +30,11 @@ namespace state_tests {
 
 namespace HG = Hollowgate::HGStorage;
 
-// Quest tables large enough for full boards: nine rows a board besides the advert quest (so the weekly
-// board always holds all nine), and reward rows that exactly fill each rarity's quota. Three more
-// balance rows give base damages from which scaled targets are easy to tell.
-inline std::map<std::string, std::string> QuestTables() {
+// Tables for every store. Quests: nine rows a board besides the advert quest (so the weekly board always
+// holds all nine) and reward rows that exactly fill each rarity's quota; four more balance rows give base
+// damages from which scaled targets are easy to tell. Shop: a box of each kind in its own group, and
+// daily offers of a common item, a rare set item, the next rarity after it and three resource slots.
+inline std::map<std::string, std::string> StoreTables() {
     const std::string quests = "combat_kill_en_goblin,10,0,\n"
                                "combat_kill_en_troll_boss,2,0,\n"
                                "combat_physical_damage,5,1,\n"
@@ -50,7 +54,22 @@ inline std::map<std::string, std::string> QuestTables() {
             {"combat_difficulties/normal/level_difficulties",
              "map_id,base_damage,base_health,base_defence,add_damage,add_health,add_defence\n"
              "1,1,1,1,0.1,0.1,0\n2,1.4,1.5,1.2,0.1,0.15,0\n3,150,1,1,0,0,0\n4,250,1,1,0,0,0\n"
-             "5,350,1,1,0,0,0\n6,500,1,1,0,0,0\n"}};
+             "5,350,1,1,0,0,0\n6,500,1,1,0,0,0\n"},
+            {"shop_loot_boxes",
+             "kind,group,lootbox_type,is_big_view,init_reward,normal_reward,reward_probability,normal_reward_count,"
+             "limit_drop,cool_reward,cool_reward_open_count,open_price_1,open_price_2,open_ads_enabled,"
+             "open_ads_init_timeout,open_ads_normal_timeout\n"
+             "sh_lb_chest,sh_lbgr_ammunition,default,0,,steel 5;silver 2;gold_coin 50,50;12.5;37.5,3,0,crystal 7,5,"
+             "crystal 20,,1,1H,4H\n"
+             "sh_lb_heroes,sh_lbgr_hero_cards,hero_card,1,hr_knight 5,hr_knight 3;hr_nerida 2;hr_knight_holy 1,"
+             "40;40;20,0,0,hr_nerida 4,2,crystal 60,,0,,0\n"
+             "sh_lb_gold,sh_lbgr_gold_coins,gold_coin,0,,gold_coin 100,100,1,0,,0,crystal 5,,1,,1H\n"},
+            {"shop_daily_offers",
+             "slot_number,possible_reward,possible_reward_price,possible_reward_weight,type,hidden\n"
+             "1,equip_common,30,10,,0\n2,equip_rare_set,60,10,,0\n3,equip_epic,90,10,next_rarity_from_prev_slot,0\n"
+             "4;5;6,steel 20,10,10,,0\n4;5;6,silver 5,15,10,,0\n4;5;6,gold_coin 100,12,10,,0\n"
+             "4;5;6,mithril 3,20,10,,0\n4;5;6,duranium 2,20,10,,0\n4;5;6,vibranium 1,20,10,,0\n"
+             "4;5;6,crystal 1,20,10,,1\n"}};
 }
 
 // Passes everything to a real save and counts the transactions that were started.
@@ -108,8 +127,10 @@ protected:
     // of the game (which needs the configuration tables).
     void CreateStores() {
         stores = &platform::GameObject::Create("stores");
+        if (allStores) statistics = &stores->AddComponent<Game::StatisticsManager>();
         user = &stores->AddComponent<Game::UserEnv>();
         if (allStores) {
+            shop = &stores->AddComponent<Game::ShopEnv>();
             barracks = &stores->AddComponent<Game::BarracksEnv>();
             dungeon = &stores->AddComponent<Game::DungeonEnv>();
             blessing = &stores->AddComponent<Game::BlessingEnv>();
@@ -118,10 +139,15 @@ protected:
         combat->combatTemplates = templates;
         castle = &stores->AddComponent<Game::CastleEnv>();
         tutorial = &stores->AddComponent<Game::TutorialManager>();
-        if (allStores) dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
+        if (allStores) {
+            quests = &stores->AddComponent<Game::DailyQuestsEnv>();
+            dailyReward = &stores->AddComponent<Game::DailyRewardEnv>();
+        }
         saves = &stores->AddComponent<Game::SaveManager>();
+        if (allStores) saves->AddStorage(*statistics);
         saves->AddStorage(*user);
         if (allStores) {
+            saves->AddStorage(*shop);
             saves->AddStorage(*barracks);
             saves->AddStorage(*dungeon);
             saves->AddStorage(*blessing);
@@ -129,7 +155,10 @@ protected:
         saves->AddStorage(*combat);
         saves->AddStorage(*castle);
         saves->AddStorage(*tutorial);
-        if (allStores) saves->AddStorage(*dailyReward);
+        if (allStores) {
+            saves->AddStorage(*quests);
+            saves->AddStorage(*dailyReward);
+        }
     }
     // A started game: the stores loaded from the save (or cleared where it has no document).
     void StartGame() {
@@ -151,9 +180,9 @@ protected:
         StartGame();
     }
 
-    // The configuration for every store: the small tables with full quest boards.
+    // The configuration for every store: the small tables with those above.
     void LoadAllTables() {
-        static const std::filesystem::path root = config_test::FixtureWith(QuestTables());
+        static const std::filesystem::path root = config_test::FixtureWith(StoreTables());
         config_test::LoadConf(root);
     }
     // Set before the stores are made: every store of the game, and the templates the run's board uses.
@@ -167,9 +196,12 @@ protected:
     Game::CastleEnv* castle = nullptr;
     Game::TutorialManager* tutorial = nullptr;
     Game::SaveManager* saves = nullptr;
+    Game::StatisticsManager* statistics = nullptr;
+    Game::ShopEnv* shop = nullptr;
     Game::BarracksEnv* barracks = nullptr;
     Game::DungeonEnv* dungeon = nullptr;
     Game::BlessingEnv* blessing = nullptr;
+    Game::DailyQuestsEnv* quests = nullptr;
     Game::DailyRewardEnv* dailyReward = nullptr;
 };
 

@@ -204,6 +204,14 @@ std::vector<std::string> TableKeys() {
     for (const std::string& icon : ReadTable("combat/effects.csv").Column("icon")) {
         keys.push_back(Atlased("Combat/StatIcons/StatIcons", icon));
     }
+    // Every unit's portrait, rendered from its model.
+    for (const std::string& kind : ReadTable("hero.csv").Column("kind")) {
+        keys.push_back(Atlased("Avatars/Heroes/Heroes", kind));
+    }
+    for (const std::string& kind : ReadTable("combat/enemy.csv").Column("kind")) {
+        keys.push_back(Atlased("Avatars/Enemies/Enemies", kind));
+    }
+    keys.push_back(Atlased("Avatars/Heroes/Heroes", "hero_card_random"));
     for (const std::string& kind : ReadTable("combat/blessings.csv").Column("kind")) {
         keys.push_back(Atlased("Icons/Blessings/Blessings", kind));
     }
@@ -232,9 +240,7 @@ std::vector<std::string> TableKeys() {
                 std::istringstream list(cell);
                 for (std::string cost; std::getline(list, cost, ';');) {
                     const std::string kind = cost.substr(0, cost.find(' '));
-                    if (!kind.starts_with("hr_")) {
-                        keys.push_back(Game::VOCost::GetIconPath(Game::VOCost::GetGenericKind(kind)));
-                    }
+                    keys.push_back(Game::VOCost::GetIconPath(Game::VOCost::GetGenericKind(kind)));
                 }
             }
         }

@@ -68,6 +68,12 @@ public:
     bool IsUnitRangedAttacker(const std::string& unitKind) const;
     std::array<std::pair<SkillType, std::optional<std::string>>, 3>
     GetSkillTemplateKinds(const std::string& unitKind) const;
+
+    // The table the game ships, made from the loaded configuration and the board looks: a unit entry for
+    // every hero and enemy kind (its figure, and skills made from its first two spells: the attack and
+    // the ultimate, which a unit of one spell casts twice), an item entry for every item kind and rarity, and each
+    // biome's obstacles.
+    static CombatTemplates Shipped();
 };
 
 }  // namespace Game

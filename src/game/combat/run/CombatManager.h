@@ -71,6 +71,9 @@ public:
     const std::vector<ShopItemData>& PurchasedShopItems() const { return _purchasedShopItems; }
     const std::vector<ExtraButtonType>& ShopItemsAppliedButtons() const { return _shopItemsAppliedButtons; }
 
+    int GetUnitsInPlacementCount() const;
+    bool CanAddUnitToPlacement() const;
+
 private:
     std::vector<std::shared_ptr<VOCombatMastery>> _selectMasteryItems;
     std::vector<ExtraButtonType> _selectMasteryAppliedButtons;

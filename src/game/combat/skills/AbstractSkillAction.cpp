@@ -18,7 +18,7 @@ void AbstractSkillAction::CastAreaDamage(Unit& caster, CellPosition cell, int da
     for (const auto& dir : dirs) {
         const CellPosition next{cell.x + dir.x, cell.y + dir.y};
         if (ArenaManager::HasInstance() ? ArenaManager::Instance().GetCellAt(next) != nullptr
-                                        : HexAStar::InBounds(next, ArenaManager::ArenaSize))
+                                        : HexAStar::InBounds(next, ArenaManager::DefaultArenaSize))
             area.push_back(next);
     }
     if (!UnitManager::HasInstance()) return;

@@ -4,6 +4,7 @@
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitFigure.h"
 #include "game/combat/units/UnitSource.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,7 +32,7 @@ void UnitManager::Clear() {
     auto objects = _objects;
     for (auto& [index, handle] : objects)
         if (auto* object = handle.TryGet())
-            if (auto* dragable = dynamic_cast<IDragableObject*>(object)) dragable->DestroyObject();
+            if (auto* dragable = dynamic_cast<IDragableObject*>(object)) dragable->Destroy();
     _objects.clear();
     _playerUnitSnapshot.reset();
 }
@@ -46,6 +47,8 @@ Unit& UnitManager::AddUnit(const UnitSource& source, bool playSpawnVFX, bool pla
         throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
                                " is already registered");
     auto& object = platform::GameObject::Create(source.Data ? source.Data->Kind() : "Unit", GetGameObject());
+    // The figure comes first: the unit's looks are gathered from it when the unit is initialised.
+    if (source.Template) UnitFigure::CreateUnitFigure(object, *source.Template);
     auto& unit = object.AddComponent<Unit>();
     const bool isPlayer = source.Data && source.Data->Team() == UnitTeam::TeamPlayer;
     unit.Init(source, !isPlayer, playSpawnVFX, playSpawnAnimation);
@@ -60,7 +63,9 @@ Buff& UnitManager::AddBuff(const BuffSource& source) {
     if (_objects.contains(source.ObjectIndex))
         throw std::logic_error("UnitManager: object index " + std::to_string(source.ObjectIndex) +
                                " is already registered");
-    auto& buff = platform::GameObject::Create("Buff", GetGameObject()).AddComponent<Buff>();
+    auto& object = platform::GameObject::Create("Buff", GetGameObject());
+    if (source.BuffTemplate) UnitFigure::CreateBuffFigure(object, *source.BuffTemplate);
+    auto& buff = object.AddComponent<Buff>();
     buff.Init(source);
     buff.SetDragable(true);
     buff.SetPlacementMode(Combat::HasInstance() && Combat::Instance().IsPlacementMode());
@@ -81,7 +86,7 @@ void UnitManager::RemoveUnit(int objectIndex) {
     auto object = *handle;
     _objects.erase(objectIndex);
     if (auto* live = object.TryGet())
-        if (auto* dragable = dynamic_cast<IDragableObject*>(live)) dragable->DestroyObject();
+        if (auto* dragable = dynamic_cast<IDragableObject*>(live)) dragable->Destroy();
 }
 
 BaseDragableObject* UnitManager::GetObject(CellPosition cell) const {
@@ -124,7 +129,9 @@ bool UnitManager::HasAliveEnemies(UnitTeam team) const {
 void UnitManager::CreatePlayerUnitsSnapshot() {
     std::vector<std::string> kinds;
     for (const Unit* unit : GetPlayerUnits()) {
-        if (!ArenaManager::IsPlacementPosition(unit->OccupiedPosition()) || unit->Data() == nullptr) continue;
+        if (!ArenaManager::HasInstance() || !ArenaManager::Instance().IsPlacementPosition(unit->OccupiedPosition()) ||
+            unit->Data() == nullptr)
+            continue;
         if (std::find(kinds.begin(), kinds.end(), unit->Data()->Kind()) == kinds.end())
             kinds.push_back(unit->Data()->Kind());
     }
@@ -147,7 +154,8 @@ void UnitManager::SetPlacementMode(bool value) {
         if (dragable == nullptr) continue;
         dragable->SetPlacementMode(value);
         if (value) continue;
-        if (ArenaManager::IsSpawnPosition(object->Position())) RemoveUnit(index);
+        if (ArenaManager::HasInstance() && ArenaManager::Instance().IsSpawnPosition(object->Position()))
+            RemoveUnit(index);
         else if (auto* unit = dynamic_cast<Unit*>(object))
             unit->SyncVFX();
     }

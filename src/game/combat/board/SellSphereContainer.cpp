@@ -1,0 +1,67 @@
+#include "game/combat/board/SellSphereContainer.h"
+
+#include "game/app/SoundManager.h"
+#include "game/ui/CanvasManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Game {
+
+namespace {
+
+float DragableObjectOffset() { return static_cast<float>(CanvasManager::Instance().UISettings().DragableObjectOffset); }
+
+void PlaySound(const std::string& event) {
+    if (!event.empty() && SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(event);
+}
+
+}  // namespace
+
+bool SellSphereContainer::TestZone(const glm::vec3& worldPoint, bool canActivate,
+                                   const platform::Handle<platform::Transform>& anchor,
+                                   const platform::Handle<platform::Renderer>& renderer, bool& flag, bool otherFlag) {
+    // The two zones exclude each other: while one is lit the other answers no.
+    if (otherFlag) return false;
+    const auto& canvas = CanvasManager::Instance();
+    const glm::vec3 hero = canvas.WorldToScreenPosition(worldPoint);
+    const glm::vec3 centre = canvas.WorldToScreenPosition(anchor ? anchor->Position() : glm::vec3(0.0f));
+    const float dx = hero.x - centre.x;
+    const float dy = hero.y - DragableObjectOffset() - centre.y;
+    const float nx = dx / radiusX;
+    const float ny = dy / radiusY;
+    const bool inside = nx * nx + ny * ny <= 1.0f;
+    if ((!canActivate && flag) || flag != inside) {
+        flag = canActivate && inside;
+        if (auto* zone = renderer.TryGet())
+            zone->SetSharedMaterial(flag ? sellSphereActiveMaterial : sellSphereMaterial);
+    }
+    return inside;
+}
+
+bool SellSphereContainer::IsSellOverlaps(const glm::vec3& worldPoint, bool canActivate) {
+    return TestZone(worldPoint, canActivate, sellUiAnchor, sellSphereRenderer, isSellIntersecting,
+                    isSellAllIntersecting);
+}
+
+bool SellSphereContainer::IsSellAllOverlaps(const glm::vec3& worldPoint, bool canActivate) {
+    return TestZone(worldPoint, canActivate, sellAllUiAnchor, sellAllSphereRenderer, isSellAllIntersecting,
+                    isSellIntersecting);
+}
+
+void SellSphereContainer::SellHeroSound() const { PlaySound(sellHeroSoundEvent); }
+
+void SellSphereContainer::Start() {
+    // Each zone stands where its HUD anchor shows it, once the HUD is laid out.
+    _started = true;
+    if (auto* zone = sellSphereRenderer.TryGet(); zone != nullptr && sellUiAnchor)
+        zone->GetTransform().SetPosition(sellUiAnchor->Position());
+    if (auto* zone = sellAllSphereRenderer.TryGet(); zone != nullptr && sellAllUiAnchor)
+        zone->GetTransform().SetPosition(sellAllUiAnchor->Position());
+}
+
+void SellSphereContainer::OnEnable() { PlaySound(activationSoundEvent); }
+
+void SellSphereContainer::OnDisable() { PlaySound(deactivationSoundEvent); }
+
+}  // namespace Game
