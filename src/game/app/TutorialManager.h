@@ -76,6 +76,17 @@ public:
     // the tutorials now hand out, by how far that player had come. Runs once.
     void LateMigrateTutorial();
 
+    // The combat tutorial. The board and the combat screen call these at their moments with the step they
+    // mean; a step that is not the current one changes nothing, so callers need not check.
+    // The bench cell the tutorial's hero and item appear on, and the placement cell they go to.
+    static constexpr CellPosition CombatTutorialStartPosition{3, 1};
+    static constexpr CellPosition CombatTutorialEndPosition{3, 4};
+    // The hint of a step, shown while it is the current one. The overlay that draws the hints is not part
+    // of the game yet, so this checks the step and shows nothing.
+    void TryShowCombatStep(Game::CombatTutorialStep step);
+    // Moves past the step when it is the current one, reporting it to the funnel; false otherwise.
+    bool TryCompleteCombatStep(Game::CombatTutorialStep step);
+
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
 
