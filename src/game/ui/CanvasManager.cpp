@@ -6,11 +6,11 @@
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/shop/ReturnsDialog.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
-#include "game/screens/info/UnitInfoDialogs.h"
-#include "game/screens/shop/ReturnsDialog.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
@@ -69,6 +69,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.shopItemsDialog = [](platform::GameObject& at) -> ShopItemsDialog& { return ShopItemsDialog::Build(at); };
     manager.masteryListDialog = [](platform::GameObject& at) -> MasteryListDialog& {
         return MasteryListDialog::Build(at);
+    };
     manager.heroDialog = [](platform::GameObject& at) -> HeroDialog& { return HeroDialog::Build(at); };
     manager.heroExtraInfoDialog = [](platform::GameObject& at) -> HeroExtraInfoDialog& {
         return HeroExtraInfoDialog::Build(at);
