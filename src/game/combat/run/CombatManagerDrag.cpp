@@ -5,12 +5,11 @@
 #include "game/app/SoundManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/combat/board/ArenaManager.h"
-#include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/Hexagonal.h"
+#include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/SellSphereContainer.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
-#include "game/config/References.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/DragableMaterialHandler.h"
 #include "game/combat/units/Unit.h"
@@ -18,6 +17,7 @@
 #include "game/combat/units/UnitMaterialHandler.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
+#include "game/config/References.h"
 #include "game/screens/combat/CombatUI.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
@@ -219,8 +219,7 @@ void CombatManager::DropUnit(Unit& unit, DragResult& result) {
             }
             break;
         }
-        default:
-            UnexpectedHighlight(type);
+        default: UnexpectedHighlight(type);
     }
     FillFromBuffBuffer();
     SyncCanvasButtons();
@@ -271,8 +270,7 @@ void CombatManager::DropBuff(Buff& buff, DragResult& result) {
     if (step == CombatTutorialStep::EquipBuff && type != HighlightType::Equiup) return;
 
     switch (type) {
-        case HighlightType::Locked:
-            return;
+        case HighlightType::Locked: return;
         case HighlightType::Available:
             result.Result = true;
             MoveSourceObject(from, cell);
@@ -314,8 +312,7 @@ void CombatManager::DropBuff(Buff& buff, DragResult& result) {
             unit->SyncUnit(true);
             break;
         }
-        default:
-            UnexpectedHighlight(type);
+        default: UnexpectedHighlight(type);
     }
     FillFromBuffBuffer();
     SyncCanvasButtons();

@@ -71,7 +71,8 @@ void CombatManager::MergeSourceObject(CellPosition sourcePosition, CellPosition 
         targetBuff->Data->Upgrade(*sourceBuff->Data);
         return;
     }
-    throw std::logic_error(fmt::format("Cannot merge source objects: {0} & {1}", SourceText(source), SourceText(target)));
+    throw std::logic_error(
+        fmt::format("Cannot merge source objects: {0} & {1}", SourceText(source), SourceText(target)));
 }
 
 void CombatManager::ReturnBuffToSpawn(const std::shared_ptr<IBuffData>& data) {

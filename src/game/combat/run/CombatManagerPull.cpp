@@ -75,8 +75,7 @@ void CombatManager::AddPlayerUnit() {
 
     auto* tutorial = TutorialManager::HasInstance() ? &TutorialManager::Instance() : nullptr;
     const auto step = tutorial ? tutorial->CombatCurrentStep() : CombatTutorialStep::Completed;
-    const bool tutorialPull =
-        step == CombatTutorialStep::PullFirstHero || step == CombatTutorialStep::PullSecondHero;
+    const bool tutorialPull = step == CombatTutorialStep::PullFirstHero || step == CombatTutorialStep::PullSecondHero;
 
     // The cell is found before anything is paid, so a full bench never costs coins.
     CellPosition cell = TutorialManager::CombatTutorialStartPosition;
@@ -93,8 +92,8 @@ void CombatManager::AddPlayerUnit() {
         source = env.GetUnitSource("hr_knight", 1);
     } else {
         const auto candidates = PullCandidates(!UnitManager::Instance().GetPlayerUnits().empty());
-        const auto& kind = candidates.at(
-            static_cast<std::size_t>(Random.Next(static_cast<std::int32_t>(candidates.size()))));
+        const auto& kind =
+            candidates.at(static_cast<std::size_t>(Random.Next(static_cast<std::int32_t>(candidates.size()))));
         float chance = 0.0f;
         for (const auto& mastery : env.SelectedMasteryItems())
             if (mastery->Type == MasteryType::UpgradePull) chance += static_cast<float>(mastery->IntValue);
@@ -190,13 +189,12 @@ void CombatManager::SyncCanvasButtons() {
     if (!UnitManager::HasInstance() || !ArenaManager::HasInstance()) return;
     const auto& env = CombatEnv::Instance();
     const int coins = env.Coins();
-    const bool canPull =
-        !_isPlaying && coins >= References::COMBAT_PULL_HERO_COST && Arena().HasFreeSpawnPosition();
+    const bool canPull = !_isPlaying && coins >= References::COMBAT_PULL_HERO_COST && Arena().HasFreeSpawnPosition();
     const int cost = env.GetBuyPlacementLimitCost();
     // A purchase never leaves a player without units unable to pull.
-    const bool canBuy = !_isPlaying && cost > 0 && coins >= cost &&
-                        (coins - cost >= References::COMBAT_PULL_HERO_COST ||
-                         !UnitManager::Instance().GetPlayerUnits().empty());
+    const bool canBuy =
+        !_isPlaying && cost > 0 && coins >= cost &&
+        (coins - cost >= References::COMBAT_PULL_HERO_COST || !UnitManager::Instance().GetPlayerUnits().empty());
     if (auto* hud = Hud()) hud->SyncButtons(_isPlaying, canPull, canBuy, cost);
     SyncPlacementLimit();
     UpdateButtonLoops(canPull, canBuy);
@@ -330,8 +328,7 @@ void CombatManager::OnDeathUnit(Unit& unit) {
 platform::Task<void> CombatManager::AsyncRemoveUnit(platform::Handle<Unit> unit) {
     const int objectIndex = unit->ObjectIndex();
     co_await unit->PlayDeath();
-    if (UnitManager::HasInstance() && unit && !unit->IsDestroyed())
-        UnitManager::Instance().RemoveUnit(objectIndex);
+    if (UnitManager::HasInstance() && unit && !unit->IsDestroyed()) UnitManager::Instance().RemoveUnit(objectIndex);
 }
 
 }  // namespace Game

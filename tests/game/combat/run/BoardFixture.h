@@ -21,9 +21,12 @@
 #include "game/state/BarracksEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/input/ScreenFit.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,7 +46,18 @@ protected:
         FinishTutorials();
         combat->InitMap(0);
 
+        platform::ScreenFit::SetSize(540, 960);
+        // The board's camera, looking down on the board at an angle.
+        auto& cameraObject = platform::GameObject::Create("Main Camera");
+        auto& camera = cameraObject.AddComponent<platform::Camera>();
+        camera.isMain = true;
+        camera.orthographic = true;
+        camera.orthographicSize = 11.0f;
+        const glm::quat pitch(glm::radians(glm::vec3(45.0f, 0.0f, 0.0f)));
+        cameraObject.GetTransform().SetLocalRotation(pitch);
+        cameraObject.GetTransform().SetLocalPosition(glm::vec3(4.5f, 0.0f, 9.5f) - pitch * glm::vec3(0, 0, 1) * 30.0f);
         Game::CanvasManager::Create();
+        RunFrames(1);
         auto& root = platform::GameObject::Create("Combat");
         scene = &root.AddComponent<Game::Combat>();
         manager = &root.AddComponent<Game::CombatManager>();
@@ -106,8 +120,7 @@ protected:
         object.OnDragEvent.Raise(object);
         Game::DragResult result;
         object.OnEndDragEvent.Raise(object, result);
-        if (!result.Result && registry->GetObject(object.Position()) == &object)
-            object.SetPosition(object.Position());
+        if (!result.Result && registry->GetObject(object.Position()) == &object) object.SetPosition(object.Position());
         return result.Result;
     }
     // The point over a cell, in the space of the root of the cell the object came from: in placement

@@ -151,8 +151,8 @@ TEST_F(PullTest, SortingLaysHeroesOutFromTheLeftByStarsAndItemsFromTheRightByRar
     EXPECT_EQ(cellOf(common), CellPosition(5, 0));
     EXPECT_EQ(cellOf(placed), CellPosition(3, 3));
     // The run store follows the board, and the cells' occupancy too.
-    for (const IDragableObject* object : std::initializer_list<const IDragableObject*>{&one, &two, &three, &common,
-                                                                                         &epic, &rare}) {
+    for (const IDragableObject* object :
+         std::initializer_list<const IDragableObject*>{&one, &two, &three, &common, &epic, &rare}) {
         ASSERT_NE(SourceAt(object->Position()), nullptr);
         EXPECT_TRUE(arena->GetCellAt(object->Position())->Occupied());
     }
