@@ -428,9 +428,7 @@ int main(int argc, char** argv) {
                     for (auto& g : ui.canvas->DrawnGraphics())
                         if (auto* gr = g.TryGet()) fmt::print("  {}\n", gr->GetGameObject().Name());
                 }
-                const std::string size =
-                    settings.height == 960 ? std::string() : fmt::format("_{}x{}", settings.width, settings.height);
-                Shoot(out / fmt::format("{}_{}{}.png", name, code, size));
+                Shoot(out / fmt::format("{}_{}.png", name, code));
                 SceneManager::UnloadAllNow();
             }
         }

@@ -14,6 +14,7 @@
 #include "platform/render/WindowEvents.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/TextResources.h"
 
