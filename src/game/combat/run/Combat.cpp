@@ -1,5 +1,8 @@
 #include "game/combat/run/Combat.h"
 
+#include "game/combat/run/CombatManager.h"
+#include "game/combat/units/Buff.h"
+#include "game/combat/units/UnitSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
@@ -136,5 +139,15 @@ void Combat::ReleaseInstance() {
     if (_registered) DropPendingWaits();
     Singleton<Combat>::ReleaseInstance();
 }
+
+// The play button. The round itself is not in this build yet; until it is, a press only says so.
+void Combat::OnPlay() { platform::Log::Warning("[Combat] OnPlay: the round is not available in this build"); }
+
+// The HUD's board buttons.
+void Combat::OnPullHero() { CombatManager::Instance().AddPlayerUnit(); }
+void Combat::OnBuyPlacementLimit() { CombatManager::Instance().BuyPlacementLimit(); }
+void Combat::OnSortSpawn() { CombatManager::Instance().SortSpawn(); }
+void Combat::OnMergeSpawnHeroes() { CombatManager::Instance().MergeSpawn<UnitSource>(); }
+void Combat::OnMergeSpawnItems() { CombatManager::Instance().MergeSpawn<BuffSource>(); }
 
 }  // namespace Game

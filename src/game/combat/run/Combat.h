@@ -9,6 +9,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,6 +34,8 @@ public:
     void OnMergeSpawnItems();
 
     Game::CombatUI* CombatUI() const { return combatUI.TryGet(); }
+    // The offset the scene object is moved by when the scene plays; board drags take it off.
+    glm::vec3 SceneOffset() const { return _sceneOffset; }
 
     static inline platform::Event<float> UpdateTick;
     static inline platform::Event<float> GameEarlyTick;
@@ -88,6 +92,7 @@ private:
     int _runTicks = 0;
     bool _isPlacementMode = true;
     bool _registered = false;
+    glm::vec3 _sceneOffset{0.0f};
 };
 
 }  // namespace Game
