@@ -1,6 +1,9 @@
 // Draws the theme's parts and the game's dialogs over a backdrop, in English and Russian, and saves
 // each as a PNG picture, so that a change to a screen can be looked at before it ships.
-//   ui_gallery [OUTPUT_DIR] [ASSETS_DIR]
+//   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [WIDTHxHEIGHT]
+#include "CombatPages.h"
+
+#include "game/config/Conf.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
 #include "game/ui/AddressableImage.h"
@@ -26,6 +29,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -114,13 +118,17 @@ int main(int argc, char** argv) {
         WindowSettings settings;
         settings.width = 540;
         settings.height = 960;
+        if (argc > 3 && std::sscanf(argv[3], "%dx%d", &settings.width, &settings.height) != 2)
+            throw std::runtime_error("the size must look like 540x1260");
+        // The run's pages show rows of the shipped tables.
+        if (auto tables = Game::Conf::InitWithDefaultAB(); tables.IsCompleted()) tables.Result();
         settings.hidden = true;
         auto window = Window::Open(settings);
         RenderPipeline::Attach(window.get());
         CanvasRenderer::Install();
         for (const auto locale : {Hollowgate::Lang::Locale::EN, Hollowgate::Lang::Locale::RU}) {
             const std::string code = Hollowgate::Lang::CodeOf(locale);
-            const std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
+            std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
                 {"parts", [](CanvasManager& ui) { PartsPage(ui.dialogRect->GetGameObject()); }},
                 {"hint",
                  [](CanvasManager& ui) {
@@ -152,6 +160,7 @@ int main(int argc, char** argv) {
                      dialog.m_MusicDisabledIcon->SetActive(false);
                  }},
             };
+            for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {
                 FrameLoop::ResetForTests();
                 SceneManager::UnloadAllNow();
@@ -176,7 +185,9 @@ int main(int argc, char** argv) {
                     for (auto& g : ui.canvas->DrawnGraphics())
                         if (auto* gr = g.TryGet()) fmt::print("  {}\n", gr->GetGameObject().Name());
                 }
-                Shoot(out / fmt::format("{}_{}.png", name, code));
+                const std::string size =
+                    settings.height == 960 ? std::string() : fmt::format("_{}x{}", settings.width, settings.height);
+                Shoot(out / fmt::format("{}_{}{}.png", name, code, size));
                 SceneManager::UnloadAllNow();
             }
         }

@@ -3,6 +3,12 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/combat/MasteryDialogs.h"
+#include "game/screens/combat/RoundDialogs.h"
+#include "game/screens/combat/ShopItemsDialog.h"
+#include "game/state/BlessingEnv.h"
+#include "game/state/CombatEnv.h"
+#include "game/state/DungeonEnv.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
@@ -39,6 +45,24 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
     manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    using Result = CombatResultDialog::Template;
+    const auto result = [](Result kind) {
+        return [kind](platform::GameObject& at) -> CombatResultDialog& { return CombatResultDialog::Build(at, kind); };
+    };
+    manager.levelVictoryCombatDialog = result(Result::LevelVictory);
+    manager.stageVictoryCombatDialog = result(Result::StageVictory);
+    manager.fullDefeatCombatDialog = result(Result::FullDefeat);
+    manager.attemptDefeatCombatDialog = result(Result::AttemptDefeat);
+    manager.resurrectionDialog = [](platform::GameObject& at) -> ResurrectionDialog& {
+        return ResurrectionDialog::Build(at);
+    };
+    manager.selectMasteryDialog = [](platform::GameObject& at) -> SelectMasteryDialog& {
+        return SelectMasteryDialog::Build(at);
+    };
+    manager.shopItemsDialog = [](platform::GameObject& at) -> ShopItemsDialog& { return ShopItemsDialog::Build(at); };
+    manager.masteryListDialog = [](platform::GameObject& at) -> MasteryListDialog& {
+        return MasteryListDialog::Build(at);
+    };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -164,6 +188,64 @@ AlertDialog& CanvasManager::ShowYesNoAlert(const std::string& header, const std:
 
 SettingsDialog& CanvasManager::ShowSettingsDialog() {
     return ShowDialog<SettingsDialog>(settingsDialog, std::make_shared<SettingsMediator>());
+}
+
+void CanvasManager::ShowLevelVictoryCombatDialog(std::function<void()> callback,
+                                                 const std::vector<std::shared_ptr<VOCost>>& rewards) {
+    ShowCombatResultDialog(levelVictoryCombatDialog, std::move(callback), &rewards);
+}
+
+void CanvasManager::ShowStageVictoryCombatDialog(std::function<void()> callback) {
+    ShowCombatResultDialog(stageVictoryCombatDialog, std::move(callback), nullptr);
+}
+
+void CanvasManager::ShowFullDefeatCombatDialog(std::function<void()> callback,
+                                               const std::vector<std::shared_ptr<VOCost>>& rewards) {
+    ShowCombatResultDialog(fullDefeatCombatDialog, std::move(callback), &rewards);
+}
+
+void CanvasManager::ShowAttemptDefeatCombatDialog(std::function<void()> callback) {
+    ShowCombatResultDialog(attemptDefeatCombatDialog, std::move(callback), nullptr);
+}
+
+void CanvasManager::ShowCombatResultDialog(const DialogTemplate<CombatResultDialog>& prefab,
+                                           std::function<void()> callback,
+                                           const std::vector<std::shared_ptr<VOCost>>* rewards) {
+    auto& dialog = ShowDialog<CombatResultDialog>(prefab);
+    dialog.Assign(rewards);
+    if (callback) dialog.OnClose.Add(std::move(callback));
+}
+
+ResurrectionDialog& CanvasManager::ShowResurrectionDialog(std::function<void()> onResurrection,
+                                                          std::function<void()> onClose) {
+    auto& dialog = ShowDialog<ResurrectionDialog>(resurrectionDialog,
+                                                  std::make_shared<ResurrectionMediator>(std::move(onResurrection)));
+    if (onClose) dialog.OnClose.Add(std::move(onClose));
+    return dialog;
+}
+
+void CanvasManager::ShowSelectMasteryDialog(int masteryLevel,
+                                            const std::vector<std::shared_ptr<VOCombatMastery>>& masteries) {
+    ShowDialog<SelectMasteryDialog>(selectMasteryDialog,
+                                    std::make_shared<SelectMasteryMediator>(masteryLevel, &masteries));
+}
+
+void CanvasManager::ShowShopItemsDialog(ShopItemsDialogData data) {
+    ShowDialog<ShopItemsDialog>(shopItemsDialog, std::make_shared<ShopItemsMediator>(std::move(data)));
+}
+
+MasteryListDialog& CanvasManager::ShowMasteryListDialog() {
+    auto& dialog = ShowDialog<MasteryListDialog>(masteryListDialog);
+    const auto* run = CombatEnv::HasInstance() ? &CombatEnv::Instance() : nullptr;
+    const auto* masteries = run != nullptr ? &run->SelectedMasteryItems() : nullptr;
+    const VODungeonEffect* dungeon = nullptr;
+    if (run != nullptr && run->InDungeon() && DungeonEnv::HasInstance())
+        dungeon = DungeonEnv::Instance().Effects().get();
+    std::vector<std::shared_ptr<EffectDesc>> blessing;
+    if (BlessingEnv::HasInstance()) blessing = BlessingEnv::Instance().GetCombatEffects();
+    const int level = static_cast<int>(masteries != nullptr ? masteries->size() : 0) + 1;
+    dialog.Assign(level, masteries, dungeon, &blessing);
+    return dialog;
 }
 
 }  // namespace Game

@@ -25,7 +25,15 @@ class RectTransform;
 namespace Game {
 
 class AlertDialog;
+class CombatResultDialog;
+class MasteryListDialog;
+class ResurrectionDialog;
+class SelectMasteryDialog;
 class SettingsDialog;
+class ShopItemsDialog;
+class VOCombatMastery;
+class VOCost;
+struct ShopItemsDialogData;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -48,6 +56,14 @@ public:
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
     DialogTemplate<SettingsDialog> settingsDialog;
+    DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
+    DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
+    DialogTemplate<CombatResultDialog> attemptDefeatCombatDialog;
+    DialogTemplate<ResurrectionDialog> resurrectionDialog;
+    DialogTemplate<SelectMasteryDialog> selectMasteryDialog;
+    DialogTemplate<ShopItemsDialog> shopItemsDialog;
+    DialogTemplate<MasteryListDialog> masteryListDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -102,6 +118,20 @@ public:
     AlertDialog& ShowYesNoAlert(const std::string& header, const std::string& body, std::function<void()> onYesClick,
                                 std::function<void()> onNoClick, bool isGreenNo);
     SettingsDialog& ShowSettingsDialog();
+
+    // The run's dialogs.
+    void ShowLevelVictoryCombatDialog(std::function<void()> callback,
+                                      const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowStageVictoryCombatDialog(std::function<void()> callback);
+    void ShowFullDefeatCombatDialog(std::function<void()> callback,
+                                    const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowAttemptDefeatCombatDialog(std::function<void()> callback);
+    void ShowCombatResultDialog(const DialogTemplate<CombatResultDialog>& prefab, std::function<void()> callback,
+                                const std::vector<std::shared_ptr<VOCost>>* rewards);
+    ResurrectionDialog& ShowResurrectionDialog(std::function<void()> onResurrection, std::function<void()> onClose);
+    void ShowSelectMasteryDialog(int masteryLevel, const std::vector<std::shared_ptr<VOCombatMastery>>& masteries);
+    void ShowShopItemsDialog(ShopItemsDialogData data);
+    MasteryListDialog& ShowMasteryListDialog();
 
     void Init() {}
     void Dispose() {}
