@@ -1,5 +1,6 @@
 #include "game/app/GameApplication.h"
 
+#include "game/app/GameScenes.h"
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -87,6 +88,10 @@ void GameApplication::StartPlatform(const LaunchOptions& options) {
     auto& input = platform::GameObject::Create("EventSystem");
     platform::GameObject::DontDestroyOnLoad(input);
     input.AddComponent<platform::EventSystem>();
+
+    // The first scene brings up the services and runs the start-up behind the loading screen.
+    GameScenes::Register();
+    GameScenes::Start();
 }
 
 void GameApplication::Stop() {

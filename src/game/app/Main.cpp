@@ -2,6 +2,7 @@
 // until the player quits.
 
 #include "game/app/GameApplication.h"
+#include "platform/device/DeepLinks.h"
 #include "platform/scene/Application.h"
 
 #include <CLI/CLI.hpp>
@@ -23,10 +24,12 @@ int main(int argc, char** argv) {
     Game::LaunchOptions options;
     std::string dataDir;
     std::string size;
+    std::string deepLink;
     CLI::App app{"Ember Vale: a hex-board auto-battler"};
     app.set_version_flag("--version", std::string("Ember Vale ") + EV_VERSION);
     app.add_option("--data-dir", dataDir, "Folder for saves and settings (default: the XDG data folder)");
     app.add_option("--size", size, "Window size as WxH, for example 540x960");
+    app.add_option("--deep-link", deepLink, "Open the game with this link, as a tapped link would");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
         options.height = std::stoi(match[2]);
     }
     options.dataDir = dataDir;
+    if (!deepLink.empty()) platform::DeepLinks::SetLaunchLink(deepLink);
 
     try {
         Game::GameApplication::Start(options);

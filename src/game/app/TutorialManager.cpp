@@ -1,6 +1,10 @@
 #include "game/app/TutorialManager.h"
 
 #include "game/config/ArgumentOutOfRangeError.h"
+#include "game/config/Conf.h"
+#include "game/state/BarracksEnv.h"
+#include "game/state/CastleEnv.h"
+#include "game/state/UserEnv.h"
 #include "platform/device/Preferences.h"
 
 namespace Game {
@@ -57,6 +61,34 @@ void TutorialManager::LoadContent(TutorialSave& record) {
 void TutorialManager::MigrateSave(TutorialSave& record) {
     if (record.ContentVersion < 1) throw ArgumentOutOfRangeError("ContentVersion", "");
     _needsLateMigrateVersion1 = true;
+}
+
+void TutorialManager::LateMigrateTutorial() {
+    if (!_needsLateMigrateVersion1) return;
+    _needsLateMigrateVersion1 = false;
+    LateMigrateVersion1();
+}
+
+void TutorialManager::LateMigrateVersion1() {
+    auto& barracks = BarracksEnv::Instance();
+    auto& castle = CastleEnv::Instance();
+    const auto addCards = [](const std::string& hero) {
+        if (auto record = Conf::GetHero(hero, 1)) UserEnv::Instance().Resources().Add(hero, record->Cards);
+    };
+    if (_castle2CurrentStep == Game::Castle2TutorialStep::Completed) {
+        barracks.UnlockTutorialHeroes(true, true);
+        castle.UnlockTutorialHeroes(true, true, true, true);
+    } else if (castle.MaxMapCompletedNumber() >= 2) {
+        barracks.UnlockTutorialHeroes(true, false);
+        castle.UnlockTutorialHeroes(true, true, false, true);
+        addCards("hr_paladin");
+    } else if (_castleCurrentStep == Game::CastleTutorialStep::Completed) {
+        barracks.UnlockTutorialHeroes(true, false);
+        castle.UnlockTutorialHeroes(true, true, false, false);
+    } else if (_combatCurrentStep == Game::CombatTutorialStep::Completed) {
+        castle.UnlockTutorialHeroes(false, true, false, false);
+        addCards("hr_mage_forest");
+    }
 }
 
 }  // namespace Game

@@ -72,6 +72,9 @@ public:
     static bool IsAnyTutorialActive();
     // Whether a version-1 document was migrated and still waits for the late part of its migration.
     bool NeedsLateMigrateVersion1() const { return _needsLateMigrateVersion1; }
+    // Once every store has loaded: gives a player from the first save version the tutorial heroes that
+    // the tutorials now hand out, by how far that player had come. Runs once.
+    void LateMigrateTutorial();
 
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
@@ -87,6 +90,7 @@ protected:
 
 private:
     void CompleteAllIfDisabled();
+    void LateMigrateVersion1();
 
     Game::CombatTutorialStep _combatCurrentStep = Game::CombatTutorialStep::PullFirstHero;
     Game::CastleTutorialStep _castleCurrentStep = Game::CastleTutorialStep::SelectMageForest;

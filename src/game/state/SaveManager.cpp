@@ -1,8 +1,11 @@
 #include "game/state/SaveManager.h"
 
+#include "game/app/Loader.h"
+#include "game/app/MainManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/Equipment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/storage/Transaction.h"
 #include "platform/core/Log.h"
@@ -161,9 +164,14 @@ void SaveManager::CurrentFSChanged(Hollowgate::HGStorage::IFilesystem& filesyste
 }
 
 platform::Task<void> SaveManager::ChangeFilesystem(Hollowgate::HGStorage::IFilesystem* filesystem) {
+    // The shown scene goes behind the loading screen before the stores it reads are replaced.
+    co_await Loader::Show();
+    co_await MainManager::Instance().ChangeScene(SceneVariance::None, nullptr);
     _filesystem = filesystem;
     TryLoadAll();
-    co_return;
+    if (!_isLoaded) co_return;
+    const bool inCombat = CastleEnv::HasInstance() && CastleEnv::Instance().InCombat();
+    co_await MainManager::Instance().ChangeScene(inCombat ? SceneVariance::Combat : SceneVariance::Castle, nullptr);
 }
 
 void SaveManager::Banned() {
@@ -172,10 +180,13 @@ void SaveManager::Banned() {
 }
 
 platform::Task<void> SaveManager::ResetGame() {
+    co_await Loader::Show();
+    Equipment::ResetGlobalIndexCount();
+    co_await MainManager::Instance().ChangeScene(SceneVariance::None, nullptr);
     for (IStorage* storage : _storageList) storage->Clear();
     if (CombatEnv::HasInstance()) CombatEnv::Instance().InitMap(0);
     if (CastleEnv::HasInstance()) CastleEnv::Instance().SetCombat(true, false);
-    co_return;
+    co_await MainManager::Instance().ChangeScene(SceneVariance::Combat, nullptr);
 }
 
 }  // namespace Game

@@ -69,6 +69,8 @@ Deployment Deployment::LoadOrCreate(const std::filesystem::path& folder) {
         Deployment fresh;
         fresh.saveKey = platform::SecureRandom::Generate(32);
         fresh.saveIv = platform::SecureRandom::Generate(16);
+        // Where the backend stand-in listens by default; used only when the development backend is chosen.
+        fresh.developmentEndpoint = "http://127.0.0.1:8787";
         fresh.supportAddress = "support@embervale.example";
         fresh.storePages = {{"Google", "https://play.google.com/store/apps/details?id=com.embervale.game"}};
         fresh.Save(folder);

@@ -2,7 +2,11 @@
 // written by the frame's check, everything at least every 60 s, and never over a save that failed to load.
 #include "StateFixture.h"
 
+#include "game/app/GameScenes.h"
+#include "game/app/Loader.h"
+#include "game/app/MainManager.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -166,8 +170,30 @@ TEST_F(SaveManagerTest, AfterAnUpdateNoticeNothingIsWrittenAndAStoreRegisteredTw
     EXPECT_TRUE(testing_support::Logged("Save: IsAppUpdateRequired"));
 }
 
+// The castle or combat scene that a replaced save or a new game switches to.
+class SwitchedScene : public platform::Component, public IMainSceneComponent {
+public:
+    platform::Task<void> Init(std::shared_ptr<ISceneArgs>) override { co_return; }
+    platform::Task<void> Play(std::shared_ptr<ISceneArgs>) override { co_return; }
+};
+
+bool Shown(const std::string& name) {
+    auto* scene = platform::SceneManager::GetScene(name);
+    return scene != nullptr && scene->IsLoaded();
+}
+
 TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
+    // The loading screen draws with the built fonts and backdrop.
+    platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
+    GameScenes::Register();
+    for (std::string name : {"Castle", "Combat"})
+        platform::SceneManager::Register(
+            name, [name](platform::Scene&) { platform::GameObject::Create(name).AddComponent<SwitchedScene>(); });
     StartInCastle();
+    auto& scenes = platform::GameObject::Create("scenes").AddComponent<MainManager>();
+    scenes.SetCurrentScene(SceneVariance::Castle);
+    platform::SceneManager::LoadSceneAsync("Castle").Forget();
+    RunFrames(2);
     user->Resources().Add("crystal", 50);
     CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
     other.Put("castle", R"({"ContentVersion":1,"InCombat":false,"MaxMapCompleted":6,)"
@@ -175,17 +201,26 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     int loads = 0;
     auto s = saves->LoadingComplete().Subscribe([&] { ++loads; });
     saves->CurrentFSChanged(other);
+    RunFrames(10);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves->Filesystem(), &other);
     EXPECT_EQ(castle->MaxMapCompletedIndex(), 6);
     EXPECT_EQ(user->Resources().GetCount("crystal"), 100);
+    // The castle was shown again behind the loading screen, which is gone.
+    EXPECT_TRUE(Shown("Castle"));
+    EXPECT_FALSE(Loader::HasInstance());
 
     saves->ResetGame().Forget();
+    RunFrames(10);
     EXPECT_EQ(castle->MaxMapCompletedIndex(), -1);
     EXPECT_TRUE(castle->InCombat());
     EXPECT_TRUE(combat->HasSeed());
     EXPECT_EQ(combat->CurrentMap(), 0);
     EXPECT_EQ(other.transactions, 0);  // a new game writes nothing by itself
+    EXPECT_TRUE(Shown("Combat"));
+    EXPECT_FALSE(Shown("Castle"));
+    EXPECT_EQ(scenes.CurrentScene(), SceneVariance::Combat);
+    EXPECT_FALSE(Loader::HasInstance());
 }
 
 }  // namespace

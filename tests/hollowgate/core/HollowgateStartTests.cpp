@@ -171,11 +171,21 @@ TEST_F(HollowgateStartTest, OfflineNoHelloIsSentAndRequestsFailOnALaterFrame) {
     EXPECT_EQ(testing_support::LogGuard::Instance().Lines().size(), 0u);
 }
 
+TEST_F(HollowgateStartTest, TheShippedBuildInformationGivesTheHelloItsVersionAndBuildNumber) {
+    const auto settings =
+        Hollowgate::HollowgateSettings::Parse(*platform::ApplicationResources::LoadText("HollowgateSettings"),
+                                              platform::ApplicationResources::LoadText("BuildInfo"), {});
+    EXPECT_EQ(settings.buildVersion, EV_VERSION);
+    EXPECT_FALSE(settings.buildNumber.empty());
+    EXPECT_EQ(settings.appIdentifier, "com.embervale.game");
+}
+
 TEST_F(HollowgateStartTest, DeploymentValuesAreMadeOwnerOnlyAndADamagedFileStopsStartUp) {
     const auto made = Hollowgate::Deployment::LoadOrCreate(folder);
     EXPECT_EQ(made.saveKey.size(), 32u);
     EXPECT_EQ(made.saveIv.size(), 16u);
     EXPECT_TRUE(made.endpoints.empty());
+    EXPECT_EQ(made.developmentEndpoint, "http://127.0.0.1:8787");
     const auto file = folder / Hollowgate::Deployment::FileName;
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

@@ -78,4 +78,28 @@ TEST(BsonRecordTest, DamagedDocumentsAreRefused) {
     EXPECT_THROW(DeserializeBson<Server::RespSaveGame>(EncodeBsonDocument(document)), BsonError);
 }
 
+TEST(BsonRecordTest, ANullTextIsAbsentWhereTheRecordAllowsItAndRefusesTheRecordWhereItDoesNot) {
+    // The session id of a hello answer is required: null there makes the answer unreadable.
+    BsonValue hello(BsonValue::Type::Document);
+    hello.Add("sid", BsonValue(BsonValue::Type::Null));
+    hello.Add("admin", [] {
+        BsonValue flag(BsonValue::Type::Bool);
+        flag.boolean = true;
+        return flag;
+    }());
+    EXPECT_THROW(DeserializeBson<Server::HelloResponsePacket>(EncodeBsonDocument(hello)), BsonError);
+
+    // An optional member reads null as absent, which is not the same as empty.
+    BsonValue game(BsonValue::Type::Document);
+    game.Add("game_config", BsonValue(BsonValue::Type::Null));
+    game.Add("sid", [] {
+        BsonValue text(BsonValue::Type::String);
+        text.text = "s";
+        return text;
+    }());
+    const auto read = DeserializeBson<Server::HelloResponsePacket>(EncodeBsonDocument(game));
+    EXPECT_EQ(read.sid, "s");
+    EXPECT_FALSE(read.game_config.has_value());
+}
+
 }  // namespace

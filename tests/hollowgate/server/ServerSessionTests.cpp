@@ -8,6 +8,7 @@
 #include "platform/services/HmacMd5.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -41,7 +42,18 @@ protected:
         deployment.endpoints = {"http://127.0.0.1:" + std::to_string(loopback.Port())};
         Deployment::SetCurrent(deployment);
     }
+    // A handler that keeps its answer back until the test lets it go, as a silent backend does.
+    void Hold(httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(60), [this] { return release; });
+        response.status = 500;
+    }
     void TearDown() override {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
         loopback.Stop();
         FrameworkTest::TearDown();
     }
@@ -53,8 +65,16 @@ protected:
         }
         return done();
     }
+    void AnswerHello(httplib::Response& response, const std::string& sid) {
+        Server::HelloResponsePacket hello;
+        hello.sid = sid;
+        hello.time = DateTime::Now();
+        Reply(response, hello, "");
+    }
     testing_support::LoopbackServer loopback;
     std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
 };
 
 TEST_F(ServerSessionTest, AForbiddenRequestWaitsForANewSessionAndIsSignedForIt) {
@@ -136,6 +156,99 @@ TEST_F(ServerSessionTest, TheServerClockRunsFromTheHellosTimeByUptime) {
     const auto elapsed = Server::CurrentTime().unixMilliseconds - serverTime.unixMilliseconds;
     EXPECT_GE(elapsed, 2000);
     EXPECT_LE(elapsed, 5000);
+}
+
+TEST_F(ServerSessionTest, ASuccessAnswerWithoutASignatureIsAProtocolErrorForTheCaller) {
+    Serve([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/hello") return AnswerHello(response, "s");
+        Server::GetTimeResponse answer;
+        answer.time = DateTime::Now();
+        const auto body = SerializeBson(answer);
+        response.set_content(std::string(body.begin(), body.end()), "application/octet-stream");
+    });
+    testing_support::ExpectLoggedError("Sign header from server, empty");
+    StartFramework();
+    auto* server = Server::Instance();
+    ASSERT_TRUE(RunUntil([&] { return server->IsInitialized(); }));
+    bool succeeded = false;
+    std::optional<ServerError> failure;
+    int completed = 0;
+    auto watch = ::Hollowgate::Hollowgate::RequestCompleted().Subscribe([&](const void*) { ++completed; });
+    server->SendGetTimeRequest([&](const Server::GetTimeResponse&) { succeeded = true; },
+                               [&](const ServerError& error) {
+                                   failure = error;
+                                   return true;  // asking for a retry changes nothing: the answer is not trusted
+                               });
+    ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 0.1));
+    RunFrames(30, 0.1);
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(failure->Kind, ServerErrorKind::ProtocolError);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(ServerSessionTest, AHelloThatCannotConnectMovesToTheNextEndpoint) {
+    std::atomic<int> hellos{0};
+    Serve([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/hello") {
+            ++hellos;
+            return AnswerHello(response, "s");
+        }
+        Server::GetTimeResponse answer;
+        answer.time = DateTime::Now();
+        Reply(response, answer, "s");
+    });
+    // Nothing listens on the first endpoint.
+    auto deployment = Deployment::Current();
+    deployment.endpoints.insert(deployment.endpoints.begin(), "http://127.0.0.1:1");
+    Deployment::SetCurrent(deployment);
+    StartFramework();
+    auto* server = Server::Instance();
+    ASSERT_TRUE(RunUntil([&] { return server->IsInitialized(); }));
+    EXPECT_EQ(hellos.load(), 1);
+    bool answered = false;
+    server->SendGetTimeRequest([&answered](const Server::GetTimeResponse&) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return answered; }, 0.1));
+}
+
+TEST_F(ServerSessionTest, WhileTheLinkIsDownOneClockRequestAtMostIsOutstanding) {
+    ::Hollowgate::HollowgateSettings::Override(::Hollowgate::HollowgateSettings::Parse(
+        R"({"langs": ["EN", "RU"], "syncServerTime": true, "syncTimeInterval": 1})", {}, {}));
+    std::atomic<int> clockRequests{0};
+    Serve([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/hello") return AnswerHello(response, "s");
+        if (request.path == Server::GET_TIME_ENDPOINT) ++clockRequests;
+        Hold(response);
+    });
+    StartFramework();
+    ASSERT_TRUE(RunUntil([] { return Server::Instance()->IsInitialized(); }));
+    ASSERT_TRUE(RunUntil([&] { return clockRequests > 0; }, 0.1));
+    RunUntil([] { return false; }, 0.1, 150);  // 15 s of play with a request every second due
+    EXPECT_EQ(clockRequests.load(), 1);
+}
+
+TEST_F(ServerSessionTest, APlainRequestThatGetsNoAnswerFailsAsAConnectionErrorAfterThirtySeconds) {
+    Serve([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/hello") return AnswerHello(response, "s");
+        Hold(response);
+    });
+    StartFramework();
+    auto* server = Server::Instance();
+    ASSERT_TRUE(RunUntil([&] { return server->IsInitialized(); }));
+    // The transfer's limit is on the wall clock, so this test waits it out.
+    const auto sent = std::chrono::steady_clock::now();
+    std::optional<ServerError> failure;
+    server->SendGetTimeRequest([](const Server::GetTimeResponse&) {},
+                               [&](const ServerError& error) {
+                                   failure = error;
+                                   return false;
+                               });
+    while (!failure && std::chrono::steady_clock::now() - sent < std::chrono::seconds(45)) {
+        RunFrames(1, 0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Kind, ServerErrorKind::ConnectionError);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(29));
 }
 
 }  // namespace

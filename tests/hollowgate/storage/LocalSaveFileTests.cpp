@@ -223,6 +223,40 @@ TEST_F(LocalSaveFileTest, TheBestLocalSaveOfThisDeviceIsChosen) {
     EXPECT_EQ(platform::ToText(chosen->Load("user")->Data()), "high");
 }
 
+TEST_F(LocalSaveFileTest, OfEqualProgressTheLatestSaveIsChosen) {
+    namespace fs = std::filesystem;
+    const auto write = [](const std::string& text) {
+        auto save = Filesystem::CreateEmpty(std::nullopt);
+        auto t = save->CreateTransaction();
+        t->SetProgress(5);
+        t->Write("user", platform::ToBytes(text));
+        t->End();
+        return save;
+    };
+    const auto first = write("first");
+    write("second");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(SavesFolder())) files.push_back(entry.path());
+    ASSERT_GE(files.size(), 2u);
+    const auto chosenText = [] {
+        std::shared_ptr<Filesystem> chosen;
+        EXPECT_TRUE(Filesystem::SelectFSFromFiles(chosen));
+        return chosen ? platform::ToText(chosen->Load("user")->Data()) : std::string();
+    };
+    // Whichever was written last wins, by the files' times.
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& file : files) {
+        const bool ofFirst = file.stem() == first->ID();
+        fs::last_write_time(file, ofFirst ? now - std::chrono::hours(1) : now);
+    }
+    EXPECT_EQ(chosenText(), "second");
+    for (const auto& file : files) {
+        const bool ofFirst = file.stem() == first->ID();
+        fs::last_write_time(file, ofFirst ? now : now - std::chrono::hours(1));
+    }
+    EXPECT_EQ(chosenText(), "first");
+}
+
 TEST_F(LocalSaveFileTest, AWriteThatCannotBeMadeLeavesTheCopyAlone) {
     auto fs = Filesystem::CreateEmpty(std::nullopt);
     Save(*fs, "user", "first");
