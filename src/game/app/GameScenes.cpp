@@ -6,6 +6,7 @@
 #include "game/app/SoundManager.h"
 #include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
+#include "game/combat/run/CombatScene.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
@@ -55,6 +56,7 @@ void BuildPreload(platform::Scene& /*scene*/) {
 void GameScenes::Register() {
     platform::SceneManager::Register(Preloader::SceneName, BuildPreload);
     platform::SceneManager::Register(Loader::SceneName, Loader::BuildScene);
+    CombatScene::Register();
 }
 
 void GameScenes::Start() { platform::SceneManager::LoadSceneAsync(Preloader::SceneName).Forget(); }

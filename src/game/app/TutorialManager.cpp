@@ -1,11 +1,16 @@
 #include "game/app/TutorialManager.h"
 
+#include "game/app/StatisticsManager.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/Conf.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/UserEnv.h"
 #include "platform/device/Preferences.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
 
 namespace Game {
 
@@ -27,6 +32,40 @@ void TutorialManager::SetSteps(Game::CombatTutorialStep combat, Game::CastleTuto
     _combatCurrentStep = combat;
     _castleCurrentStep = castle;
     _castle2CurrentStep = castle2;
+}
+
+namespace {
+
+constexpr Game::CombatTutorialStep CombatSteps[] = {
+    Game::CombatTutorialStep::PullFirstHero,     Game::CombatTutorialStep::DragHero,
+    Game::CombatTutorialStep::StartCombat,       Game::CombatTutorialStep::EquipBuff,
+    Game::CombatTutorialStep::PullSecondHero,    Game::CombatTutorialStep::MergeHeroes,
+    Game::CombatTutorialStep::StartSecondCombat, Game::CombatTutorialStep::Completed,
+};
+
+StatisticsStage CombatStepStage(Game::CombatTutorialStep step) {
+    switch (step) {
+        case Game::CombatTutorialStep::PullFirstHero: return StatisticsStage::CombatTutorialPullFirstHero;
+        case Game::CombatTutorialStep::DragHero: return StatisticsStage::CombatTutorialDragHero;
+        case Game::CombatTutorialStep::StartCombat: return StatisticsStage::CombatTutorialStartCombat;
+        case Game::CombatTutorialStep::EquipBuff: return StatisticsStage::CombatTutorialEquipBuff;
+        case Game::CombatTutorialStep::PullSecondHero: return StatisticsStage::CombatTutorialPullSecondHero;
+        case Game::CombatTutorialStep::MergeHeroes: return StatisticsStage::CombatTutorialMergeHeroes;
+        case Game::CombatTutorialStep::StartSecondCombat: return StatisticsStage::CombatTutorialFinish;
+        default: throw ArgumentOutOfRangeError("step", "");
+    }
+}
+
+}  // namespace
+
+bool TutorialManager::TryCompleteCombatStep(Game::CombatTutorialStep step) {
+    if (step != _combatCurrentStep) return false;
+    const auto* current = std::find(std::begin(CombatSteps), std::end(CombatSteps), _combatCurrentStep);
+    if (current == std::end(CombatSteps) || *current == Game::CombatTutorialStep::Completed)
+        throw std::logic_error("TryCompleteStep: tried to complete last step");
+    if (StatisticsManager::HasInstance()) StatisticsManager::Instance().TrySendStatisticsStage(CombatStepStage(step));
+    _combatCurrentStep = *(current + 1);
+    return true;
 }
 
 void TutorialManager::CompleteAllIfDisabled() {

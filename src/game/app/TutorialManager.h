@@ -76,6 +76,13 @@ public:
     // the tutorials now hand out, by how far that player had come. Runs once.
     void LateMigrateTutorial();
 
+    // The bench cell where the combat tutorial puts its pulled heroes and its item.
+    static constexpr CellPosition CombatTutorialStartPosition{3, 1};
+
+    // When the step is the combat tutorial's current one, moves on to the next (the last real step
+    // completes the tutorial) and reports the step to the funnel; answers whether it was current.
+    bool TryCompleteCombatStep(Game::CombatTutorialStep step);
+
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
 

@@ -248,4 +248,16 @@ MasteryListDialog& CanvasManager::ShowMasteryListDialog() {
     return dialog;
 }
 
+glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {
+    const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const auto* point = sceneRootPoint.TryGet();
+    if (camera == nullptr || point == nullptr) return {0.0f, 0.0f, 0.0f};
+    const auto* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(canvasCamera, point->Position());
+    const platform::Ray ray = camera->ScreenPointToRay(screen);
+    const glm::vec3 target = root.Position();
+    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
+    return ray.origin + ray.direction * t - target;
+}
+
 }  // namespace Game

@@ -20,6 +20,7 @@ namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 }  // namespace platform
 
 namespace Game {
@@ -50,6 +51,8 @@ public:
     platform::Handle<platform::RectTransform> dialogRect;
     platform::Handle<platform::GameObject> dialogRectBg;
     platform::Handle<TextHintPanel> textHintPanel;
+    // The canvas point where the 3D scene's root should appear.
+    platform::Handle<platform::RectTransform> sceneRootPoint;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
 
@@ -132,6 +135,9 @@ public:
     void ShowSelectMasteryDialog(int masteryLevel, const std::vector<std::shared_ptr<VOCombatMastery>>& masteries);
     void ShowShopItemsDialog(ShopItemsDialogData data);
     MasteryListDialog& ShowMasteryListDialog();
+
+    // How far the root must move to stand on the line of sight through the canvas's scene-root point.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
 
     void Init() {}
     void Dispose() {}
