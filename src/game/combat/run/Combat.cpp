@@ -140,14 +140,4 @@ void Combat::ReleaseInstance() {
     Singleton<Combat>::ReleaseInstance();
 }
 
-// The play button. The round itself is not in this build yet; until it is, a press only says so.
-void Combat::OnPlay() { platform::Log::Warning("[Combat] OnPlay: the round is not available in this build"); }
-
-// The HUD's board buttons.
-void Combat::OnPullHero() { CombatManager::Instance().AddPlayerUnit(); }
-void Combat::OnBuyPlacementLimit() { CombatManager::Instance().BuyPlacementLimit(); }
-void Combat::OnSortSpawn() { CombatManager::Instance().SortSpawn(); }
-void Combat::OnMergeSpawnHeroes() { CombatManager::Instance().MergeSpawn<UnitSource>(); }
-void Combat::OnMergeSpawnItems() { CombatManager::Instance().MergeSpawn<BuffSource>(); }
-
 }  // namespace Game

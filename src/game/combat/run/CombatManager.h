@@ -1,6 +1,9 @@
 #pragma once
-// The combat scene's board manager, as far as the rules of a fight reach it: whether a round is being
-// played, the run's seeded generator and its percent test, the run's coins and the combat log.
+// The combat scene's board and round manager. It holds the run's live state in the scene: the seeded
+// generator, the combat log, the AI controller of every unit, the mastery offer, the in-run shop and the
+// items the current level's enemies carry. The run itself (level, coins, tries, board, drop buffer,
+// masteries, seed) lives in the run store, so that a run survives a restart; every change is made there
+// first and then shown on the board and the HUD.
 
 #include "game/app/Singleton.h"
 #include "game/app/SoundEvents.h"
@@ -18,10 +21,12 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,8 +41,37 @@ class Unit;
 class UnitController;
 class UnitSource;
 struct DragResult;
+class CombatEnv;
+class CombatUI;
+class DungeonEnv;
 class VOCombatItem;
 class VOCombatMastery;
+class VOLevelStage;
+
+enum class CombatRoundResult : std::int32_t {
+    LevelVictory = 0,
+    LevelDefeat = 1,
+    MapVictory = 2,
+    MapDefeat = 3,
+    Cancelled = 4,
+};
+
+// Where a round was played: the 1-based map (-1 in the dungeon) and the 1-based level within it.
+struct CombatStartInfo {
+    CombatStartInfo() = default;
+    CombatStartInfo(std::int32_t level, std::int32_t stage, bool inDungeon)
+        : Level(level), Stage(stage), InDungeon(inDungeon) {}
+    std::int32_t Level = 0;
+    std::int32_t Stage = 0;
+    bool InDungeon = false;
+};
+
+struct CombatEndInfo {
+    // The player took the resurrection offer during this round.
+    bool JustResurrected = false;
+};
+
+using CombatRoundOutcome = std::tuple<CombatRoundResult, CombatStartInfo, CombatEndInfo>;
 
 // The advert buttons that act once per mastery offer or shop visit.
 enum class ExtraButtonType : std::int32_t { Unset = 0, GenerateForAds = 10, GetCoinsForAds = 20 };
@@ -50,19 +84,43 @@ public:
         std::vector<std::shared_ptr<EffectDesc>> BonusEffects;
     };
 
-    bool IsPlaying() const { return _isPlaying; }
-    void SetPlaying(bool playing) { _isPlaying = playing; }
+    CombatManager();
 
+    // Sounds played by the run.
+    std::string initMapSoundEvent{SoundEvents::InitMap};
+    std::string mapVictorySoundEvent{SoundEvents::MapVictory};
+    std::string mapDefeatSoundEvent{SoundEvents::MapDefeat};
+
+    // --- The run ---
+    void Init();
+    bool IsPlaying() const { return _isPlaying; }
+    // For fights played without a round around them.
+    void SetPlaying(bool playing) { _isPlaying = playing; }
+    // The run's generator: seeded from the run store when the scene's board is set up.
     platform::Random Random{0};
     // False for a chance of 0 or less; otherwise a draw of the run's generator below the chance.
+    bool RandomTestPercent(int percent);
     bool RandomTestPercent(float percent);
-
-    int Coins() const { return _coins; }
+    // Every coin change of a run: the store, then the HUD's label and buttons.
     void ChangeCoins(int delta);
-    platform::Event<int> CoinsChanged;
+    int Coins() const;
+    Game::CombatLog& GetCombatLog() { return CombatLog; }
+    Game::CombatLog CombatLog;
 
-    CombatLog& GetCombatLog() { return _combatLog; }
+    // --- Level set-up ---
+    platform::Task<void> InitCombatScene();
+    platform::Task<void> InitMapAsync();
+    void InitMap();
     void FillFromBuffBuffer();
+    void FillPlacementUnits();
+    void Dispose();
+    const std::vector<std::shared_ptr<BuffSource>>& EnemyBuffs() const { return _enemyBuffs; }
+
+    // --- A round and its result ---
+    platform::Task<CombatRoundOutcome> PlayAsync(platform::CancellationToken ct);
+    platform::CancellationToken CombatCancellationToken() const { return _combatCancellationToken->Token(); }
+    platform::Task<void> RunTimeoutHandler(platform::CancellationToken token);
+    void OnResurrection();
 
     // ---- The board between fights: pulling, placing and selling heroes, merging and equipping, and what
     // a drag or a tap on a board object does. Every change is made in the run store first, then shown.
@@ -149,6 +207,8 @@ private:
 
 public:
     // --- Masteries and the in-run shop ---
+    platform::Task<void> TryShowSelectBonusOnWinAsync(std::shared_ptr<VOLevelStage> stageConf,
+                                                      platform::CancellationToken ct);
     void GenerateNewMasteries(std::optional<ExtraButtonType> button = std::nullopt);
     static std::optional<std::vector<std::shared_ptr<VOCombatMastery>>>
     GetRandomMasteries(platform::Random& random, int count,
@@ -156,7 +216,9 @@ public:
                        const std::optional<std::vector<TRarity>>& requiredRarities,
                        const std::optional<std::vector<std::pair<std::string, TRarity>>>& excludePairs);
     void SelectMastery(int index);
+    void ApplyMasteryStars(TRarity rarity);
     void ClearSelectMastery();
+    void UpdateMasteryListButton();
     const std::vector<std::shared_ptr<VOCombatMastery>>& SelectMasteryItems() const { return _selectMasteryItems; }
     const std::vector<ExtraButtonType>& SelectMasteryAppliedButtons() const { return _selectMasteryAppliedButtons; }
 
@@ -172,16 +234,28 @@ public:
     const std::vector<ShopItemData>& PurchasedShopItems() const { return _purchasedShopItems; }
     const std::vector<ExtraButtonType>& ShopItemsAppliedButtons() const { return _shopItemsAppliedButtons; }
 
+protected:
+    void ReleaseInstance() override;
+
 private:
+    platform::Task<CombatRoundOutcome> Defeat(CombatStartInfo start, CombatEndInfo end, platform::CancellationToken ct);
+    platform::Task<CombatRoundOutcome> Victory(CombatStartInfo start, CombatEndInfo end,
+                                               platform::CancellationToken ct);
+    platform::Task<void> FlyEnemyBuff(std::shared_ptr<BuffSource> item, int index, int count);
+    CombatUI* HUD() const;
+    void RenewCombatCancellation();
+
     std::vector<std::shared_ptr<VOCombatMastery>> _selectMasteryItems;
     std::vector<ExtraButtonType> _selectMasteryAppliedButtons;
     std::vector<ShopItemData> _purchaseShopItems;
     std::vector<ShopItemData> _purchasedShopItems;
     std::vector<ExtraButtonType> _shopItemsAppliedButtons;
-
+    std::vector<std::shared_ptr<BuffSource>> _enemyBuffs;
     bool _isPlaying = false;
-    int _coins = 0;
-    CombatLog _combatLog;
+    std::optional<platform::CancellationTokenSource> _combatCancellationToken;
+    platform::Handle<Game::CombatEnv> _combatEnv;
+    platform::Handle<Game::DungeonEnv> _dungeonEnv;
+    platform::Handle<Game::CombatUI> _combatUI;
 };
 
 }  // namespace Game
