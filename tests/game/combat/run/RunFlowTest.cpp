@@ -152,7 +152,9 @@ TEST_F(RunFlowTest, ALevelsRewardsCountOnceWhenTheGameIsQuitDuringTheWinDialogs)
     const auto shopStage = std::make_shared<VOLevelStage>();
     shopStage->Stage = VOLevelStageType::ShopGain;
     combat->ChangeCoins(100);
-    auto visit = manager->TryShowSelectBonusOnWinAsync(shopStage, {});
+    // Quitting the game cancels the scene's waits, as the scene does when it goes.
+    platform::CancellationTokenSource quit;
+    auto visit = manager->TryShowSelectBonusOnWinAsync(shopStage, quit.Token());
     RunFrames(2, 0.05);
     ASSERT_FALSE(manager->PurchaseShopItems().empty());
     const auto bought = manager->PurchaseShopItems()[0].Conf;
@@ -162,6 +164,8 @@ TEST_F(RunFlowTest, ALevelsRewardsCountOnceWhenTheGameIsQuitDuringTheWinDialogs)
     manager->BuyShopItem(0);
     EXPECT_FALSE(visit.IsCompleted());
     saves->Save(true);
+    quit.Cancel();
+    RunFrames(1, 0.05);
     RestartGame();
     EXPECT_EQ(combat->Coins(), before - price);
     EXPECT_EQ(CountItems(bought->Type, bought->Rarity), owned + 1);
