@@ -22,7 +22,7 @@
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/ui/CanvasManager.h"
-#include "game/ui/ScaleAnimationComponent.h"
+#include "game/ui/PressWidgets.h"
 #include "hollowgate/core/Hollowgate.h"
 
 #include <stdexcept>

@@ -21,7 +21,7 @@
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DailyQuestsEnv.h"
-#include "game/ui/ScaleAnimationComponent.h"
+#include "game/ui/PressWidgets.h"
 
 #include <algorithm>
 #include <numeric>

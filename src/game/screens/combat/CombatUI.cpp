@@ -11,7 +11,7 @@
 #include "game/screens/combat/LogPanelBoardUI.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
-#include "game/ui/ScaleAnimationComponent.h"
+#include "game/ui/PressWidgets.h"
 #include "game/ui/StarsPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
