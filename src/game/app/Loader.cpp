@@ -141,10 +141,18 @@ platform::Task<IMainSceneComponent*> Loader::LoadMainScene(std::string name) {
     co_return component;
 }
 
-platform::Task<IMainSceneComponent*> Loader::LoadCastle() { return LoadMainScene("Castle"); }
-platform::Task<IMainSceneComponent*> Loader::LoadCombat() { return LoadMainScene("Combat"); }
-platform::Task<void> Loader::UnloadCastle() { return SceneManager::UnloadSceneAsync("Castle"); }
-platform::Task<void> Loader::UnloadCombat() { return SceneManager::UnloadSceneAsync("Combat"); }
+platform::Task<IMainSceneComponent*> Loader::LoadCastle() {
+    return LoadMainScene(MainManager::SceneName(SceneVariance::Castle));
+}
+platform::Task<IMainSceneComponent*> Loader::LoadCombat() {
+    return LoadMainScene(MainManager::SceneName(SceneVariance::Combat));
+}
+platform::Task<void> Loader::UnloadCastle() {
+    return SceneManager::UnloadSceneAsync(MainManager::SceneName(SceneVariance::Castle));
+}
+platform::Task<void> Loader::UnloadCombat() {
+    return SceneManager::UnloadSceneAsync(MainManager::SceneName(SceneVariance::Combat));
+}
 
 platform::Task<void> Loader::PrewarmShaders(SceneVariance scene) {
     if (HasInstance()) Instance().SetText("Warming up shaders");

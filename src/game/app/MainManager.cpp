@@ -11,6 +11,15 @@
 
 namespace Game {
 
+const char* MainManager::SceneName(SceneVariance scene) {
+    switch (scene) {
+        case SceneVariance::Castle: return "Castle";
+        case SceneVariance::Combat: return "Combat";
+        case SceneVariance::None: break;
+    }
+    throw ArgumentOutOfRangeError("sceneVariance", "");
+}
+
 platform::Task<void> MainManager::ChangeScene(SceneVariance target, std::shared_ptr<ISceneArgs> args) {
     // One switch at a time: this one starts once the one asked for before it has ended, however it ended.
     platform::Task<void> previous = _lastChange;

@@ -25,6 +25,9 @@ public:
     // The start-up loads the first scene itself and records it here.
     void SetCurrentScene(SceneVariance scene) { _currentScene = scene; }
 
+    // The scene of a main scene ("Castle", "Combat").
+    static const char* SceneName(SceneVariance scene);
+
     platform::Task<void> ChangeScene(SceneVariance target, std::shared_ptr<ISceneArgs> args);
     platform::Task<void> PrewarmCombatScene(Progress progress, SceneVariance scene);
 

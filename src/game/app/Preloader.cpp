@@ -168,7 +168,8 @@ Task<void> Preloader::RunSteps(double loaderStartTime) {
 
 Task<IMainSceneComponent*> Preloader::LoadFirstScene(SceneVariance scene) {
     // A main scene that a failed run had already loaded goes first, so the retry starts from a clean one.
-    for (const char* name : {"Castle", "Combat"})
+    for (const char* name :
+         {MainManager::SceneName(SceneVariance::Castle), MainManager::SceneName(SceneVariance::Combat)})
         if (auto* loaded = platform::SceneManager::GetScene(name); loaded != nullptr && loaded->IsLoaded())
             co_await platform::SceneManager::UnloadSceneAsync(name);
     auto& manager = MainManager::Instance();

@@ -62,9 +62,6 @@ struct TutorialSave : BaseStorageContent {
 
 class TutorialManager : public BaseStorageBehaviour<TutorialSave, TutorialManager> {
 public:
-    // Where the combat tutorial has the player put the first hero.
-    static constexpr CellPosition CombatTutorialEndPosition{3, 4};
-
     CombatTutorialStep CombatCurrentStep() const { return _combatCurrentStep; }
     CastleTutorialStep CastleTutorialStep() const { return _castleCurrentStep; }
     Castle2TutorialStep Castle2TutorialStep() const { return _castle2CurrentStep; }
@@ -76,6 +73,16 @@ public:
     // the tutorials now hand out, by how far that player had come. Runs once.
     void LateMigrateTutorial();
 
+    // The combat tutorial. The board and the combat screen call these at their moments with the step they
+    // mean; a step that is not the current one changes nothing, so callers need not check.
+    // The bench cell the tutorial's hero and item appear on, and the placement cell they go to.
+    static constexpr CellPosition CombatTutorialStartPosition{3, 1};
+    static constexpr CellPosition CombatTutorialEndPosition{3, 4};
+    // The hint of a step, shown while it is the current one. The overlay that draws the hints is not part
+    // of the game yet, so this checks the step and shows nothing.
+    void TryShowCombatStep(Game::CombatTutorialStep step);
+    // Moves past the step when it is the current one, reporting it to the funnel; false otherwise.
+    bool TryCompleteCombatStep(Game::CombatTutorialStep step);
     // A step of a castle tutorial completes only while it is the current one: the tutorial then moves on
     // to its next step and the call answers true; any other step changes nothing.
     bool TryCompleteCastleStep(Game::CastleTutorialStep step);
