@@ -135,7 +135,8 @@ TEST_F(CombatEnvTest, AMasteryTheTablesNoLongerHaveIsReportedAndSkipped) {
 class CombatBoardTest : public CombatEnvTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
+        // Skips the plain run's start: this game starts only once every table and template is in place.
+        StateTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         LoadAllTables();
         allStores = true;
         for (const char* kind : {"hr_knight", "hr_nerida", "en_goblin", "en_ghost", "npc_dummy"})
