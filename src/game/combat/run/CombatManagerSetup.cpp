@@ -186,9 +186,10 @@ platform::Task<void> CombatManager::FlyEnemyBuff(std::shared_ptr<BuffSource> ite
     transform.SetLocalScale(glm::vec3(2.0f));
 
     const int rows = (count + FlightColumns - 1) / FlightColumns;
+    const int row = index / FlightColumns;
     const glm::vec3 start{FlightBase.x + FlightSpacing * static_cast<float>((index % FlightColumns) - 1), FlightBase.y,
-                          FlightBase.z + FlightSpacing * (static_cast<float>(index / FlightColumns) -
-                                                          static_cast<float>(rows - 1) / 2.0f)};
+                          FlightBase.z +
+                              FlightSpacing * (static_cast<float>(row) - static_cast<float>(rows - 1) / 2.0f)};
     const glm::vec3 end = Hexagonal::ConvertToLocalPosition(item->Position);
     transform.SetLocalPosition(start);
     float turn = 0.0f;
