@@ -19,6 +19,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -104,6 +105,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
         platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
+    manager.tutorialPanel = platform::Handle<Game::TutorialPanel>(&TutorialPanel::Build(root.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
     return manager;

@@ -56,6 +56,7 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class TutorialPanel;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -71,6 +72,8 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The tutorial's overlay, above every dialog.
+    platform::Handle<Game::TutorialPanel> tutorialPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
 
@@ -102,6 +105,7 @@ public:
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
+    Game::TutorialPanel* TutorialPanel() const { return tutorialPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
