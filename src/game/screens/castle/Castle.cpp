@@ -19,6 +19,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UITimeTicker.h"
 #include "platform/scene/FrameLoop.h"
@@ -65,6 +66,9 @@ platform::Task<void> Castle::Init(std::shared_ptr<ISceneArgs> sceneArgs) {
     while (!CastleManager::HasInstance() || !CanvasManager::HasInstance() || !UITimeTicker::HasInstance())
         co_await platform::NextFrame();
     CastleManager::Instance().Init();
+    // The settings button stays usable under the tutorial's blocker.
+    if (auto* panel = CanvasManager::Instance().TutorialPanel())
+        if (auto* settings = CastleUI().settingsButton.TryGet()) panel->Init(&settings->GetRectTransform());
     if (SoundManager::HasInstance()) SoundManager::Instance().ChangeBackground(BackgroundMusic::Castle);
 }
 
