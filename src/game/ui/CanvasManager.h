@@ -56,6 +56,8 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class ChangeCostDialog;
+class DebugHeroDialog;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -95,6 +97,10 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<ChangeCostDialog> changeCostDialog;
+    DialogTemplate<DebugHeroDialog> debugHeroDialog;
+    // The administrator's performance overlay, shown while its admin option is on.
+    platform::Handle<platform::GameObject> debugOverlay;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -189,6 +195,9 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // Administrators' tools; nothing opens for anyone else.
+    void ShowAdminChangeCostDialog();
+    void ShowDebugHeroDialog(Unit& unit);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
