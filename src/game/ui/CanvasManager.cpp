@@ -1,5 +1,9 @@
 #include "game/ui/CanvasManager.h"
 
+#include "game/admin/AdminOptions.h"
+#include "game/admin/ChangeCostDialog.h"
+#include "game/admin/DebugHeroDialog.h"
+#include "game/admin/DebugOverlay.h"
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
@@ -20,6 +24,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -108,6 +113,11 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
+    manager.changeCostDialog = [](platform::GameObject& at) -> ChangeCostDialog& {
+        return ChangeCostDialog::Build(at);
+    };
+    manager.debugHeroDialog = [](platform::GameObject& at) -> DebugHeroDialog& { return DebugHeroDialog::Build(at); };
+    manager.debugOverlay = Handle<platform::GameObject>(&DebugOverlay::Build(root.GetGameObject()).GetGameObject());
     return manager;
 }
 
@@ -120,6 +130,18 @@ void CanvasManager::Start() {
     if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
     if (auto* hint = itemInfoHintPanel.TryGet()) hint->Hide(true);
     if (auto* hint = equipmentHintPanel.TryGet()) hint->Hide(true);
+    if (auto* overlay = debugOverlay.TryGet())
+        overlay->SetActive(Hollowgate::Hollowgate::IsAdmin() && AdminOptions::DebugOverlay());
+}
+
+void CanvasManager::ShowAdminChangeCostDialog() {
+    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    ShowDialog<ChangeCostDialog>(changeCostDialog, std::make_shared<ChangeCostMediator>());
+}
+
+void CanvasManager::ShowDebugHeroDialog(Unit& unit) {
+    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    ShowDialog<DebugHeroDialog>(debugHeroDialog, std::make_shared<DebugHeroMediator>(unit));
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
