@@ -33,6 +33,8 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     std::string language;  // empty: the game's own choice
+    // Plays against a backend stand-in in this process that grants administrator rights.
+    bool adminBackend = false;
 };
 
 class Driver {
@@ -59,6 +61,8 @@ public:
     void Advance(double seconds);
     void Shot(const std::filesystem::path& file);
     void Tree(std::ostream& out);
+    // Both mouse buttons held for a moment, then released together.
+    void Gesture();
 
     // The screen point of a target that a finger could touch, or why there is none.
     std::optional<glm::vec2> Locate(const std::string& target, std::string* why) const;
@@ -68,7 +72,11 @@ public:
 private:
     glm::vec2 Reachable(const std::string& target);
 
+    struct Backend;
+    void StartBackend();
+
     std::shared_ptr<platform::VirtualEnvironment> _clock;
+    std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
 };
