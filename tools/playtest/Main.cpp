@@ -35,7 +35,9 @@ std::string ReadScript(const std::string& path) {
 void RunScript(const playtest::DriverOptions& options, const std::string& text, std::ostream& out,
                const std::filesystem::path& shotsFolder = {}) {
     const auto commands = playtest::ParseScript(text);
-    playtest::Driver driver(options);
+    auto playing = options;
+    if (!commands.empty() && commands.front().kind == playtest::CommandKind::Backend) playing.adminBackend = true;
+    playtest::Driver driver(playing);
     for (auto command : commands) {
         if (command.kind == playtest::CommandKind::Shot && !shotsFolder.empty())
             command.arguments[0] = (shotsFolder / command.arguments[0]).string();

@@ -1,9 +1,13 @@
 #include "PlaytestDriver.h"
 
 #include "BoardTargets.h"
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
+#include "backend/BackendStore.h"
 
 #include "game/app/GameApplication.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "hollowgate/core/Deployment.h"
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -11,6 +15,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Base64.h"
+#include "platform/services/SecureRandom.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -109,6 +115,7 @@ Driver::Driver(DriverOptions options) {
         _ownsDataDir = true;
     }
     if (!options.assetRoot.empty()) platform::AssetCatalogue::SetRoot(options.assetRoot);
+    if (options.adminBackend) StartBackend();
     Game::LaunchOptions launch;
     launch.dataDir = _dataDir;
     launch.width = options.width;
@@ -120,8 +127,50 @@ Driver::Driver(DriverOptions options) {
     RunFrames(2);
 }
 
+struct Driver::Backend {
+    std::unique_ptr<backend::BackendStore> store;
+    std::unique_ptr<backend::BackendService> service;
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+void Driver::StartBackend() {
+    std::filesystem::create_directories(_dataDir);
+    _backend = std::make_unique<Backend>();
+    _backend->store = std::make_unique<backend::BackendStore>((_dataDir / "backend.sqlite").string());
+    const std::string key = platform::Base64::Encode(platform::SecureRandom::Generate(63));
+    _backend->service = std::make_unique<backend::BackendService>(*_backend->store, backend::BackendOptions{key, true});
+    _backend->server = std::make_unique<backend::BackendServer>(*_backend->service);
+    const int port = _backend->server->Start(0);
+    auto deployment = Hollowgate::Deployment::LoadOrCreate(_dataDir);
+    deployment.signKey = key;
+    deployment.endpoints = {"http://127.0.0.1:" + std::to_string(port)};
+    deployment.developmentEndpoint = deployment.endpoints.front();
+    deployment.Save(_dataDir);
+}
+
+void Driver::Gesture() {
+    platform::PointerInputEvent event;
+    event.type = platform::PointerEventType::Down;
+    event.pointerId = platform::Input::MouseId;
+    event.position = {2, 2};
+    for (auto button : {platform::PointerButton::Left, platform::PointerButton::Right}) {
+        event.button = button;
+        platform::Input::InjectPointer(event);
+        RunFrames(1);
+    }
+    RunFrames(5);
+    event.type = platform::PointerEventType::Up;
+    for (auto button : {platform::PointerButton::Left, platform::PointerButton::Right}) {
+        event.button = button;
+        platform::Input::InjectPointer(event);
+    }
+    RunFrames(2);
+}
+
 Driver::~Driver() {
     Game::GameApplication::Stop();
+    if (_backend) _backend->server->Stop();
+    _backend.reset();
     if (_ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataDir, ignored);
@@ -274,6 +323,8 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;
             case CommandKind::Tree: Tree(out); break;
+            case CommandKind::Gesture: Gesture(); break;
+            case CommandKind::Backend: break;
         }
     } catch (const PlaytestError& e) {
         throw PlaytestError(fmt::format("line {}: {}", command.line, e.what()));

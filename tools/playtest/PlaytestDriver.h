@@ -34,6 +34,8 @@ struct DriverOptions {
     int height = 960;
     std::string language;             // empty: the game's own choice
     std::filesystem::path assetRoot;  // empty: the game's own Assets folder
+    // Plays against a backend stand-in in this process that grants administrator rights.
+    bool adminBackend = false;
 };
 
 class Driver {
@@ -63,6 +65,8 @@ public:
     void Quit();
     void Shot(const std::filesystem::path& file);
     void Tree(std::ostream& out);
+    // Both mouse buttons held for a moment, then released together.
+    void Gesture();
 
     // The screen point of a target that a finger could touch, or why there is none.
     std::optional<glm::vec2> Locate(const std::string& target, std::string* why) const;
@@ -72,7 +76,11 @@ public:
 private:
     glm::vec2 Reachable(const std::string& target);
 
+    struct Backend;
+    void StartBackend();
+
     std::shared_ptr<platform::VirtualEnvironment> _clock;
+    std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
 };
