@@ -6,8 +6,8 @@
 #include "backend/BackendStore.h"
 
 #include "game/app/GameApplication.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "hollowgate/core/Deployment.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
