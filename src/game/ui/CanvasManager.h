@@ -57,6 +57,9 @@ class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
 class TutorialPanel;
+class ForgeDialog;
+class ChangeCostDialog;
+class DebugHeroDialog;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -98,6 +101,11 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<ForgeDialog> forgeDialog;
+    DialogTemplate<ChangeCostDialog> changeCostDialog;
+    DialogTemplate<DebugHeroDialog> debugHeroDialog;
+    // The administrator's performance overlay, shown while its admin option is on.
+    platform::Handle<platform::GameObject> debugOverlay;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -193,6 +201,11 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's forge, on its base panel.
+    ForgeDialog& ShowForgeDialog();
+    // Administrators' tools; nothing opens for anyone else.
+    void ShowAdminChangeCostDialog();
+    void ShowDebugHeroDialog(Unit& unit);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
