@@ -27,6 +27,7 @@ class Transform;
 namespace Game {
 
 class AlertDialog;
+class BarracksDialog;
 class Buff;
 class Equipment;
 class ReturnsDialog;
@@ -95,6 +96,7 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<BarracksDialog> barracksDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -189,6 +191,8 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's hero screen on the hero of that kind; without one, on the first hero of its order.
+    BarracksDialog& ShowBarracksDialog(const std::string& heroKind);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
