@@ -1,5 +1,6 @@
 #include "game/app/GameScenes.h"
 
+#include "game/admin/AdminPanel.h"
 #include "game/app/Loader.h"
 #include "game/app/MainManager.h"
 #include "game/app/Preloader.h"
@@ -49,6 +50,8 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<TutorialManager>(services);
         Service<DailyRewardEnv>(services);
     }
+    // The administrator's tools wait, dormant, for the backend's grant.
+    if (!AdminPanel::HasInstance()) AdminPanel::CreateServices();
     platform::GameObject::Create("Preloader").AddComponent<Preloader>();
 }
 

@@ -57,6 +57,9 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class ForgeDialog;
+class ChangeCostDialog;
+class DebugHeroDialog;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -96,6 +99,11 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<ForgeDialog> forgeDialog;
+    DialogTemplate<ChangeCostDialog> changeCostDialog;
+    DialogTemplate<DebugHeroDialog> debugHeroDialog;
+    // The administrator's performance overlay, shown while its admin option is on.
+    platform::Handle<platform::GameObject> debugOverlay;
     DialogTemplate<BarracksDialog> barracksDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
@@ -191,6 +199,11 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's forge, on its base panel.
+    ForgeDialog& ShowForgeDialog();
+    // Administrators' tools; nothing opens for anyone else.
+    void ShowAdminChangeCostDialog();
+    void ShowDebugHeroDialog(Unit& unit);
     // The castle's hero screen on the hero of that kind; without one, on the first hero of its order.
     BarracksDialog& ShowBarracksDialog(const std::string& heroKind);
 
