@@ -7,6 +7,7 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
@@ -106,6 +107,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
         return EnterDungeonDialog::Build(at);
     };
     manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
+    manager.barracksDialog = [](platform::GameObject& at) -> BarracksDialog& { return BarracksDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -459,6 +461,10 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
     const glm::vec3 target = root.Position();
     const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
     return ray.origin + ray.direction * t - target;
+}
+
+BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
+    return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
 }
 
 }  // namespace Game

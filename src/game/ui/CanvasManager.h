@@ -27,6 +27,7 @@ class Transform;
 namespace Game {
 
 class AlertDialog;
+class BarracksDialog;
 class Buff;
 class Equipment;
 class ReturnsDialog;
@@ -106,6 +107,7 @@ public:
     DialogTemplate<DebugHeroDialog> debugHeroDialog;
     // The administrator's performance overlay, shown while its admin option is on.
     platform::Handle<platform::GameObject> debugOverlay;
+    DialogTemplate<BarracksDialog> barracksDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -206,6 +208,8 @@ public:
     // Administrators' tools; nothing opens for anyone else.
     void ShowAdminChangeCostDialog();
     void ShowDebugHeroDialog(Unit& unit);
+    // The castle's hero screen on the hero of that kind; without one, on the first hero of its order.
+    BarracksDialog& ShowBarracksDialog(const std::string& heroKind);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;

@@ -6,6 +6,7 @@
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/References.h"
 #include "game/config/RequirementChecker.h"
+#include "game/screens/barracks/BarracksDialog.h"
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
 #include "game/screens/castle/MainBottomMenu.h"
@@ -119,6 +120,7 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
                     tutorial->Castle2TutorialStep() != Castle2TutorialStep::Completed)
                     tutorial->TryCompleteCastle2Step(Castle2TutorialStep::SelectPaladin);
             }
+            menu.UpdateLayer(CanvasManager::Instance().ShowBarracksDialog(data));
             return;
         case Game::CastleSceneVariant::Battle:
             if (tutorial != nullptr) {
