@@ -199,6 +199,30 @@ UI_GROUPS["castle"] = OrderedDict([
     ("lb_dungeon_resets", ("New dungeon in __TIME__", "Новое подземелье через __TIME__")),
 ])
 
+UI_GROUPS["forge"] = OrderedDict([
+    ("lb_forge_title", ("The forge", "Кузница")),
+    ("lb_forge_fusion", ("Fusion", "Слияние")),
+    ("lb_forge_fusion_desc", ("Three equal items become one of a higher fusion level.", "Три одинаковых предмета становятся одним, уровнем слияния выше.")),
+    ("lb_forge_forging", ("Forging", "Ковка")),
+    ("lb_forge_forging_desc", ("Shards buy a new item of the next rarity.", "Осколки превращаются в новый предмет следующей редкости.")),
+    ("lb_forge_dismantle", ("Dismantle", "Разбор")),
+    ("lb_forge_dismantle_desc", ("Items you do not wear break into shards.", "Ненадетые предметы разбираются на осколки.")),
+    ("lb_forge_new", ("New!", "Новое!")),
+    ("lb_fusion_hint", ("Pick three equal items of one fusion level", "Выберите три одинаковых предмета одного уровня слияния")),
+    ("bt_fuse", ("Fuse", "Слить")),
+    ("bt_fuse_all", ("Fuse all", "Слить все")),
+    ("lb_forge_pick_rarity", ("Pick a rarity, then a type", "Выберите редкость, затем тип")),
+    ("lb_forge_rarity_rare", ("Rare", "Редкий")),
+    ("lb_forge_rarity_epic", ("Epic", "Эпический")),
+    ("lb_forge_rarity_legend", ("Legendary", "Легендарный")),
+    ("lb_forge_rarity_ancient", ("Ancient", "Древний")),
+    ("bt_forge", ("Forge", "Выковать")),
+    ("lb_dismantle_hint", ("Pick items to break into shards", "Выберите предметы для разбора")),
+    ("lb_dismantle_all", ("All", "Все")),
+    ("lb_dismantle_gives", ("You will get", "Вы получите")),
+    ("bt_dismantle", ("Dismantle", "Разобрать")),
+])
+
 UI_GROUPS["masteries_ui"] = OrderedDict([
     ("mastery_coins_effect", ("+__VALUE__ coins now", "+__VALUE__ монет сразу")),
     ("mastery_upgrade_pull_effect", ("Heroes you pull come with +__VALUE__ star", "Новые герои приходят с +__VALUE__ звездой")),
@@ -281,7 +305,7 @@ UI_GROUPS["heroes_ui"] = OrderedDict([
     ("hero_upgrade_no_cards", ("Not enough hero cards", "Не хватает карт героя")),
     ("bt_unlock", ("Unlock", "Открыть")),
     ("bt_upgrade", ("Upgrade", "Улучшить")),
-    ("lb_fuse_hero_kinds", ("Only __VALUE__ can wear this item. Fuse it anyway?", "Этот предмет может носить только: __VALUE__. Всё равно объединить?")),
+    ("lb_fuse_hero_kinds", ("These heroes will lose an item they wear: __VALUE__. Fuse anyway?", "Эти герои лишатся надетого предмета: __VALUE__. Всё равно объединить?")),
     ("ask_equip_used_by_other_hero", ("Another hero wears this item. Take it?", "Этот предмет носит другой герой. Забрать?")),
     ("ask_transfer_level_equip_header", ("Move the level?", "Перенести уровень?")),
     ("ask_transfer_level_equip", ("Move the upgrade level to the new item?", "Перенести уровень улучшения на новый предмет?")),

@@ -32,7 +32,8 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     int width = 540;
     int height = 960;
-    std::string language;  // empty: the game's own choice
+    std::string language;             // empty: the game's own choice
+    std::filesystem::path assetRoot;  // empty: the game's own Assets folder
     // Plays against a backend stand-in in this process that grants administrator rights.
     bool adminBackend = false;
 };
@@ -53,12 +54,15 @@ public:
     void Execute(const Command& command, std::ostream& out);
     void RunFrames(int count);
 
-    void Wait(const std::string& target);
+    // Runs the game until the target can be touched; fails after that much game time.
+    void Wait(const std::string& target, double seconds = 30.0);
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     void Type(const std::string& text);
     void Advance(double seconds);
+    // Closes the game as its window's close button does; no frame runs after it.
+    void Quit();
     void Shot(const std::filesystem::path& file);
     void Tree(std::ostream& out);
     // Both mouse buttons held for a moment, then released together.

@@ -5,7 +5,7 @@
 //   hold NAME          press, keep it pressed for a second and a half, release
 //   drag FROM TO       press on FROM, move to TO over several frames, release
 //   type TEXT          type the rest of the line into whatever is selected
-//   advance 3h         move the clock on (units s, m, h, d; they may be combined: 1d2h)
+//   advance 3h         wait with the game running (units s, m, h, d; they may be combined: 1d2h)
 //   shot FILE.png      save what is on screen
 //   tree               print the visible widgets with their names, texts and rectangles
 //   gesture            hold both mouse buttons and let them go together (the administrator's switch)

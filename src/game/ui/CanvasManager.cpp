@@ -11,6 +11,7 @@
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/forge/ForgeDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/screens/region_map/EnterDungeon.h"
 #include "game/screens/region_map/EnterLevel.h"
@@ -103,6 +104,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
         return EnterDungeonDialog::Build(at);
     };
+    manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -439,6 +441,10 @@ EnterLevelDialog& CanvasManager::ShowEnterLevelDialog(const EnterLevelArgs& args
 
 EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
     return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
+}
+
+ForgeDialog& CanvasManager::ShowForgeDialog() {
+    return ShowDialog<ForgeDialog>(forgeDialog, std::make_shared<ForgeMediator>());
 }
 
 glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {

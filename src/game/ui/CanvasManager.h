@@ -56,6 +56,7 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class ForgeDialog;
 class ChangeCostDialog;
 class DebugHeroDialog;
 
@@ -97,6 +98,7 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<ForgeDialog> forgeDialog;
     DialogTemplate<ChangeCostDialog> changeCostDialog;
     DialogTemplate<DebugHeroDialog> debugHeroDialog;
     // The administrator's performance overlay, shown while its admin option is on.
@@ -195,6 +197,8 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's forge, on its base panel.
+    ForgeDialog& ShowForgeDialog();
     // Administrators' tools; nothing opens for anyone else.
     void ShowAdminChangeCostDialog();
     void ShowDebugHeroDialog(Unit& unit);

@@ -9,6 +9,7 @@
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
 #include "game/screens/castle/MainBottomMenu.h"
+#include "game/screens/forge/ForgeDialog.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
@@ -88,6 +89,12 @@ platform::Task<void> Castle::Play(std::shared_ptr<ISceneArgs> sceneArgs) {
 
 void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::string& data) {
     _castleSceneVariant = variant;
+    // The forge's own button leads back to its base panel while a workshop is open.
+    if (variant == Game::CastleSceneVariant::Forge)
+        if (auto forge = CanvasManager::FindMediator<ForgeMediator>()) {
+            forge->ReopenBase();
+            return;
+        }
     // A drag that a mode change interrupts ends as a drop on nothing.
     if (CastleManager::HasInstance()) CastleManager::Instance().CancelDrag();
     HideCastleContent();
@@ -96,8 +103,8 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
     CanvasManager::CloseAllDialogs();
     auto* tutorial = TutorialManager::HasInstance() ? &TutorialManager::Instance() : nullptr;
     switch (variant) {
+        case Game::CastleSceneVariant::Forge: menu.UpdateLayer(CanvasManager::Instance().ShowForgeDialog()); return;
         case Game::CastleSceneVariant::Shop:
-        case Game::CastleSceneVariant::Forge:
         case Game::CastleSceneVariant::Library:
             // These modes' screens come in their own right; until one exists its mode shows nothing.
             return;
@@ -152,7 +159,8 @@ void Castle::ExitCastleToDungeon() {
 void Castle::UpdateMainMenuAlerts() {
     auto& castle = CastleEnv::Instance();
     const int lobby = BarracksEnv::HasInstance() ? BarracksEnv::Instance().GetBarrackNewCount() : 0;
-    const bool forge = BarracksEnv::HasInstance() && BarracksEnv::Instance().FusionNew;
+    const bool forge = (BarracksEnv::HasInstance() && BarracksEnv::Instance().FusionNew) ||
+                       (UserEnv::HasInstance() && ForgeMediator::HasForgeNew());
     castle.SetMenuAlert(Game::CastleSceneVariant::Lobby, lobby > 0);
     castle.SetMenuAlert(Game::CastleSceneVariant::Forge, forge);
     const auto& alerts = castle.MenuAlerts();
