@@ -10,9 +10,11 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/Scene.h"
@@ -39,12 +41,14 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<SoundManager>(services);
         Service<StatisticsManager>(services);
         Service<UserEnv>(services);
+        Service<ShopEnv>(services);
         Service<BarracksEnv>(services);
         Service<DungeonEnv>(services);
         Service<BlessingEnv>(services);
         Service<CombatEnv>(services);
         Service<CastleEnv>(services);
         Service<TutorialManager>(services);
+        Service<DailyQuestsEnv>(services);
         Service<DailyRewardEnv>(services);
     }
     platform::GameObject::Create("Preloader").AddComponent<Preloader>();

@@ -62,9 +62,6 @@ struct TutorialSave : BaseStorageContent {
 
 class TutorialManager : public BaseStorageBehaviour<TutorialSave, TutorialManager> {
 public:
-    // Where the combat tutorial has the player put the first hero.
-    static constexpr CellPosition CombatTutorialEndPosition{3, 4};
-
     CombatTutorialStep CombatCurrentStep() const { return _combatCurrentStep; }
     CastleTutorialStep CastleTutorialStep() const { return _castleCurrentStep; }
     Castle2TutorialStep Castle2TutorialStep() const { return _castle2CurrentStep; }
