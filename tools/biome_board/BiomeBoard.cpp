@@ -1,24 +1,36 @@
-// Stages the fight's board in each biome's look under the board camera and saves it as a picture: the
-// tiles, the scenery round them out to the screen's edges, obstacles, a few items on the bench and
-// heroes facing the biome's enemies. Also a sheet of every item's board model, to compare rarities.
+// Pictures of the combat board as the game stages it, one for each biome's look: the game's own board
+// (cells, decor, obstacles, units and items made from the game's template table) in placement mode, with a
+// hero held by a finger over the placement rows and the cells lit as the drag lights them. The forest
+// picture is the first level of the first map. Also a sheet of every item's board model.
 //   biome_board OUTPUT_DIR [BIOME ...] [--items] [--size WxH]
-#include "BoardScene.h"
-
-#include "platform/render/BlobShadow.h"
+#include "game/combat/board/ArenaLook.h"
+#include "game/combat/board/ArenaManager.h"
+#include "game/combat/board/CombatTemplates.h"
+#include "game/combat/board/HexagonalCell.h"
+#include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
+#include "game/combat/units/Buff.h"
+#include "game/combat/units/BuffData.h"
+#include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UnitSource.h"
+#include "game/config/Conf.h"
+#include "game/config/HeroRecords.h"
+#include "game/state/CombatEnv.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/render/BoardLook.h"
+#include "platform/render/BoardStaging.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Model.h"
 #include "platform/render/RenderPipeline.h"
-#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,160 +39,195 @@
 #include <vector>
 
 using namespace platform;
-using namespace board_scene;
+using namespace Game;
 
 namespace {
 
-const std::string kModels = std::string(EV_SOURCE_DIR) + "/Assets/Models";
+constexpr double Frame = 1.0 / 60.0;
 
-// Who fights where in the pictures: the biome's own enemies against a few heroes.
-const std::map<std::string, std::vector<std::string>> kEnemies{
-    {"forest", {"en_treant", "en_wolf", "en_goblin"}},      {"swamp", {"en_ooze", "en_toad", "en_mosquito"}},
-    {"desert", {"en_mummy", "en_scorpion", "en_cactus"}},   {"snow", {"en_yeti", "en_snowman", "en_wolf"}},
-    {"cave", {"en_golem", "en_bat", "en_kobold"}},          {"graveyard", {"en_lich", "en_skeleton", "en_ghost"}},
-    {"volcano", {"en_dragon", "en_hellhound", "en_imp"}},   {"ruins", {"en_darkknight", "en_gargoyle", "en_ogre"}},
-    {"castle", {"en_darkknight", "en_skeleton", "en_ogre"}}};
+// Who the heroes face in each look: the first level's goblin in the forest, the biome's own enemies
+// elsewhere, with a couple of obstacles.
+const std::map<std::string, std::vector<std::string>> kEnemies{{"forest", {"en_goblin"}},
+                                                               {"swamp", {"en_ooze", "en_toad", "en_mosquito"}},
+                                                               {"desert", {"en_mummy", "en_scorpion", "en_cactus"}},
+                                                               {"snow", {"en_yeti", "en_snowman", "en_wolf"}},
+                                                               {"cave", {"en_golem", "en_bat", "en_kobold"}},
+                                                               {"graveyard", {"en_lich", "en_skeleton", "en_ghost"}},
+                                                               {"volcano", {"en_dragon", "en_hellhound", "en_imp"}},
+                                                               {"ruins", {"en_darkknight", "en_gargoyle", "en_ogre"}},
+                                                               {"castle", {"en_darkknight", "en_skeleton", "en_ogre"}}};
 
-class Stage {
-public:
-    explicit Stage(ModelLibrary& library) : library_(library) {}
-    ~Stage() { Clear(); }
+void Run(int frames) {
+    for (int i = 0; i < frames; ++i) FrameLoop::RunFrame(Frame);
+}
 
-    std::shared_ptr<const Model> Prop(const std::string& folder, const std::string& name) {
-        return library_.LoadFigureFile(kModels + "/" + folder + "/" + name + ".json");
-    }
+void Pointer(PointerEventType type, glm::vec2 at) {
+    PointerInputEvent event;
+    event.type = type;
+    event.pointerId = 0;
+    event.position = at;
+    Input::InjectPointer(event);
+    Run(1);
+}
 
-    GameObject& Place(const std::shared_ptr<const Model>& model, glm::vec3 at, float yaw, float scale = 1.0f,
-                      const char* clip = nullptr, float time = 0.0f) {
-        auto& object = GameObject::Create(model->Name());
-        object.GetTransform().SetLocalPosition(at);
-        object.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
-        object.GetTransform().SetLocalScale(glm::vec3(scale));
-        auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
-        renderer.SetModel(model);
-        auto pose = model->RestPose();
-        if (clip) {
-            if (const auto* c = model->FindClip(clip)) c->Sample(time, model->Plan().Bones(), pose);
-        }
-        renderer.SetPose(pose);
-        const Bounds& b = model->RestBounds();
-        // Flat things (pools, drifts) cast no shadow of their own.
-        if (b.max.y > 0.12f) {
-            auto& shadowObject = GameObject::Create("Shadow", object);
-            auto& shadow = shadowObject.AddComponent<BlobShadow>();
-            const float r = std::clamp(0.45f * std::max(b.Size().x, b.Size().z), 0.25f, 1.2f);
-            shadow.radius = {r, r * 0.85f};
-            shadow.groundHeight = at.y;
-        }
-        spawned_.push_back(&object);
-        return object;
-    }
-
-    GameObject& Board(const BoardLook& look) {
-        std::vector<glm::vec4> palette;
-        auto& board = GameObject::Create("Board");
-        auto& renderer = board.AddComponent<MeshRenderer>();
-        renderer.SetMesh(BuildBoard(look, palette));
-        auto material = std::make_shared<Material>("Ember/Toon", "Tiles");
-        material->SetTexture(Material::PropertyToID("_MainTex"), PaletteTexture(palette, "TilePalette"));
-        material->SetFloat(Material::PropertyToID("_OutlineWidth"), 0.02f);
-        renderer.SetSharedMaterial(material);
-        spawned_.push_back(&board);
-        return board;
-    }
-
-    void Clear() {
-        for (auto* object : spawned_) Object::Destroy(object);
-        spawned_.clear();
-        FrameLoop::RunFrame(1.0 / 60.0);
-    }
-
-private:
-    ModelLibrary& library_;
-    std::vector<GameObject*> spawned_;
-};
-
-Camera& BoardCamera(float size, glm::vec3 focus) {
+Camera& BoardCamera() {
     auto& cameraObject = GameObject::Create("Main Camera");
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.isMain = true;
     camera.orthographic = true;
-    camera.orthographicSize = size;
-    camera.farClip = 80.0f;
+    camera.farClip = 100.0f;
     const glm::quat pitch(glm::radians(glm::vec3(45.0f, 0.0f, 0.0f)));
     cameraObject.GetTransform().SetLocalRotation(pitch);
-    cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 30.0f);
+    // The seven columns fill the width; the view centres a little below the board's middle, where the
+    // bench and the placement rows are.
+    const float boardWidth = 6.0f * 1.5f + 2.4f;
+    camera.orthographicSize = boardWidth * 0.5f / camera.Aspect();
+    const glm::vec3 focus{4.5f, 0.0f, 9.6f};
+    cameraObject.GetTransform().SetLocalPosition(focus - (pitch * glm::vec3(0, 0, 1)) * 40.0f);
     return camera;
 }
 
+class Stage {
+public:
+    explicit Stage(const CombatTemplates& templates) : _templates(templates) {
+        auto& root = GameObject::Create("Combat");
+        _combat = &root.AddComponent<Combat>();
+        _manager = &root.AddComponent<CombatManager>();
+        _env = &root.AddComponent<CombatEnv>();
+        _env->combatTemplates = templates;
+        _env->InitMap(0);
+        _arena = &GameObject::Create("Arena").AddComponent<ArenaManager>();
+        _arena->Init();
+        _units = &GameObject::Create("Units").AddComponent<UnitManager>();
+        _units->Init();
+        GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    }
+
+    Unit& AddUnit(const std::string& kind, CellPosition cell, int stars = 1) {
+        const auto* entry = _templates.GetUnitTemplates(kind);
+        if (entry == nullptr) throw std::runtime_error("no template for " + kind);
+        UnitSource source;
+        source.ObjectIndex = _nextIndex++;
+        source.Position = cell;
+        source.Template = entry->UnitTemplate;
+        source.AttackSkillTemplate = entry->AttackSkillTemplate;
+        source.UltimateSkillTemplate = entry->UltimateSkillTemplate;
+        if (kind.starts_with("hr_")) {
+            source.Data = UnitData::CreateData(*Conf::GetHero(kind, 1), stars, nullptr, {}, {});
+        } else {
+            source.Data = std::make_shared<UnitData>(kind, UnitTeam::TeamEnemy, 100, 10, 10, 0, 100, stars, 0.0f, 0.0f,
+                                                     std::vector<EffectPtr>{}, std::vector<EffectPtr>{},
+                                                     std::vector<VOSpellHitType>{}, std::vector<VOSpellHitType>{});
+        }
+        Unit& unit = _units->AddUnit(source, false, false);
+        _arena->AddObjectPosition(unit, cell, true);
+        return unit;
+    }
+
+    Buff& AddItem(BuffType type, BuffRarity rarity, CellPosition cell) {
+        BuffSource source;
+        source.ObjectIndex = _nextIndex++;
+        source.Position = cell;
+        source.Data = std::make_shared<BuffData>(type, rarity);
+        if (const auto* entry = _templates.GetBuffSettingsItem(type, rarity)) source.BuffTemplate = entry->Template;
+        Buff& buff = _units->AddBuff(source);
+        _arena->AddObjectPosition(buff, cell, true);
+        return buff;
+    }
+
+    // The board of one look in placement mode, its heroes, items and enemies.
+    void Build(RegionBiome biome, const std::string& lookName) {
+        _arena->InitArena(biome);
+        _arena->SetPlacementMode(true);
+        _units->SetPlacementMode(true);
+        _arena->ChangeHighlightsActive(true);
+        AddUnit("hr_knight", {2, 0});
+        AddUnit("hr_knight", {5, 1});  // a partner the held knight could merge with
+        AddUnit("hr_elven_archer", {1, 3});
+        AddUnit("hr_pyromancer", {4, 2});
+        AddItem(BuffType::Sword, BuffRarity::Rare, {0, 0});
+        AddItem(BuffType::Book, BuffRarity::Legend, {6, 0});
+        const auto found = kEnemies.find(lookName);
+        const CellPosition enemyCells[] = {{3, 7}, {1, 8}, {5, 6}};
+        if (found != kEnemies.end())
+            for (std::size_t i = 0; i < found->second.size(); ++i) AddUnit(found->second[i], enemyCells[i]);
+        if (lookName != "forest") {
+            _arena->AddObstacle({1, 6});
+            _arena->AddObstacle({5, 9});
+        }
+        for (auto* unit : _units->GetUnits()) unit->SetPlacementMode(true);
+        Run(2);
+    }
+
+    // Holds the knight on the bench with a finger over a free placement cell, lighting the board as the
+    // game's drag does.
+    Unit& HoldKnight(const Camera& camera, CellPosition to) {
+        Unit& knight = *static_cast<Unit*>(_units->GetObject({2, 0}));
+        _drag = knight.OnDragEvent.Subscribe([this](Unit& unit) {
+            const CellPosition under = Hexagonal::WorldToLocal(unit.GetTransform().LocalPosition());
+            _arena->SetActiveHighlights(unit, under);
+        });
+        const auto screenOf = [&](const glm::vec3& world) {
+            const glm::vec3 s = camera.WorldToScreenPoint(world);
+            return glm::vec2(s.x, s.y);
+        };
+        const glm::vec2 from = screenOf(knight.GetTransform().Position() + glm::vec3(0.0f, 0.6f, 0.0f));
+        const glm::vec3 target =
+            _arena->GetObjectRoot(to).GetTransform().TransformPoint(Hexagonal::ConvertToLocalPosition(to));
+        const glm::vec2 end = screenOf(target + glm::vec3(0.0f, 0.6f, 0.0f));
+        Pointer(PointerEventType::Down, from);
+        for (int step = 1; step <= 10; ++step)
+            Pointer(PointerEventType::Move, from + (end - from) * (static_cast<float>(step) / 10.0f));
+        Run(20);
+        return knight;
+    }
+
+    void Release(const Camera& camera, const Unit& knight) {
+        const glm::vec3 s = camera.WorldToScreenPoint(knight.GetTransform().Position());
+        Pointer(PointerEventType::Up, {s.x, s.y});
+        _drag.Reset();
+        _units->Clear();
+        _arena->Clear();
+        for (HexagonalCell* cell : _arena->ArenaCells()) cell->SetOccupied(false);
+        Run(2);
+    }
+
+private:
+    const CombatTemplates& _templates;
+    Combat* _combat = nullptr;
+    CombatManager* _manager = nullptr;
+    CombatEnv* _env = nullptr;
+    ArenaManager* _arena = nullptr;
+    UnitManager* _units = nullptr;
+    Subscription _drag;
+    int _nextIndex = 1;
+};
+
 void Save(const std::string& path) {
-    FrameLoop::RunFrame(1.0 / 60.0);
+    Run(1);
     RenderPipeline::Screenshot().SavePng(path);
     fmt::print("wrote {}\n", path);
 }
 
-void RenderBiome(Stage& stage, Camera& camera, const BoardLook& look, const std::string& path) {
-    camera.backgroundColour = look.background;
-    auto& light = RenderPipeline::Light();
-    light.SetFromEuler(look.lightRotation);
-    light.colour = look.lightColour;
-    light.ambient = look.ambient;
-
-    stage.Board(look);
-    for (const auto& s : look.scenery) stage.Place(stage.Prop("Props", s.prop), s.position, s.yaw, s.scale);
-    // Obstacles on a few cells of the field.
-    const int cells[][2] = {{1, 6}, {5, 8}, {3, 4}};
-    for (std::size_t i = 0; i < std::size(cells); ++i) {
-        const auto& name = look.obstacles[i % look.obstacles.size()];
-        stage.Place(stage.Prop("Props", name), TileCentre(cells[i][0], cells[i][1]) + glm::vec3(0, kTileTop, 0),
-                    180.0f + 25.0f * static_cast<float>(i));
-    }
-    // Items waiting on the bench.
-    const char* items[] = {"sword_rare", "book_legend", "shield_epic"};
-    for (int i = 0; i < 3; ++i) {
-        stage.Place(stage.Prop("Items", items[i]), TileCentre(4 + i, i % 2) + glm::vec3(0, kTileTop - 0.04f, 0),
-                    180.0f);
-    }
-    const char* heroes[] = {"hr_knight", "hr_elven_archer", "hr_pyromancer"};
-    const int heroCells[][2] = {{2, 3}, {4, 2}, {0, 1}};
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec3 at = TileCentre(heroCells[i][0], heroCells[i][1]) +
-                             glm::vec3(0, kTileTop - (heroCells[i][1] < kBenchRows ? 0.04f : 0.0f), 0);
-        stage.Place(stage.Prop("Figures", heroes[i]), at, 15.0f, 1.0f, "Idle", 0.3f * static_cast<float>(i));
-    }
-    const auto found = kEnemies.find(look.biome);
-    if (found != kEnemies.end()) {
-        const int enemyCells[][2] = {{3, 7}, {1, 8}, {5, 6}};
-        for (std::size_t i = 0; i < found->second.size(); ++i) {
-            stage.Place(stage.Prop("Figures", found->second[i]),
-                        TileCentre(enemyCells[i][0], enemyCells[i][1]) + glm::vec3(0, kTileTop, 0), 195.0f, 1.0f,
-                        "Idle", 0.4f * static_cast<float>(i));
-        }
-    }
-    Save(path);
-    stage.Clear();
-}
-
 // Every item on a plain stone floor: a row for each kind, rarities from common to legendary.
-void RenderItems(Stage& stage, Camera& camera, const std::string& path) {
-    BoardLook look = BoardLook::LoadFile(kModels + "/Biomes/castle.json");
-    camera.backgroundColour = look.background;
-    auto& light = RenderPipeline::Light();
-    light.SetFromEuler(look.lightRotation);
-    light.colour = look.lightColour;
-    light.ambient = look.ambient;
+void RenderItems(Camera& camera, const std::string& path) {
+    const auto& look = ArenaLook::Named("castle");
+    BoardStaging::ApplyLight(look, &camera);
+    std::vector<GameObject*> placed;
     const char* kinds[] = {"sword", "staff", "armor", "bow", "shield", "book"};
     const char* rarities[] = {"common", "rare", "epic", "legend"};
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 6; ++k)
         for (int r = 0; r < 4; ++r) {
             const std::string name = fmt::format("{}_{}", kinds[k], rarities[r]);
-            if (!std::filesystem::exists(kModels + "/Items/" + name + ".json")) continue;
-            stage.Place(stage.Prop("Items", name),
-                        {static_cast<float>(r) * 1.05f, 0.0f, static_cast<float>(5 - k) * 1.55f}, 180.0f);
+            if (!std::filesystem::exists(AssetCatalogue::Root() / "Models" / "Items" / (name + ".json"))) continue;
+            placed.push_back(&BoardStaging::PlaceModel(
+                ArenaLook::Item(name), nullptr,
+                {2.0f + static_cast<float>(r) * 1.4f, 0.0f, 4.0f + static_cast<float>(5 - k) * 2.0f}, 180.0f,
+                ArenaLook::LookScale));
         }
-    }
     Save(path);
-    stage.Clear();
+    for (auto* object : placed) Object::Destroy(object);
+    Run(1);
 }
 
 }  // namespace
@@ -215,31 +262,31 @@ int main(int argc, char** argv) {
         return 1;
     }
     RenderPipeline::Attach(win.get());
-    std::vector<std::string> biomes(args.begin() + 1, args.end());
-    if (biomes.empty() && !items) {
-        for (const auto& entry : std::filesystem::directory_iterator(kModels + "/Biomes")) {
-            if (entry.path().extension() == ".json") biomes.push_back(entry.path().stem().string());
-        }
-        std::sort(biomes.begin(), biomes.end());
+    AssetCatalogue::SetRoot(std::filesystem::path(EV_SOURCE_DIR) / "Assets");
+    auto loading = Conf::Init("a", std::nullopt);
+    if (!loading.IsSucceeded()) {
+        std::fprintf(stderr, "the tables did not load\n");
+        return 1;
     }
+    const std::vector<std::string> wanted(args.begin() + 1, args.end());
     int failures = 0;
     {
-        ModelLibrary library(kModels);
-        Stage stage(library);
-        const glm::vec3 centre = TileCentre(3, 0) + glm::vec3(0.0f, 0.6f, 7.4f);
-        if (items) {
-            auto& camera = BoardCamera(5.0f, {1.6f, 0.6f, 3.9f});
-            RenderItems(stage, camera, out + "/items.png");
-            Object::Destroy(&camera.GetGameObject());
-        }
-        auto& camera = BoardCamera(7.6f, centre);
-        for (const auto& biome : biomes) {
+        const CombatTemplates templates = CombatTemplates::Shipped();
+        auto& camera = BoardCamera();
+        if (items) RenderItems(camera, out + "/items.png");
+        Stage stage(templates);
+        for (int value = 0; value <= static_cast<int>(RegionBiome::Dungeon); ++value) {
+            const auto biome = static_cast<RegionBiome>(value);
+            const std::string name = ArenaLook::LookName(biome);
+            if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), name) == wanted.end()) continue;
+            if (wanted.empty() && items) continue;
             try {
-                RenderBiome(stage, camera, BoardLook::LoadFile(kModels + "/Biomes/" + biome + ".json"),
-                            out + "/" + biome + ".png");
+                stage.Build(biome, name);
+                Unit& knight = stage.HoldKnight(camera, {3, 3});
+                Save(out + "/" + name + ".png");
+                stage.Release(camera, knight);
             } catch (const std::exception& e) {
-                fmt::print(stderr, "{}\n", e.what());
-                stage.Clear();
+                fmt::print(stderr, "{}: {}\n", name, e.what());
                 ++failures;
             }
         }

@@ -176,6 +176,29 @@ UI_GROUPS["requirements"] = OrderedDict([
     ("sel_locked", ("Locked", "Закрыто")),
 ])
 
+UI_GROUPS["castle"] = OrderedDict([
+    ("menu_shop", ("Shop", "Лавка")),
+    ("menu_lobby", ("Barracks", "Казармы")),
+    ("menu_battle", ("Castle", "Замок")),
+    ("menu_library", ("Library", "Библиотека")),
+    ("menu_forge", ("Forge", "Кузница")),
+    ("lb_coming_soon", ("Coming soon", "Скоро")),
+    ("lb_squad", ("Your squad", "Ваш отряд")),
+    ("lb_hub", ("Daily", "Задания")),
+    ("lb_dungeon", ("Dungeon", "Подземелье")),
+    ("bt_play", ("Play", "Играть")),
+    ("lb_region_1", ("Ember Vale", "Долина Углей")),
+    ("lb_map_n", ("Map __VALUE__", "Карта __VALUE__")),
+    ("lb_victory_rewards", ("Rewards for victory", "Награды за победу")),
+    ("bt_enter", ("Fight!", "В бой!")),
+    ("lb_dungeon_progress", ("Levels cleared today", "Пройдено сегодня")),
+    ("bt_take_rewards", ("Collect", "Забрать")),
+    ("lb_day_effects", ("Today's omens", "Знамения дня")),
+    ("bt_reroll_effects", ("New omens", "Новые знамения")),
+    ("bt_ads_try", ("One more try", "Ещё попытка")),
+    ("lb_dungeon_resets", ("New dungeon in __TIME__", "Новое подземелье через __TIME__")),
+])
+
 UI_GROUPS["masteries_ui"] = OrderedDict([
     ("mastery_coins_effect", ("+__VALUE__ coins now", "+__VALUE__ монет сразу")),
     ("mastery_upgrade_pull_effect", ("Heroes you pull come with +__VALUE__ star", "Новые герои приходят с +__VALUE__ звездой")),

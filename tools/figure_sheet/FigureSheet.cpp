@@ -10,9 +10,8 @@
 //                                                  avatar atlases of the asset build
 // Options anywhere: --size WxH (540x960 by default, the default window), --columns N, --yaw DEGREES.
 // Every sheet prints its figures in reading order with their triangle counts.
-#include "BoardScene.h"
-
 #include "platform/render/BlobShadow.h"
+#include "platform/render/BoardStaging.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -70,7 +69,7 @@ GameObject& Ground() {
     renderer.SetMesh(std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Ground"));
     auto material = std::make_shared<Material>("Ember/Toon", "Ground");
     material->SetTexture(Material::PropertyToID("_MainTex"),
-                         board_scene::PaletteTexture({ParseHexColour("#6DBB4E")}, "GroundPalette"));
+                         BoardStaging::PaletteTexture({ParseHexColour("#6DBB4E")}, "GroundPalette"));
     material->SetFloat(Material::PropertyToID("_OutlineWidth"), 0.0f);
     renderer.SetSharedMaterial(material);
     return object;

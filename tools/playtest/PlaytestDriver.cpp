@@ -1,5 +1,7 @@
 #include "PlaytestDriver.h"
 
+#include "BoardTargets.h"
+
 #include "game/app/GameApplication.h"
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
@@ -91,6 +93,7 @@ void PrintTree(const GameObject& object, int depth, std::ostream& out) {
 }  // namespace
 
 Driver::Driver(DriverOptions options) {
+    RegisterBoardTargets();
     // Off screen, silent and on a clock that moves only when the driver says so.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);

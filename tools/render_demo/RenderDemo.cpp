@@ -1,10 +1,9 @@
 // Renders the example figure on the board of bevelled hex tiles, in the forest's look, under the board camera, with a
 // burst of sparks, and its material looks side by side; writes the frames as PNG files.
 //   render_demo [OUTPUT_DIR] [--size WxH] [--window]
-#include "BoardScene.h"
-
 #include "platform/render/BlobShadow.h"
 #include "platform/render/BoardLook.h"
+#include "platform/render/BoardStaging.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
 #include "platform/render/MeshBuilder.h"
@@ -275,17 +274,17 @@ int main(int argc, char** argv) {
     overlay.SetLayer(LayerMask::UI);
     overlay.AddComponent<DemoOverlay>();
 
-    std::vector<glm::vec4> tilePalette;
+    const auto forest = BoardLook::LoadFile(std::string(EV_SOURCE_DIR) + "/Assets/Models/Biomes/forest.json");
     auto& board = GameObject::Create("Board");
     auto& boardRenderer = board.AddComponent<MeshRenderer>();
-    boardRenderer.SetMesh(board_scene::BuildBoard(
-        BoardLook::LoadFile(std::string(EV_SOURCE_DIR) + "/Assets/Models/Biomes/forest.json"), tilePalette));
+    boardRenderer.SetMesh(BoardStaging::BuildBoard(forest));
     auto tileMaterial = std::make_shared<Material>("Ember/Toon", "Tiles");
-    tileMaterial->SetTexture(Id("_MainTex"), board_scene::PaletteTexture(tilePalette, "TilePalette"));
+    tileMaterial->SetTexture(Id("_MainTex"),
+                             BoardStaging::PaletteTexture(BoardStaging::Palette(forest), "TilePalette"));
     tileMaterial->SetFloat(Id("_OutlineWidth"), 0.02f);
     boardRenderer.SetSharedMaterial(tileMaterial);
 
-    const float tileTop = board_scene::kTileTop;
+    const float tileTop = BoardStaging::TileTop;
     auto hero = SpawnFigure(knight, {2.25f, tileTop, 6.5f}, 165.0f);
     auto foe = SpawnFigure(knight, {3.375f, tileTop, 8.44f}, 195.0f);
 

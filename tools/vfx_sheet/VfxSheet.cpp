@@ -12,6 +12,8 @@
 #include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "game/combat/vfx/VFXPresets.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/BoardLook.h"
+#include "platform/render/BoardStaging.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,43 +43,19 @@ namespace {
 
 constexpr double Frame = 1.0 / 30.0;
 
-std::shared_ptr<Mesh> BuildBoard(std::vector<glm::vec4>& palette) {
-    palette = {ParseHexColour("#7CC85A"), ParseHexColour("#6DBB4E"), ParseHexColour("#88D063"),
-               ParseHexColour("#8A6A4E"), ParseHexColour("#3C6634")};
+// The forest board in board units (a corner one unit from a cell's centre), its tops where figures stand.
+std::shared_ptr<Mesh> BuildBoard(const BoardLook& look) {
     MeshBuilder builder;
-    const float texels = static_cast<float>(palette.size());
-    for (int c = 0; c < 7; ++c) {
-        for (int r = 0; r < 12; ++r) {
-            PartData tile;
-            tile.shape = PartShape::Lathe;
-            tile.segments = 6;
-            tile.flat = true;
-            tile.outline = {{0.0f, -0.25f}, {0.96f, -0.25f}, {0.96f, 0.0f}, {0.84f, 0.07f}, {0.0f, 0.07f}};
-            tile.position = Hexagonal::ConvertToLocalPosition({c, r});
-            builder.AddPart(tile, {(static_cast<float>((c * 7 + r * 3) % 3) + 0.5f) / texels, 0.5f});
-            PartData soil = tile;
-            soil.outline = {{0.0f, -0.4f}, {0.99f, -0.4f}, {0.99f, -0.08f}, {0.0f, -0.08f}};
-            builder.AddPart(soil, {3.5f / texels, 0.5f});
+    const float size = BoardStaging::TileSize / 0.75f;
+    for (int c = 0; c < BoardStaging::Columns; ++c)
+        for (int r = 0; r < BoardStaging::Rows; ++r) {
+            const auto role = BoardStaging::RoleOf(r);
+            BoardStaging::AddTile(builder, Hexagonal::ConvertToLocalPosition({c, r}), size, 0.07f,
+                                  BoardStaging::TileUv(look, role, BoardStaging::ShadeOf(c, r, look)),
+                                  BoardStaging::RimUv(look));
         }
-    }
-    PartData ground;
-    ground.shape = PartShape::Box;
-    ground.size = {60.0f, 0.2f, 60.0f};
-    ground.segments = 0;
-    ground.position = {4.5f, -0.45f, 10.0f};
-    builder.AddPart(ground, {4.5f / texels, 0.5f});
+    BoardStaging::AddLand(builder, BoardStaging::LandUv(look));
     return std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Board");
-}
-
-std::shared_ptr<Texture> PaletteTexture(const std::vector<glm::vec4>& palette) {
-    Image image(static_cast<int>(palette.size()), 1);
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const auto c = palette[i] * 255.0f + 0.5f;
-        image.Set(static_cast<int>(i), 0,
-                  (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
-                      (static_cast<std::uint32_t>(c.b) << 8) | 0xFFu);
-    }
-    return std::make_shared<Texture>(image, "BoardPalette", TextureFilter::Nearest);
 }
 
 struct Figure {
@@ -231,12 +209,13 @@ int main(int argc, char** argv) {
     camera.farClip = 60.0f;
     camera.backgroundColour = ParseHexColour("#2E2750");
 
-    std::vector<glm::vec4> palette;
+    const auto look = BoardLook::LoadFile(models + "/Biomes/forest.json");
     auto& board = GameObject::Create("Board");
     auto& boardRenderer = board.AddComponent<MeshRenderer>();
-    boardRenderer.SetMesh(BuildBoard(palette));
+    boardRenderer.SetMesh(BuildBoard(look));
     auto boardMaterial = std::make_shared<Material>("Ember/Toon", "Board");
-    boardMaterial->SetTexture(Material::PropertyToID("_MainTex"), PaletteTexture(palette));
+    boardMaterial->SetTexture(Material::PropertyToID("_MainTex"),
+                              BoardStaging::PaletteTexture(BoardStaging::Palette(look), "BoardPalette"));
     boardMaterial->SetFloat(Material::PropertyToID("_OutlineWidth"), 0.02f);
     boardRenderer.SetSharedMaterial(boardMaterial);
 

@@ -6,6 +6,8 @@
 #include "game/app/SoundManager.h"
 #include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
+#include "game/combat/run/CombatScene.h"
+#include "game/screens/castle/CastleScene.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
@@ -59,6 +61,8 @@ void BuildPreload(platform::Scene& /*scene*/) {
 void GameScenes::Register() {
     platform::SceneManager::Register(Preloader::SceneName, BuildPreload);
     platform::SceneManager::Register(Loader::SceneName, Loader::BuildScene);
+    platform::SceneManager::Register(CastleScene::Name, CastleScene::Build);
+    CombatScene::Register();
 }
 
 void GameScenes::Start() { platform::SceneManager::LoadSceneAsync(Preloader::SceneName).Forget(); }

@@ -83,6 +83,13 @@ public:
     void TryShowCombatStep(Game::CombatTutorialStep step);
     // Moves past the step when it is the current one, reporting it to the funnel; false otherwise.
     bool TryCompleteCombatStep(Game::CombatTutorialStep step);
+    // A step of a castle tutorial completes only while it is the current one: the tutorial then moves on
+    // to its next step and the call answers true; any other step changes nothing.
+    bool TryCompleteCastleStep(Game::CastleTutorialStep step);
+    bool TryCompleteCastle2Step(Game::Castle2TutorialStep step);
+    // Points the player at a step's target while it is the current step; other steps are ignored.
+    void TryShowCastleStep(Game::CastleTutorialStep step);
+    void TryShowCastle2Step(Game::Castle2TutorialStep step);
 
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);

@@ -176,7 +176,7 @@ std::vector<std::shared_ptr<AbstractEffect>> CombatEnv::DayEffectsFor(UnitTeam t
 }
 
 CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const std::string& kind, std::int32_t stars) {
-    const UnitSettingsItem* templates = combatTemplates.GetUnitTemplates(kind);
+    const UnitSettingsItem* templates = CombatTemplates().GetUnitTemplates(kind);
     if (templates == nullptr) return nullptr;
 
     std::shared_ptr<UnitData> data;
@@ -230,7 +230,7 @@ CombatEnv::UnitSourcePtr CombatEnv::GetUnitSource(const UnitSave& save) {
 CombatEnv::BuffSourcePtr CombatEnv::GetBuffSource(std::shared_ptr<IBuffData> data) {
     if (!data) throw std::invalid_argument("GetBuffSource: no item");
     auto source = std::make_shared<BuffSource>();
-    if (const auto* entry = combatTemplates.GetBuffSettingsItem(data->GetBuffType(), data->GetBuffRarity()))
+    if (const auto* entry = CombatTemplates().GetBuffSettingsItem(data->GetBuffType(), data->GetBuffRarity()))
         source->BuffTemplate = entry->Template;
     source->Data = std::move(data);
     source->ObjectIndex = HandleIndex();
@@ -312,6 +312,13 @@ void CombatEnv::ResetContent() {
     _dropBuffer.clear();
     _selectedMasteryItems.clear();
     _wasResurrection = false;
+}
+
+const Game::CombatTemplates& CombatEnv::CombatTemplates() {
+    const auto& set = combatTemplates;
+    if (set.unitSettingsItems.empty() && set.buffSettingsItems.empty() && set.obstacleSettingsItems.empty())
+        combatTemplates = Game::CombatTemplates::Shipped();
+    return combatTemplates;
 }
 
 void CombatEnv::InitContent() {

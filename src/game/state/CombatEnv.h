@@ -66,8 +66,8 @@ public:
     using BuffSourcePtr = std::shared_ptr<BuffSource>;
     using UnitSourcePtr = std::shared_ptr<UnitSource>;
 
-    // The templates the board's units and items are made from; set before the stores load, since a
-    // stored board is rebuilt from them.
+    // The templates the board's units and items are made from. A set left empty becomes the game's
+    // shipped set when it is first needed, so a stored board is never lost for want of templates.
     Game::CombatTemplates combatTemplates;
 
     // A new run on a map (neither start saves; the caller does).
@@ -92,7 +92,7 @@ public:
     const std::vector<SourcePtr>& SourceObjects() const { return _sourceObjects; }
     // Items won but not yet placed, oldest first.
     const std::vector<BuffSourcePtr>& DropBuffer() const { return _dropBuffer; }
-    const Game::CombatTemplates& CombatTemplates() const { return combatTemplates; }
+    const Game::CombatTemplates& CombatTemplates();
 
     void NextLevel() { _currentLevel += 1; }
     void ChangeTries(std::int32_t delta);

@@ -3,10 +3,14 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/region_map/EnterDungeon.h"
+#include "game/screens/region_map/EnterLevel.h"
+#include "game/screens/region_map/RegionMap.h"
 #include "game/screens/shop/ReturnsDialog.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CombatEnv.h"
@@ -87,6 +91,13 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.masteryListDialog = [](platform::GameObject& at) -> MasteryListDialog& {
         return MasteryListDialog::Build(at);
     };
+    manager.regionMapDialog = [](platform::GameObject& at) -> RegionMapDialog& { return RegionMapDialog::Build(at); };
+    manager.enterLevelDialog = [](platform::GameObject& at) -> EnterLevelDialog& {
+        return EnterLevelDialog::Build(at);
+    };
+    manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
+        return EnterDungeonDialog::Build(at);
+    };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
@@ -118,15 +129,16 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
 }
 
 glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
-    auto* camera = _camera.TryGet();
-    auto* rect = root != nullptr ? root : canvasRect.TryGet();
-    if (camera == nullptr || rect == nullptr)
-        throw std::runtime_error("Failed to convert world position to screen position");
-    const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
-    glm::vec2 local{0.0f};
-    const auto* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
-    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, uiCamera,
-                                                                            local))
+    // The scene's camera is taken when the service starts; a scene that is still waking uses the main one.
+    const platform::Camera* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
+    platform::RectTransform* rect = root != nullptr ? root : canvasRect.TryGet();
+    // The screen point becomes a point of the rectangle through the canvas's own camera: none for an
+    // overlay canvas, which lies in screen space itself.
+    const platform::Camera* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    glm::vec2 local(0.0f);
+    if (camera == nullptr || rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, canvasCamera, local))
         throw std::runtime_error("Failed to convert world position to screen position");
     return {local.x, local.y, 0.0f};
 }
@@ -139,17 +151,6 @@ glm::vec3 CanvasManager::ScreenToWorldPosition(glm::vec2 screenPosition) const {
         !platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, uiCamera, world))
         throw std::runtime_error("Failed to convert screen position to world position");
     return world;
-}
-
-glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const {
-    auto* camera = _camera.TryGet();
-    auto* point = sceneRootPoint.TryGet();
-    if (camera == nullptr || point == nullptr) return glm::vec3(0.0f);
-    const glm::vec3 screen = camera->WorldToScreenPoint(point->Position());
-    const platform::Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
-    const glm::vec3 target = targetRoot.Position();
-    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
-    return ray.origin + ray.direction * t - target;
 }
 
 namespace {
@@ -402,6 +403,32 @@ MasteryListDialog& CanvasManager::ShowMasteryListDialog() {
     const int level = static_cast<int>(masteries != nullptr ? masteries->size() : 0) + 1;
     dialog.Assign(level, masteries, dungeon, &blessing);
     return dialog;
+}
+
+RegionMapDialog& CanvasManager::ShowRegionMapDialog(int regionNumber) {
+    auto& dialog = ShowDialog<RegionMapDialog>(regionMapDialog, std::make_shared<RegionMapMediator>(regionNumber));
+    if (Castle::HasInstance()) Castle::Instance().HideCastleContent();
+    return dialog;
+}
+
+EnterLevelDialog& CanvasManager::ShowEnterLevelDialog(const EnterLevelArgs& args) {
+    return ShowDialog<EnterLevelDialog>(enterLevelDialog, std::make_shared<EnterLevelMediator>(args));
+}
+
+EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
+    return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
+}
+
+glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {
+    const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
+    const auto* point = sceneRootPoint.TryGet();
+    if (camera == nullptr || point == nullptr) return {0.0f, 0.0f, 0.0f};
+    const auto* canvasCamera = canvas ? canvas->WorldCamera() : nullptr;
+    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(canvasCamera, point->Position());
+    const platform::Ray ray = camera->ScreenPointToRay(screen);
+    const glm::vec3 target = root.Position();
+    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
+    return ray.origin + ray.direction * t - target;
 }
 
 }  // namespace Game

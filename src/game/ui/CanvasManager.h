@@ -48,6 +48,11 @@ class ShopItemsDialog;
 class VOCombatMastery;
 class VOCost;
 struct ShopItemsDialogData;
+class EnterDungeonDialog;
+class EnterLevelDialog;
+class RegionMapDialog;
+class SettingsDialog;
+struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -87,6 +92,9 @@ public:
     DialogTemplate<SelectMasteryDialog> selectMasteryDialog;
     DialogTemplate<ShopItemsDialog> shopItemsDialog;
     DialogTemplate<MasteryListDialog> masteryListDialog;
+    DialogTemplate<RegionMapDialog> regionMapDialog;
+    DialogTemplate<EnterLevelDialog> enterLevelDialog;
+    DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -136,8 +144,6 @@ public:
     // as the world point on the canvas's plane.
     glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
     glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
-    // The offset that brings a root onto the camera's line through the scene point, in front of it.
-    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const;
     // Shakes the camera for a while and puts it back where it was.
     void Shake(float duration, float strength);
 
@@ -179,6 +185,13 @@ public:
     void ShowSelectMasteryDialog(int masteryLevel, const std::vector<std::shared_ptr<VOCombatMastery>>& masteries);
     void ShowShopItemsDialog(ShopItemsDialogData data);
     MasteryListDialog& ShowMasteryListDialog();
+    // The campaign map of a region; it hides the castle's courtyard while it is open.
+    RegionMapDialog& ShowRegionMapDialog(int regionNumber);
+    EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
+    EnterDungeonDialog& ShowEnterDungeonDialog();
+
+    // How far the root must move to stand on the line of sight through the canvas's scene-root point.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
 
     void Init() {}
     void Dispose() {}

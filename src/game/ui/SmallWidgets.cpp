@@ -1,8 +1,16 @@
 #include "game/ui/SmallWidgets.h"
 
+#include "game/state/UserEnergyController.h"
+#include "game/state/UserEnv.h"
+#include "game/ui/AddressableImage.h"
+#include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
+#include "game/ui/UITimeTicker.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <string>
@@ -10,6 +18,78 @@
 namespace Game {
 
 using platform::GameObject;
+
+EnergyBlock& EnergyBlock::Build(const std::string& name, GameObject& parent) {
+    auto& frame = Theme::Panel(name, parent, PanelKind::Well);
+    frame.GetRectTransform().SetSizeDelta({300, 84});
+    frame.SetRaycastTarget(false);
+    auto& block = frame.GetGameObject().AddComponent<EnergyBlock>();
+    auto& bar = Theme::Fill("Bar", frame.GetGameObject(), 10);
+    bar.SetOffsetMin({64, 10});
+    auto& filler = Theme::Rect("Filler", bar.GetGameObject());
+    filler.SetAnchors({0, 0}, {0, 1});
+    filler.SetPivot({0, 0.5f});
+    filler.SetSizeDelta({0, 0});
+    auto& fill = filler.GetGameObject().AddComponent<platform::Picture>();
+    fill.SetColor(Theme::AdvertColor);
+    fill.SetRaycastTarget(false);
+    block.m_ProgressbarPanel = platform::Handle<platform::RectTransform>(&bar);
+    block.m_ProgressbarFiller = platform::Handle<platform::RectTransform>(&filler);
+    auto& count = Theme::Label("Count", bar.GetGameObject(), "", TextRole::Value);
+    count.SetOutline(4, Theme::Outline);
+    block.m_CountText = platform::Handle<UIText>(&count);
+    auto& icon = Theme::Icon("Icon", frame.GetGameObject(),
+                             AddressableImage::GetAtlasedSpritePath("TextIcons/TextIcons", "icon_energy"), 76);
+    icon.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+    icon.GetRectTransform().SetAnchoredPosition({36, 0});
+    auto& recovery = Theme::Label("Recovery", frame.GetGameObject(), "", TextRole::Small);
+    recovery.SetOutline(3, Theme::Outline);
+    auto& recoveryRect = recovery.GetRectTransform();
+    recoveryRect.SetAnchors({0, 0}, {1, 0});
+    recoveryRect.SetPivot({0.5f, 1});
+    recoveryRect.SetSizeDelta({0, 40});
+    recoveryRect.SetAnchoredPosition({32, -2});
+    block.m_EnergyRecoveryLabel = platform::Handle<UIText>(&recovery);
+    return block;
+}
+
+void EnergyBlock::Refresh(std::optional<int> energyCount) {
+    if (!UserEnv::HasInstance()) return;
+    auto& energy = UserEnv::Instance().Energy();
+    energy.TryProcess();
+    const int count = energyCount.value_or(energy.CurEnergyCount());
+    constexpr int maxEnergy = UserEnergyController::MAX_ENERGY;
+    if (auto* text = m_CountText.TryGet()) text->SetText(std::to_string(count) + "/" + std::to_string(maxEnergy));
+    if (auto* filler = m_ProgressbarFiller.TryGet())
+        if (auto* panel = m_ProgressbarPanel.TryGet())
+            filler->SetSizeDelta(
+                {std::clamp(static_cast<float>(count) / static_cast<float>(maxEnergy), 0.0f, 1.0f) * panel->Size().x,
+                 0});
+    if (auto* label = m_EnergyRecoveryLabel.TryGet())
+        RefreshTimeLabel(*label, UserEnv::Instance().GetCurrentTimeSecondsLong());
+}
+
+void EnergyBlock::RefreshTimeLabel(UIText& label, std::int64_t now) {
+    const std::int64_t next = UserEnv::HasInstance() ? UserEnv::Instance().Energy().NextEnergyRestore() : 0;
+    label.GetGameObject().SetActive(next > 0);
+    if (next > 0)
+        label.SetText(Hollowgate::Lang::Instance().getTimeDesc(std::max<std::int64_t>(0, next - now), false, false));
+}
+
+void EnergyBlock::OnEnable() {
+    _subscriptions.clear();
+    if (UITimeTicker::HasInstance())
+        _subscriptions.push_back(
+            UITimeTicker::Instance().Ticked().Subscribe(*this, [this](const UITimeTicker::TickArgs&) { Refresh(); }));
+    if (UserEnv::HasInstance())
+        _subscriptions.push_back(
+            UserEnv::Instance().ResourceChanged().Subscribe(*this, [this](const ResourceChangedEventArgs& args) {
+                if (args.Kind == "energy") Refresh();
+            }));
+    Refresh();
+}
+
+void EnergyBlock::OnDisable() { _subscriptions.clear(); }
 
 void TabComponent::Wire() {
     if (_clickId != 0) return;

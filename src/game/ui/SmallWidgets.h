@@ -1,17 +1,41 @@
 #pragma once
-// Small widgets that many screens place: a row of tabs with one active, a pager with previous and next
-// buttons and a dot per page, and a badge with a count.
+// Small widgets that many screens place: the energy counter with its bar and recovery countdown, a row
+// of tabs with one active, a pager with previous and next buttons and a dot per page, and a badge with
+// a count.
 
 #include "platform/core/Event.h"
 #include "platform/ui/UIBehaviour.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Game {
 
 class UIButton;
 class UIText;
+
+class EnergyBlock : public platform::UIBehaviour {
+public:
+    platform::Handle<UIText> m_CountText;
+    platform::Handle<UIButton> m_AddButton;
+    platform::Handle<UIText> m_EnergyRecoveryLabel;
+    platform::Handle<platform::RectTransform> m_ProgressbarPanel;
+    platform::Handle<platform::RectTransform> m_ProgressbarFiller;
+
+    static EnergyBlock& Build(const std::string& name, platform::GameObject& parent);
+    // Redraws; a given count is shown in place of the current energy.
+    void Refresh(std::optional<int> energyCount = std::nullopt);
+    static void RefreshTimeLabel(UIText& label, std::int64_t now);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<platform::Subscription> _subscriptions;
+};
 
 class TabComponent : public platform::UIBehaviour {
 public:

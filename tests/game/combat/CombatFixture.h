@@ -10,6 +10,7 @@
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
+#include "game/state/CombatEnv.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/scene/GameObject.h"
 #include "support/TestSupport.h"
@@ -37,6 +38,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         UseTables();
+        // The run's coins live in the run store.
+        auto& run = platform::GameObject::Create("Run").AddComponent<Game::CombatEnv>();
+        run.Clear();
+        run.ChangeCoins(-run.Coins());
         auto& root = platform::GameObject::Create("Combat");
         combat = &root.AddComponent<Game::Combat>();
         manager = &root.AddComponent<Game::CombatManager>();

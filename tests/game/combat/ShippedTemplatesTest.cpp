@@ -62,8 +62,13 @@ TEST_F(ShippedTemplates, EveryUnitHasItsFigureAndItsTwoSpellsAsSkills) {
 
 TEST_F(ShippedTemplates, EveryItemKindAndEveryBiomeHasItsModels) {
     const auto templates = CombatTemplates::Shipped();
-    for (const auto& item : Conf::CombatItems) {
-        const auto* entry = templates.GetBuffSettingsItem(item->Type, item->Rarity);
+    std::vector<std::pair<BuffType, BuffRarity>> kinds;
+    for (const auto& item : Conf::CombatItems) kinds.emplace_back(item->Type, item->Rarity);
+    for (auto rarity : {BuffRarity::Common, BuffRarity::Rare, BuffRarity::Legend})
+        kinds.emplace_back(BuffType::Book, rarity);
+    EXPECT_GE(kinds.size(), 23u);
+    for (const auto& [type, rarity] : kinds) {
+        const auto* entry = templates.GetBuffSettingsItem(type, rarity);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(ModelExists("Items", entry->Template->Name)) << entry->Kind;
     }

@@ -176,3 +176,48 @@ TEST(UnitDataEnemy, ScalesTheRowByTheMapBalanceAndTheLevelStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a roster hero the record is the level row as it stands; the blessing's effects come first in
+// the base effects only after the roster's specials, and the row's move speed is never taken.
+TEST(UnitDataHero, TakesTheLevelRowTheBlessingAndTheArenaEffects) {
+    Game::VOHero row;
+    row.Kind = "hr_knight";
+    row.Health = 500;
+    row.DamagePhysical = 40;
+    row.DamageMagical = 5;
+    row.Defence = 30;
+    row.ActionSpeed = 95;
+    row.MoveSpeed = 140;
+    row.CriticalChance = 5.0f;
+    row.CriticalDamage = 50.0f;
+    const auto blessing =
+        Game::EffectFactory::Create(Game::EffectDesc::Parse("inc_health 10"), Game::EffectSourceType::Buff);
+    const auto arena =
+        Game::EffectFactory::Create(Game::EffectDesc::Parse("inc_phys_damage 5"), Game::EffectSourceType::Buff);
+
+    const auto data = Game::UnitData::CreateData(row, 3, nullptr, {blessing}, {arena});
+    EXPECT_EQ(data->Kind(), "hr_knight");
+    EXPECT_EQ(data->Team(), Game::UnitTeam::TeamPlayer);
+    EXPECT_EQ(data->Stars(), 3);
+    EXPECT_EQ(data->Health(), 500);
+    EXPECT_EQ(data->PhysicalDamage(), 40);
+    EXPECT_EQ(data->MagicalDamage(), 5);
+    EXPECT_EQ(data->Defence(), 30);
+    EXPECT_EQ(data->ActionSpeed(), 95);
+    EXPECT_FLOAT_EQ(data->CriticalChance(), 5.0f);
+    EXPECT_FLOAT_EQ(data->CriticalDamage(), 50.0f);
+    ASSERT_EQ(data->BaseEffectsList().size(), 1u);
+    EXPECT_EQ(data->BaseEffectsList()[0], blessing);
+    ASSERT_EQ(data->ArenaEffectsList().size(), 1u);
+    EXPECT_EQ(data->ArenaEffectsList()[0], arena);
+    EXPECT_TRUE(data->ResistanceList().empty());
+    EXPECT_TRUE(data->WeaknessList().empty());
+    EXPECT_TRUE(data->Buffs().empty());
+
+    const auto bare = Game::UnitData::CreateData(row, 1, nullptr, {}, {});
+    EXPECT_TRUE(bare->BaseEffectsList().empty());
+}
+
+}  // namespace

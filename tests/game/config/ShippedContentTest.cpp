@@ -1,12 +1,14 @@
 // The shipped balance tables: they load with the real loader and no warning, and they hold what the game
 // needs of them and no validator checks (counts, the tutorial's fights and rewards, layouts, spells).
 
+#include "game/combat/board/HexAStar.h"
 #include "game/combat/effects/AbstractEffect.h"
 #include "game/combat/effects/EffectDesc.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/UnitPassives.h"
 #include "game/config/Conf.h"
 #include "game/config/VOCost.h"
+#include "game/config/VORequirement.h"
 #include "game/ui/LangHelper.h"
 #include "game/ui/UIHelper.h"
 #include "hollowgate/lang/Lang.h"
@@ -117,6 +119,27 @@ TEST_F(ShippedContent, LayoutsStayOnTheBoardWithDistinctCellsAndFewItems) {
                 EXPECT_NE(VOCombatItem::ItemStringToTypeDict().TryGet(word), nullptr) << word;
             }
         }
+        // Every enemy can be reached from the player's rows around the obstacles.
+        const CellPosition grid(7, 12);
+        std::set<std::pair<int, int>> blocked, seen;
+        for (const auto& content : level->Level)
+            if (content.Kind == "obstacle") blocked.insert({content.Position.x, content.Position.y});
+        std::vector<CellPosition> todo;
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 5; ++y) {
+                seen.insert({x, y});
+                todo.emplace_back(x, y);
+            }
+        while (!todo.empty()) {
+            const auto cell = todo.back();
+            todo.pop_back();
+            for (const auto& next : HexAStar::GetNeighbors(cell, grid))
+                if (!blocked.contains({next.x, next.y}) && seen.insert({next.x, next.y}).second) todo.push_back(next);
+        }
+        for (const auto& content : level->Level)
+            if (content.Kind != "obstacle")
+                EXPECT_TRUE(seen.contains({content.Position.x, content.Position.y}))
+                    << "walled off: map " << level->Map << " level " << level->Index;
     }
 }
 
@@ -260,6 +283,22 @@ TEST_F(ShippedContent, TheCastleTutorialsFindTheirRewards) {
         if (row->Rarity == robe->Rarity && row->Level == 1) price = row;
     ASSERT_TRUE(price && price->Cost);
     for (const auto& cost : *price->Cost) EXPECT_GE(first[cost->Kind], cost->Count()) << cost->Kind;
+    // Map 1 drops no armour that she cannot wear, and no random draw that could give one.
+    if (const auto rewards = Conf::GetRewards(CombatDifficulty::Normal, 1)) {
+        auto prizes = rewards->GetAllMapPrize();
+        if (rewards->StepPrize) prizes.insert(prizes.end(), rewards->StepPrize->begin(), rewards->StepPrize->end());
+        for (const auto& prize : prizes) {
+            if (prize->Kind.starts_with("equip_random")) {
+                const auto [rarity, type] = Conf::GetEquipmentRandomRarityType(prize->Kind);
+                EXPECT_TRUE(type && *type != "armor") << prize->Kind;
+            }
+            for (const auto& item : Conf::ArmorsList)
+                if (item->Kind == prize->Kind)
+                    EXPECT_TRUE(item->Class == "all" || item->Class == classOf) << item->Kind;
+        }
+    } else {
+        ADD_FAILURE() << "map 1 has no rewards row";
+    }
     // Map 2 unlocks the Paladin and pays for his second level.
     auto second = OneTimeReward(2);
     EXPECT_EQ(second["hr_paladin"], CardsOf("hr_paladin", 1) + CardsOf("hr_paladin", 2));
@@ -293,3 +332,157 @@ TEST_F(ShippedContent, EquipmentSpecialsAreDescribedOneALine) {
               LangHelper::GetEffectDesc(*both->SpecialEffectDescArr()[0], UISettings{}.SkillDescValueColor));
     EXPECT_EQ(text->find("__"), std::string::npos) << *text;
 }
+
+namespace {
+
+// The reader has no quoting: a comma always splits, a blank beside ";" corrupts a list, and a blank or
+// comment line ends the table, so every line of every shipped table has the header's cell count and
+// nothing but data comes before the end.
+TEST(ShippedTables, EveryLineIsPlainDataWithTheHeadersCellCount) {
+    const auto root = std::filesystem::path(EV_SOURCE_DIR) / "Assets/conf";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::size_t cells = 0;
+        bool ended = false;
+        for (std::size_t number = 1; std::getline(in, line); ++number) {
+            const auto at = entry.path().string() + ":" + std::to_string(number);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const auto trimmed = line.substr(0, line.find_last_not_of(" \t") + 1);
+            if (trimmed.find_first_not_of(" \t") == std::string::npos || trimmed.starts_with("//")) {
+                ended = true;
+                continue;
+            }
+            EXPECT_FALSE(ended) << "data after a blank or comment line at " << at;
+            EXPECT_EQ(line.find(" ;"), std::string::npos) << at;
+            EXPECT_EQ(line.find("; "), std::string::npos) << at;
+            const auto count = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+            if (cells == 0) cells = count;
+            else
+                EXPECT_EQ(count, cells) << "a cell holds a comma, or a cell is missing, at " << at;
+        }
+    }
+    EXPECT_GT(files, 20u);
+}
+
+TEST_F(ShippedContent, HeroLevelsAndMergeStarsRunFromOne) {
+    std::map<std::string, std::set<std::int32_t>> levels;
+    for (const auto& hero : Conf::HeroList) levels[hero->Kind].insert(hero->Level);
+    for (const auto& [kind, set] : levels) {
+        EXPECT_EQ(*set.begin(), 1) << kind;
+        EXPECT_EQ(*set.rbegin(), static_cast<std::int32_t>(set.size())) << kind;
+    }
+    std::set<std::int32_t> stars;
+    for (const auto& merge : Conf::HeroMergeList) stars.insert(merge->Stars);
+    ASSERT_FALSE(stars.empty());
+    EXPECT_EQ(*stars.begin(), 1);
+    EXPECT_EQ(*stars.rbegin(), static_cast<std::int32_t>(stars.size()));
+    EXPECT_GE(stars.size(), 5u);
+}
+
+TEST_F(ShippedContent, EveryMapHasOneBalanceAndOneRewardsRow) {
+    std::map<std::int32_t, int> balances, rewards;
+    for (const auto& row : Conf::GetDifficultyBalances(CombatDifficulty::Normal)) ++balances[row->MapId];
+    for (const auto& row : *Conf::RewardsDict.TryGet(CombatDifficulty::Normal)) ++rewards[row->MapId];
+    for (const auto& point : Conf::RegionLevels) {
+        EXPECT_EQ(balances[point->Level], 1) << "map " << point->Level;
+        EXPECT_EQ(rewards[point->Level], 1) << "map " << point->Level;
+    }
+}
+
+TEST_F(ShippedContent, ItemBonusesAndStarMasteriesHaveTheirRarities) {
+    for (auto type : {BuffType::Sword, BuffType::Staff, BuffType::Armor, BuffType::Bow, BuffType::Shield}) {
+        int epic = 0;
+        std::set<std::string> legend;
+        for (const auto& bonus : Conf::CombatItemBonuses) {
+            if (bonus->Type != type || !bonus->CandidateBonusEffect) continue;
+            if (bonus->Rarity == BuffRarity::Epic) ++epic;
+            if (bonus->Rarity == BuffRarity::Legend) legend.insert(bonus->CandidateBonusEffect->Kind);
+        }
+        EXPECT_GE(epic, 1) << static_cast<int>(type);
+        EXPECT_GE(legend.size(), 3u) << static_cast<int>(type);
+    }
+    for (const auto& mastery : Conf::CombatMasteries)
+        if (mastery->Type == MasteryType::Stars)
+            EXPECT_TRUE(mastery->Rarity == TRarity::Epic || mastery->Rarity == TRarity::Legend) << mastery->Kind;
+}
+
+bool OpenToANewPlayer(const VODailyQuest& quest) {
+    return !quest.Requirement ||
+           (quest.Requirement->Variance == VORequirement::LEVEL && quest.Requirement->IntValue <= 1);
+}
+
+TEST_F(ShippedContent, QuestTablesHaveEnoughOpenQuestsAndRewardsOfEveryRarity) {
+    for (const auto* table : {&Conf::DailyQuests, &Conf::WeeklyQuests})
+        EXPECT_GE(std::count_if(table->begin(), table->end(),
+                                [](const auto& q) { return !q->IsAdsQuest && OpenToANewPlayer(*q); }),
+                  9);
+    EXPECT_EQ(
+        std::count_if(Conf::DailyQuests.begin(), Conf::DailyQuests.end(), [](const auto& q) { return q->IsAdsQuest; }),
+        1);
+    for (const auto* table : {&Conf::DailyQuestRewards, &Conf::WeeklyQuestRewards}) {
+        std::map<TRarity, int> counts;
+        for (const auto& row : *table) ++counts[row->Rarity];
+        EXPECT_GE(counts[TRarity::Common], 3);
+        EXPECT_GE(counts[TRarity::Rare], 3);
+        EXPECT_GE(counts[TRarity::Epic], 2);
+        EXPECT_GE(counts[TRarity::Legend], 1);
+    }
+}
+
+TEST_F(ShippedContent, UpgradesBlessingsAndShopRowsAreComplete) {
+    std::map<TRarity, std::set<std::int32_t>> upturns;
+    for (const auto& row : Conf::UpturnsList) upturns[row->Rarity].insert(row->Level);
+    for (auto rarity : {TRarity::Common, TRarity::Rare, TRarity::Epic, TRarity::Legend})
+        for (std::int32_t level = 1; level <= 29; ++level)
+            EXPECT_TRUE(upturns[rarity].contains(level)) << static_cast<int>(rarity) << " level " << level;
+
+    std::set<std::string> mains;
+    int extras = 0;
+    for (const auto& bonus : Conf::BlessingBonuses) {
+        if (bonus->IsMainBonus()) mains.insert(bonus->Kind);
+        else {
+            ++extras;
+            EXPECT_GE(bonus->Requirement, 2) << bonus->Kind;
+        }
+    }
+    EXPECT_EQ(mains, (std::set<std::string>{"ad_damage", "ad_defence", "ad_resources"}));
+    EXPECT_GT(extras, 0);
+
+    const auto ads = std::count_if(Conf::ShopItems.begin(), Conf::ShopItems.end(),
+                                   [](const auto& item) { return item->Kind() == "sh_ads_bonuses"; });
+    EXPECT_EQ(ads, 1);
+    for (const auto& item : Conf::ShopItems)
+        if (item->Kind() == "sh_ads_bonuses") {
+            ASSERT_TRUE(item->Rewards.has_value());
+            std::set<std::string> kinds;
+            for (const auto& reward : *item->Rewards) kinds.insert(reward->Kind);
+            EXPECT_GE(kinds.size(), 6u);
+        }
+
+    for (const auto& box : Conf::ShopLootBoxes) {
+        EXPECT_EQ(box->RewardProbabilityStrings.size(), box->NormalReward.size()) << box->Kind;
+        for (const auto& reward : box->NormalReward) {
+            EXPECT_FALSE(reward->Kind.starts_with("card_random")) << box->Kind;
+            // A chest draws distinct items of one rarity, so that rarity needs more kinds than it draws.
+            for (auto rarity : {TRarity::Common, TRarity::Rare, TRarity::Epic, TRarity::Legend}) {
+                if (reward->Kind != "equip_random_" + CSV::GetRarityString(rarity)) continue;
+                std::set<std::string> kinds;
+                for (auto type : {EquipmentType::Weapon, EquipmentType::Gloves, EquipmentType::Accessory,
+                                  EquipmentType::Helmet, EquipmentType::Armor, EquipmentType::Boots})
+                    for (const auto& kind : Conf::GetEquipmentList(Conf::GetEquipmentList(type), rarity))
+                        kinds.insert(kind);
+                EXPECT_GT(static_cast<std::int32_t>(kinds.size()), box->NormalRewardCount) << box->Kind;
+            }
+        }
+    }
+
+    std::set<std::int32_t> slots;
+    for (const auto& offer : Conf::ShopDailyOffers) slots.insert(offer->SlotNumber.begin(), offer->SlotNumber.end());
+    EXPECT_EQ(slots, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace

@@ -135,7 +135,8 @@ TEST_F(CombatEnvTest, AMasteryTheTablesNoLongerHaveIsReportedAndSkipped) {
 class CombatBoardTest : public CombatEnvTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
+        // Skips the plain run's start: this game starts only once every table and template is in place.
+        StateTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         LoadAllTables();
         allStores = true;
         for (const char* kind : {"hr_knight", "hr_nerida", "en_goblin", "en_ghost", "npc_dummy"})
@@ -375,6 +376,19 @@ TEST_F(CombatBoardTest, AdministratorsStepThroughLevelsAndMapsWithinTheirBounds)
     }
     combat->DebugPlacementLimit();
     EXPECT_EQ(combat->PlacementLimit(), 8);
+}
+
+TEST_F(CombatBoardTest, AStoreLeftWithoutTemplatesRebuildsItsBoardFromTheShippedSet) {
+    Unit("hr_knight", {1, 0});
+    saves->Save(true);
+    DestroyStores();
+    templates = CombatTemplates{};
+    // These small tables come without the board's looks; the units and items are what matters here.
+    testing_support::ExpectLoggedError("no board look is made for the region");
+    StartGame();
+    ASSERT_NE(combat->CombatTemplates().GetUnitTemplates("hr_knight"), nullptr);
+    ASSERT_EQ(combat->SourceObjects().size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<UnitSource>(combat->SourceObjects()[0])->Data->Kind(), "hr_knight");
 }
 
 }  // namespace

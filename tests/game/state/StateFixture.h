@@ -187,7 +187,14 @@ protected:
     }
     // Set before the stores are made: every store of the game, and the templates the run's board uses.
     bool allStores = false;
-    Game::CombatTemplates templates;
+    // Not empty, so the run store keeps it rather than building the shipped set, whose board looks these
+    // small tables lack.
+    Game::CombatTemplates templates = [] {
+        Game::CombatTemplates set;
+        set.obstacleSettingsItems.push_back(
+            {Game::RegionBiome::ForestAdventures, std::make_shared<Game::ObstacleTemplate>()});
+        return set;
+    }();
 
     std::unique_ptr<CountingFilesystem> fs;
     platform::GameObject* stores = nullptr;

@@ -3,6 +3,7 @@
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
 #include "game/combat/skills/AbstractSkill.h"
 #include "game/combat/skills/AbstractSkillAction.h"
 #include "game/combat/units/Unit.h"
@@ -67,6 +68,8 @@ platform::Task<void> UnitController::RunController() {
     platform::Handle<Unit> unitHandle = _unit;
     std::vector<platform::CancellationToken> parents{unitHandle->CancellationToken()};
     if (Combat::HasInstance()) parents.push_back(Combat::Instance().GameplayToken());
+    // The round's own token ends every controller when the round is decided.
+    if (CombatManager::HasInstance()) parents.push_back(CombatManager::Instance().CombatCancellationToken());
     auto controller = platform::CancellationTokenSource::CreateLinked(parents);
     const std::string text = UnitText();
     if (unitHandle->Passive1()) unitHandle->Passive1()->OnStart(*unitHandle);

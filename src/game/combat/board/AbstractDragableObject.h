@@ -66,6 +66,8 @@ public:
     void SetDragable(bool value) { _isDraggable = value; }
     // The pointer that owns this object's running drag, or -1.
     int ActivePointerId() const { return _activePointerId; }
+    // Ends a running drag of this object with the drop refused, for whatever cuts it short.
+    void CancelDrag() { AbandonDrag(); }
 
     platform::Transform& SceneTransform() override;
     platform::GameObject& SceneObject() override;

@@ -4,6 +4,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/BoardLook.h"
+#include "platform/render/BoardStaging.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Material.h"
@@ -45,25 +46,7 @@ const char* RegionWord(RegionBiome biome) {
 
 std::filesystem::path ModelsRoot() { return platform::AssetCatalogue::Root() / "Models"; }
 
-constexpr float TileRadius = 0.94f;  // a little short of the corner, so the tiles read apart
-constexpr float BenchDrop = 0.05f;   // the bench sits lower than the field
 constexpr float OverlayHeight = 0.015f;
-
-// The tile of one row role: a bevelled top in the role's colour over a band of earth.
-std::shared_ptr<const platform::Mesh> TileMesh(float top, glm::vec2 topUv, glm::vec2 rimUv, const char* name) {
-    platform::MeshBuilder builder;
-    PartData tile;
-    tile.shape = PartShape::Lathe;
-    tile.segments = 6;
-    tile.flat = true;
-    tile.outline = {
-        {0.0f, -0.33f}, {TileRadius, -0.33f}, {TileRadius, top - 0.09f}, {TileRadius * 0.86f, top}, {0.0f, top}};
-    builder.AddPart(tile, topUv);
-    PartData soil = tile;
-    soil.outline = {{0.0f, -0.53f}, {0.99f, -0.53f}, {0.99f, -0.11f}, {0.0f, -0.11f}};
-    builder.AddPart(soil, rimUv);
-    return std::make_shared<platform::Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), name);
-}
 
 // A flat hexagonal band between two radii just above the tile top (inner 0: a plate).
 std::shared_ptr<const platform::Mesh> FlatHex(float inner, float outer, float height, float thickness,
@@ -82,7 +65,7 @@ std::shared_ptr<const platform::Mesh> FlatHex(float inner, float outer, float he
 std::shared_ptr<platform::Material> OverlayMaterial(const char* name, float alpha, int queueOffset) {
     auto material = std::make_shared<platform::Material>("Ember/Toon", name);
     material->SetTexture(platform::Material::PropertyToID("_MainTex"),
-                         ArenaLook::PaletteTexture({glm::vec4(1.0f, 1.0f, 1.0f, alpha)}, name));
+                         platform::BoardStaging::PaletteTexture({glm::vec4(1.0f, 1.0f, 1.0f, alpha)}, name));
     material->SetFloat(platform::Material::PropertyToID("_OutlineWidth"), 0.0f);
     if (alpha < 1.0f) {
         material->SetRenderQueue(platform::RenderQueue::Transparent + queueOffset);
@@ -144,45 +127,39 @@ std::shared_ptr<const platform::Model> ArenaLook::Item(const std::string& name) 
 
 std::shared_ptr<const platform::Model> ArenaLook::Figure(const std::string& name) { return Models().Figure(name); }
 
-std::shared_ptr<platform::Texture> ArenaLook::PaletteTexture(const std::vector<glm::vec4>& palette,
-                                                             const std::string& name) {
-    platform::Image image(static_cast<int>(palette.size()), 1);
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const auto c = glm::clamp(palette[i], 0.0f, 1.0f) * 255.0f + 0.5f;
-        image.Set(static_cast<int>(i), 0,
-                  (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
-                      (static_cast<std::uint32_t>(c.b) << 8) | static_cast<std::uint32_t>(c.a));
-    }
-    return std::make_shared<platform::Texture>(image, name, platform::TextureFilter::Nearest);
-}
-
 std::shared_ptr<const HexagonalCellTemplate> ArenaLook::CellTemplate(const platform::BoardLook& look) {
-    // Placement rows a shade lighter than the base, the enemy's half leaning towards the enemy colour.
-    const std::vector<glm::vec4> palette{glm::mix(look.tileBase, glm::vec4(1.0f), 0.2f),
-                                         glm::mix(look.tileBase, look.enemyTile, 0.75f), look.benchTile, look.rim};
-    auto uv = [&](int index) {
-        return glm::vec2((static_cast<float>(index) + 0.5f) / static_cast<float>(palette.size()), 0.5f);
-    };
+    using platform::BoardStaging;
+    using Role = BoardStaging::TileRole;
     auto cells = std::make_shared<HexagonalCellTemplate>();
-    cells->placementMesh = TileMesh(0.0f, uv(0), uv(3), "PlacementTile");
-    cells->combatMesh = TileMesh(0.0f, uv(1), uv(3), "CombatTile");
-    cells->benchMesh = TileMesh(-BenchDrop, uv(2), uv(3), "BenchTile");
+    // Tiles in board units: a corner one unit from the centre, the field's top at 0.
+    const float size = BoardStaging::TileSize * LookScale;
+    auto tile = [&](Role role, int shade, float top, const std::string& name) {
+        platform::MeshBuilder builder;
+        BoardStaging::AddTile(builder, glm::vec3(0.0f), size, top, BoardStaging::TileUv(look, role, shade),
+                              BoardStaging::RimUv(look));
+        return std::make_shared<platform::Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), name);
+    };
+    for (int shade = 0; shade < BoardStaging::ShadeCount(look); ++shade) {
+        cells->placementMeshes.push_back(tile(Role::Placement, shade, 0.0f, "PlacementTile"));
+        cells->combatMeshes.push_back(tile(Role::Enemy, shade, 0.0f, "CombatTile"));
+    }
+    for (int shade = 0; shade < 2; ++shade)
+        cells->benchMeshes.push_back(tile(Role::Bench, shade, -BoardStaging::BenchDrop(size), "BenchTile"));
+    for (int row = 0; row < BoardStaging::Rows; ++row)
+        for (int column = 0; column < BoardStaging::Columns; ++column)
+            cells->shadeOfCell.push_back(BoardStaging::ShadeOf(column, row, look));
     cells->tileMaterial = std::make_shared<platform::Material>("Ember/Toon", "Tiles " + look.biome);
-    cells->tileMaterial->SetTexture(platform::Material::PropertyToID("_MainTex"),
-                                    PaletteTexture(palette, "TilePalette " + look.biome));
+    cells->tileMaterial->SetTexture(
+        platform::Material::PropertyToID("_MainTex"),
+        BoardStaging::PaletteTexture(BoardStaging::Palette(look), "TilePalette " + look.biome));
     cells->tileMaterial->SetFloat(platform::Material::PropertyToID("_OutlineWidth"), 0.02f);
-    // Each variant of the look becomes a tint of the base colour, so the field is not one flat green.
-    for (const auto& variant : look.tileVariants)
-        cells->fieldTints.push_back(glm::clamp(variant / glm::max(look.tileBase, glm::vec4(0.01f)), 0.0f, 1.5f));
-    if (cells->fieldTints.empty()) cells->fieldTints.emplace_back(1.0f);
-    cells->fieldTints.insert(cells->fieldTints.begin(), glm::vec4(1.0f));
-    cells->benchTints = {glm::vec4(1.0f), glm::vec4(0.9f, 0.9f, 0.9f, 1.0f)};
 
-    cells->highlightMesh = FlatHex(0.68f, 0.9f, OverlayHeight, 0.02f, "CellHighlight");
+    cells->highlightMesh = FlatHex(0.78f, 0.9f, OverlayHeight, 0.02f, "CellHighlight");
     cells->fillMesh = FlatHex(0.0f, 0.9f, OverlayHeight * 0.5f, 0.01f, "CellFill");
     cells->overlayMaterial = OverlayMaterial("CellHighlight", 0.95f, 2);
-    cells->fillMaterial = OverlayMaterial("CellFill", 0.38f, 1);
-    cells->spawnMarkerMesh = FlatHex(0.74f, 0.82f, OverlayHeight * 0.5f - BenchDrop, 0.01f, "BenchMarker");
+    cells->fillMaterial = OverlayMaterial("CellFill", 0.3f, 1);
+    cells->spawnMarkerMesh =
+        FlatHex(0.74f, 0.82f, OverlayHeight * 0.5f - platform::BoardStaging::BenchDrop(size), 0.01f, "BenchMarker");
     cells->placementMarkerMesh = FlatHex(0.74f, 0.82f, OverlayHeight * 0.5f, 0.01f, "PlacementMarker");
     cells->markerMaterial = OverlayMaterial("CellMarker", 0.45f, 0);
     return cells;
@@ -191,19 +168,14 @@ std::shared_ptr<const HexagonalCellTemplate> ArenaLook::CellTemplate(const platf
 std::shared_ptr<const platform::Mesh> ArenaLook::LandMesh() {
     static std::shared_ptr<const platform::Mesh> mesh = [] {
         platform::MeshBuilder builder;
-        PartData land;
-        land.shape = PartShape::Box;
-        land.size = {60.0f, 0.2f, 60.0f};
-        land.segments = 0;
-        land.position = {4.0f, -0.12f, 8.0f};  // in look units, its top just under the props' feet
-        builder.AddPart(land, {0.5f, 0.5f});
+        platform::BoardStaging::AddLand(builder, {0.5f, 0.5f});
         return std::make_shared<platform::Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Land");
     }();
     return mesh;
 }
 
 std::shared_ptr<platform::Texture> ArenaLook::LandTexture(const platform::BoardLook& look) {
-    return PaletteTexture({look.ground}, "Land " + look.biome);
+    return platform::BoardStaging::PaletteTexture({look.ground}, "Land " + look.biome);
 }
 
 std::shared_ptr<platform::Material> ArenaLook::LandMaterial() {
@@ -215,32 +187,11 @@ std::shared_ptr<platform::Material> ArenaLook::LandMaterial() {
 platform::GameObject& ArenaLook::PlaceModel(const std::shared_ptr<const platform::Model>& model,
                                             platform::GameObject* parent, const glm::vec3& localPosition, float yaw,
                                             float scale) {
-    auto& object = platform::GameObject::Create(model->Name(), parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    object.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    object.GetTransform().SetLocalScale(glm::vec3(scale));
-    auto& renderer = object.AddComponent<platform::SkinnedMeshRenderer>();
-    renderer.SetModel(model);
-    renderer.SetPose(model->RestPose());
-    const platform::Bounds& bounds = model->RestBounds();
-    // Flat things (pools, drifts) cast no shadow of their own.
-    if (bounds.max.y > 0.12f) {
-        auto& shadowObject = platform::GameObject::Create("Shadow", object);
-        auto& shadow = shadowObject.AddComponent<platform::BlobShadow>();
-        const float worldScale = object.GetTransform().LossyScale().x;
-        const float radius = std::clamp(0.45f * std::max(bounds.Size().x, bounds.Size().z), 0.25f, 1.2f) * worldScale;
-        shadow.radius = {radius, radius * 0.85f};
-        shadow.groundHeight = object.GetTransform().Position().y;
-    }
-    return object;
+    return platform::BoardStaging::PlaceModel(model, parent, localPosition, yaw, scale);
 }
 
 void ArenaLook::ApplyLight(const platform::BoardLook& look) {
-    auto& light = platform::RenderPipeline::Light();
-    light.SetFromEuler(look.lightRotation);
-    light.colour = look.lightColour;
-    light.ambient = look.ambient;
-    if (auto* camera = platform::Camera::Main()) camera->backgroundColour = look.background;
+    platform::BoardStaging::ApplyLight(look, platform::Camera::Main());
 }
 
 }  // namespace Game

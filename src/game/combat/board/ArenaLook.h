@@ -1,7 +1,7 @@
 #pragma once
 // How the fight's board is dressed in a biome: the look files under Models/Biomes (tile colours, light,
 // obstacles, scenery) turned into the cells' tiles and overlays, the land under the board and the props
-// round it. The combat scene and the picture tools stage boards through this one place.
+// round it, staged with the platform's board staging so that the pictures of the board match the game.
 //
 // Board space is the hex geometry's: a cell's corner lies one unit from its centre and the tiles' tops are
 // at height 0. Look files measure scenery in their own, smaller units (a corner 0.75 from the centre, the
@@ -57,9 +57,6 @@ public:
     static std::shared_ptr<platform::Texture> LandTexture(const platform::BoardLook& look);
     static std::shared_ptr<platform::Material> LandMaterial();
 
-    // A palette as a texture, one texel a colour, read without filtering.
-    static std::shared_ptr<platform::Texture> PaletteTexture(const std::vector<glm::vec4>& palette,
-                                                             const std::string& name);
     // A static model standing under the parent (at the scene's root without one), with a blob shadow
     // unless it is flat.
     static platform::GameObject& PlaceModel(const std::shared_ptr<const platform::Model>& model,

@@ -142,7 +142,7 @@ void ArenaManager::InitArena(RegionBiome biome) {
         for (int column = 0; column < _arenaSize.x; ++column) {
             const CellPosition position{column, row};
             HexagonalCell& cell =
-                _cellTemplate->Instantiate(GetObjectRoot(position), fmt::format("Cell {},{}", column, row));
+                _cellTemplate->Instantiate(GetObjectRoot(position), fmt::format("Cell {},{}", column, row), position);
             cell.Init(position, random);
             cell.SetPlacementMode(placementMode);
             _arenaCells.push_back(&cell);

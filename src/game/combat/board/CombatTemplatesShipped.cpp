@@ -96,9 +96,14 @@ CombatTemplates CombatTemplates::Shipped() {
         if (!enemy || templates.GetUnitTemplates(enemy->Kind) != nullptr) continue;
         templates.unitSettingsItems.push_back(UnitEntry(enemy->Kind, EnemySpells(enemy->Kind)));
     }
-    for (const auto& item : Conf::CombatItems) {
-        if (!item) continue;
-        const std::string kind = VOCombatItem::GetTypeStr(item->Type) + "_" + VOCombatItem::GetRarityStr(item->Rarity);
+    // The item kinds of the tables, and the three books, which no table row lists.
+    std::vector<std::pair<BuffType, BuffRarity>> items;
+    for (const auto& item : Conf::CombatItems)
+        if (item) items.emplace_back(item->Type, item->Rarity);
+    for (auto rarity : {BuffRarity::Common, BuffRarity::Rare, BuffRarity::Legend})
+        items.emplace_back(BuffType::Book, rarity);
+    for (const auto& [type, rarity] : items) {
+        const std::string kind = VOCombatItem::GetTypeStr(type) + "_" + VOCombatItem::GetRarityStr(rarity);
         const bool known = std::any_of(templates.buffSettingsItems.begin(), templates.buffSettingsItems.end(),
                                        [&](const BuffSettingsItem& entry) { return entry.Kind == kind; });
         if (known) continue;

@@ -7,8 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace Game {
 
@@ -39,18 +39,20 @@ platform::GameObject& Overlay(platform::GameObject& parent, const char* name,
 
 const int HexagonalCell::BaseColor = platform::Material::PropertyToID("_BaseColor");
 
-HexagonalCell& HexagonalCellTemplate::Instantiate(platform::GameObject& parent, const std::string& name) const {
+HexagonalCell& HexagonalCellTemplate::Instantiate(platform::GameObject& parent, const std::string& name,
+                                                  CellPosition position) const {
     auto& object = platform::GameObject::Create(name, parent);
     auto& cell = object.AddComponent<HexagonalCell>();
-    cell.benchMesh = benchMesh;
-    cell.placementMesh = placementMesh;
-    cell.combatMesh = combatMesh;
-    cell.fieldTints = fieldTints;
-    cell.benchTints = benchTints;
+    const std::size_t index = static_cast<std::size_t>(std::max(0, position.x + position.y * 7));
+    const int shade = index < shadeOfCell.size() ? shadeOfCell[index] : 0;
+    const auto pick = [shade](const std::vector<std::shared_ptr<const platform::Mesh>>& meshes) {
+        return meshes.empty() ? nullptr : meshes[static_cast<std::size_t>(shade) % meshes.size()];
+    };
+    cell.benchMesh = pick(benchMeshes);
+    cell.placementMesh = pick(placementMeshes);
+    cell.combatMesh = pick(combatMeshes);
     auto& tile = platform::GameObject::Create("Tile", object);
-    // Each tile gets its own copy of the material so that the board can vary the shade cell by cell.
-    cell.cellRenderer = platform::Handle<platform::MeshRenderer>(
-        AddRenderer(tile, combatMesh, tileMaterial ? std::make_shared<platform::Material>(*tileMaterial) : nullptr));
+    cell.cellRenderer = platform::Handle<platform::MeshRenderer>(AddRenderer(tile, cell.combatMesh, tileMaterial));
     cell.highlight = platform::Handle<platform::GameObject>(
         Overlay(object, "Highlight", highlightMesh, overlayMaterial, &cell.highlightRenderer));
     cell.fill =
@@ -69,18 +71,8 @@ void HexagonalCell::Init(CellPosition cell, platform::Random* random) {
     SetPosition(cell);
     if (random != nullptr) (void)random->Next(0, 6);
     SetPosition(cell);
-    if (auto* renderer = cellRenderer.TryGet()) {
+    if (auto* renderer = cellRenderer.TryGet())
         if (auto mesh = GetMeshVariance(cell)) renderer->SetMesh(mesh);
-        const bool bench = ArenaManager::IsSpawnPos(cell);
-        const auto& tints = bench ? benchTints : fieldTints;
-        if (auto material = renderer->SharedMaterial(); material && !tints.empty()) {
-            const std::size_t count = tints.size();
-            const std::size_t shade =
-                bench ? static_cast<std::size_t>((cell.x + cell.y) & 1) % count
-                      : static_cast<std::size_t>(std::abs(cell.x * 7 + cell.y * 3 + (cell.x * cell.y) % 5)) % count;
-            material->SetColor(BaseColor, tints[shade]);
-        }
-    }
 }
 
 void HexagonalCell::SetPlacementMode(bool value) {

@@ -31,13 +31,12 @@ class HexagonalCell;
 // meshes and the materials they share. A cell copies the overlay materials so that each cell can colour
 // its own highlight.
 struct HexagonalCellTemplate {
-    std::shared_ptr<const platform::Mesh> benchMesh;
-    std::shared_ptr<const platform::Mesh> placementMesh;
-    std::shared_ptr<const platform::Mesh> combatMesh;
+    // Each role's tile in every shade of the look; a cell takes the shade its place picks.
+    std::vector<std::shared_ptr<const platform::Mesh>> benchMeshes;
+    std::vector<std::shared_ptr<const platform::Mesh>> placementMeshes;
+    std::vector<std::shared_ptr<const platform::Mesh>> combatMeshes;
+    std::vector<int> shadeOfCell;  // by column + row * 7, from the look
     std::shared_ptr<platform::Material> tileMaterial;
-    // Shades the tiles vary by, cell by cell: the field's and the bench's.
-    std::vector<glm::vec4> fieldTints{glm::vec4(1.0f)};
-    std::vector<glm::vec4> benchTints{glm::vec4(1.0f)};
     std::shared_ptr<const platform::Mesh> highlightMesh;
     std::shared_ptr<const platform::Mesh> fillMesh;
     std::shared_ptr<platform::Material> overlayMaterial;
@@ -48,8 +47,8 @@ struct HexagonalCellTemplate {
     // The board's cells take the pointer through a flat box of this half width and height.
     float colliderRadius = 0.9f;
 
-    // A new cell object under the parent, with its tile, overlays and markers.
-    HexagonalCell& Instantiate(platform::GameObject& parent, const std::string& name) const;
+    // A new cell object under the parent, with its tile, overlays and markers in the cell's shade.
+    HexagonalCell& Instantiate(platform::GameObject& parent, const std::string& name, CellPosition cell) const;
 };
 
 class HexagonalCell : public PositionObject, public platform::IPointerClickHandler {
@@ -87,8 +86,6 @@ public:
     std::shared_ptr<const platform::Mesh> benchMesh;
     std::shared_ptr<const platform::Mesh> placementMesh;
     std::shared_ptr<const platform::Mesh> combatMesh;
-    std::vector<glm::vec4> fieldTints;
-    std::vector<glm::vec4> benchTints;
     platform::Handle<platform::GameObject> highlight;
     platform::Handle<platform::MeshRenderer> highlightRenderer;
     platform::Handle<platform::GameObject> fill;

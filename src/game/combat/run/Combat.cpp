@@ -1,5 +1,8 @@
 #include "game/combat/run/Combat.h"
 
+#include "game/combat/run/CombatManager.h"
+#include "game/combat/units/Buff.h"
+#include "game/combat/units/UnitSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"

@@ -131,6 +131,7 @@ platform::Task<void> AreaSkill::OverTimeHandler(std::shared_ptr<AbstractSkillAct
     if (ArenaManager::HasInstance())
         if (auto* cell = ArenaManager::Instance().GetCellAt(_areaTarget)) parents.push_back(cell->LifetimeToken());
     if (Combat::HasInstance()) parents.push_back(Combat::Instance().GameplayToken());
+    if (CombatManager::HasInstance()) parents.push_back(CombatManager::Instance().CombatCancellationToken());
     auto linked = platform::CancellationTokenSource::CreateLinked(parents);
     platform::Handle<AreaSkill> self(this);
     auto runner = std::make_shared<TickRunner>(

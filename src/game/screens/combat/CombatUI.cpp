@@ -11,6 +11,7 @@
 #include "game/screens/combat/LogPanelBoardUI.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/PressWidgets.h"
 #include "game/ui/StarsPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
@@ -381,6 +382,8 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     plus.GetRectTransform().SetAnchoredPosition({48, 4});
     ui.buyLimitButton = Handle<UIButton>(&buy);
     ui.buyLimitButtonCostLabel = Handle<UIText>(buyLabel);
+    ui.buyLimitScaleAnimation =
+        Handle<ScaleAnimationComponent>(&buy.GetGameObject().AddComponent<ScaleAnimationComponent>());
 
     auto& actions = Theme::Rect("Actions", bottom.GetGameObject());
     Theme::Size(actions.GetGameObject(), 0, Theme::ButtonHeight);
@@ -393,6 +396,8 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     pullIcon.GetRectTransform().SetAnchoredPosition({72, 4});
     ui.pullHeroButton = Handle<UIButton>(&pull);
     ui.pullHeroButtonCostLabel = Handle<UIText>(pullLabel);
+    ui.pullHeroScaleAnimation =
+        Handle<ScaleAnimationComponent>(&pull.GetGameObject().AddComponent<ScaleAnimationComponent>());
     auto& play = Theme::Button("PlayButton", actions.GetGameObject(), ButtonKind::Confirm, "lb_fight");
     play.Label()->GetRectTransform().SetOffsetMin({104, Theme::PressSink + 4});
     auto& playIcon = Theme::Icon("Icon", play.GetGameObject(), HudIcon("fight"), 92);

@@ -21,6 +21,7 @@ namespace Game {
 
 class AddressableImage;
 class LogPanelBoardUI;
+class ScaleAnimationComponent;
 class StarsPanel;
 class Unit;
 class UIButton;
@@ -77,8 +78,10 @@ public:
     platform::Handle<UIButton> playDemoButton;
     platform::Handle<UIButton> pullHeroButton;
     platform::Handle<UIText> pullHeroButtonCostLabel;
+    platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIButton> buyLimitButton;
     platform::Handle<UIText> buyLimitButtonCostLabel;
+    platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIButton> sortButton;
     platform::Handle<UIButton> mergeHeroesButton;
     platform::Handle<UIButton> mergeItemsButton;

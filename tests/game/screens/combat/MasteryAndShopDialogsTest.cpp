@@ -193,7 +193,8 @@ TEST_F(ShopDialogTest, TheCoinsAdvertPaysOnceAndABoughtOfferStaysOnScreenDisable
     Item(BuffType::Sword, "sword", 6);
     Item(BuffType::Staff, "staff", 2);
     Item(BuffType::Armor, "armor", 9);
-    manager->ChangeCoins(5);
+    // A run starts with coins of its own; these tests count from 5 and 10.
+    manager->ChangeCoins(5 - manager->Coins());
     auto& dialog = Open();
     ASSERT_EQ(dialog._items.size(), 3u);
     auto& sword = Card(dialog, 6);
@@ -226,7 +227,7 @@ TEST_F(ShopDialogTest, ARerollShowsNewOffersOnceAndClosingEndsTheVisitOnce) {
     Item(BuffType::Bow, "bow", 1);
     Item(BuffType::Shield, "shield", 1);
     Item(BuffType::Book, "book", 1);
-    manager->ChangeCoins(10);
+    manager->ChangeCoins(10 - manager->Coins());
     auto& dialog = Open();
     const auto before = manager->PurchaseShopItems();
     TapOn(*dialog.UpdateListAdsButton());
@@ -251,13 +252,14 @@ TEST_F(ShopDialogTest, ARerollShowsNewOffersOnceAndClosingEndsTheVisitOnce) {
 
 TEST_F(ShopDialogTest, CoinsOfAnAdvertThatPaysAfterTheShopClosedAreNotLost) {
     Item(BuffType::Sword, "sword", 4);
+    const int start = manager->Coins();
     auto& dialog = Open();
     platform::Handle<ShopItemsDialog> view(&dialog);
     TapOn(*dialog.GetCoinsAdsButton());
     TapOn(*dialog.m_CloseButton);  // the visit ends while the advert still plays
     EXPECT_EQ(completed, 1);
     RunFrames(40);
-    EXPECT_EQ(manager->Coins(), References::SHOP_ITEMS_ADS_COINS);
+    EXPECT_EQ(manager->Coins(), start + References::SHOP_ITEMS_ADS_COINS);
     EXPECT_FALSE(view);
 }
 

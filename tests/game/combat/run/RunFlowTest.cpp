@@ -1,0 +1,220 @@
+// A run played on the shipped tables as a player plays it: levels won and lost, tries, the resurrection,
+// a mastery, the map's rewards, a run resumed after the game was quit, and a run lost before the castle
+// tutorial starting over.
+#include "RunFixture.h"
+
+#include "game/config/VOCost.h"
+#include "game/screens/combat/MasteryDialogs.h"
+#include "game/screens/combat/RoundDialogs.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Game;
+
+class RunFlowTest : public run_test::RunTest {
+protected:
+    // A round with nobody on the player's side is lost at once.
+    void LoseRound() {
+        ASSERT_TRUE(UnitManager::Instance().GetPlayerUnits().empty());
+        PlayRound();
+    }
+
+    // Pulls a squad and merges what merges, so that the level can be won.
+    void PrepareSquad() {
+        PullAll();
+        scene->OnMergeSpawnHeroes();
+        RunFrames(5, 0.05);
+    }
+
+    // Items of the run of that type and rarity, on the board or waiting for a bench cell.
+    int CountItems(BuffType type, BuffRarity rarity) const {
+        int count = 0;
+        for (const auto& object : combat->SourceObjects())
+            if (auto item = std::dynamic_pointer_cast<BuffSource>(object))
+                if (item->Data->GetBuffType() == type && item->Data->GetBuffRarity() == rarity) ++count;
+        for (const auto& item : combat->DropBuffer())
+            if (item->Data->GetBuffType() == type && item->Data->GetBuffRarity() == rarity) ++count;
+        return count;
+    }
+
+    int Count(const CostList& costs, const std::string& kind) const {
+        int count = 0;
+        for (const auto& cost : costs)
+            if (cost->Kind == kind) count += cost->Count();
+        return count;
+    }
+};
+
+TEST_F(RunFlowTest, AMapIsPlayedThroughLossesAResurrectionAMasteryAndItsRewards) {
+    StartRun(0);
+    LoadScene();
+    EXPECT_EQ(combat->Tries(), 3);
+    EXPECT_EQ(combat->Coins(), 6);
+
+    // Three lost rounds: each costs a try and pays 8 coins; the last one offers the resurrection.
+    LoseRound();
+    EXPECT_EQ(combat->Tries(), 2);
+    EXPECT_EQ(combat->Coins(), 14);
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr);
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    LoseRound();
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode(); });
+    LoseRound();
+    EXPECT_EQ(combat->Tries(), 0);
+    ASSERT_NE(TopDialog<ResurrectionDialog>(), nullptr);
+    // Quitting now would forfeit the run: the castle no longer counts it as in progress.
+    EXPECT_FALSE(castle->InCombat());
+    user->Resources().Add("crystal", 20);
+    TopDialog<ResurrectionDialog>()->ResurrectForCrystalsButton()->Press();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    EXPECT_EQ(combat->Tries(), 1);
+    EXPECT_TRUE(combat->WasResurrection());
+    EXPECT_TRUE(castle->InCombat());
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+
+    // Level 1: its coins and its enemy's sword come with the win, and the run moves on at once.
+    PrepareSquad();
+    const int coinsBefore = combat->Coins();
+    const auto stage1 = Conf::GetLevelStage(1, 1);
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 1 was lost: " << DescribeBoard();
+    EXPECT_EQ(combat->Coins(), coinsBefore + stage1->WinCoinReward);
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    ASSERT_EQ(combat->DropBuffer().size(), 1u);
+    EXPECT_EQ(combat->DropBuffer()[0]->Data->GetBuffType(), BuffType::Sword);
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    EXPECT_TRUE(combat->DropBuffer().empty());
+
+    // Level 2 offers three masteries; the round waits for the choice.
+    PrepareSquad();
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
+    CloseTopDialog();
+    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    EXPECT_EQ(manager->SelectMasteryItems().size(), 3u);
+    TopDialog<SelectMasteryDialog>()->_masteryItems.front()->Button()->Press();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    EXPECT_EQ(combat->CurrentLevel(), 2);
+
+    // The last level wins the map: the map's rewards, once, and the run is over for the castle.
+    PrepareSquad();
+    const int gold = user->Resources().GetCount("gold_coin");
+    PlayRound();
+    auto* victory = TopDialog<CombatResultDialog>();
+    ASSERT_NE(victory, nullptr) << "level 3 was lost: " << DescribeBoard();
+    EXPECT_FALSE(castle->InCombat());
+    EXPECT_GT(user->Resources().GetCount("gold_coin"), gold);
+    EXPECT_EQ(castle->MaxMapCompletedNumber(), 1);
+}
+
+TEST_F(RunFlowTest, ARunQuitMidLevelComesBackWithTheSameBoardCoinsAndTries) {
+    StartRun(0);
+    LoadScene();
+    LoseRound();
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    PullAll();
+    const std::string board = DescribeBoard();
+    const int coins = combat->Coins();
+    const int tries = combat->Tries();
+    saves->Save(true);
+
+    RestartGame();
+    EXPECT_EQ(DescribeBoard(), board);
+    EXPECT_EQ(combat->Coins(), coins);
+    EXPECT_EQ(combat->Tries(), tries);
+}
+
+TEST_F(RunFlowTest, ALevelsRewardsCountOnceWhenTheGameIsQuitDuringTheWinDialogs) {
+    StartRun(0);
+    LoadScene();
+    // Coins for a squad that wins the first level.
+    manager->ChangeCoins(24);
+    PrepareSquad();
+    const int coins = combat->Coins();
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 1 was lost: " << DescribeBoard();
+    // An autosave while the stage-victory dialog is open, then the game is quit.
+    saves->Save(true);
+    RestartGame();
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    EXPECT_EQ(combat->Coins(), coins + Conf::GetLevelStage(1, 1)->WinCoinReward);
+    EXPECT_EQ(CountItems(BuffType::Sword, BuffRarity::Common), 1);
+
+    // The shop of the next visit: a purchase saved mid-visit keeps the item with the coins paid for it.
+    const auto shopStage = std::make_shared<VOLevelStage>();
+    shopStage->Stage = VOLevelStageType::ShopGain;
+    combat->ChangeCoins(100);
+    // Quitting the game cancels the scene's waits, as the scene does when it goes.
+    platform::CancellationTokenSource quit;
+    auto visit = manager->TryShowSelectBonusOnWinAsync(shopStage, quit.Token());
+    RunFrames(2, 0.05);
+    ASSERT_FALSE(manager->PurchaseShopItems().empty());
+    const auto bought = manager->PurchaseShopItems()[0].Conf;
+    const int price = bought->ShopPriceCoins;
+    const int before = combat->Coins();
+    const int owned = CountItems(bought->Type, bought->Rarity);
+    manager->BuyShopItem(0);
+    EXPECT_FALSE(visit.IsCompleted());
+    saves->Save(true);
+    quit.Cancel();
+    RunFrames(1, 0.05);
+    RestartGame();
+    EXPECT_EQ(combat->Coins(), before - price);
+    EXPECT_EQ(CountItems(bought->Type, bought->Rarity), owned + 1);
+}
+
+TEST_F(RunFlowTest, ARunLostBeforeTheCastleTutorialStartsAgainAsARealRun) {
+    tutorial->SetSteps(CombatTutorialStep::Completed, CastleTutorialStep::SelectMageForest,
+                       Castle2TutorialStep::SelectPaladin);
+    StartRun(0);
+    LoadScene();
+    for (int i = 0; i < 2; ++i) {
+        LoseRound();
+        CloseTopDialog();
+        RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    }
+    LoseRound();
+    ASSERT_NE(TopDialog<ResurrectionDialog>(), nullptr);
+    TopDialog<ResurrectionDialog>()->CloseButton()->Press();
+    RunUntil([&] { return TopDialog<CombatResultDialog>() != nullptr; });
+    // The run starts over on the first map with a seed of its own, in progress, saved.
+    EXPECT_TRUE(combat->HasSeed());
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+    EXPECT_EQ(combat->Tries(), 3);
+    EXPECT_TRUE(castle->InCombat());
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    EXPECT_EQ(manager->EnemyBuffs().size(), 1u);
+}
+
+TEST_F(RunFlowTest, MapRewardsRollRangesAndChancesEachTime) {
+    StartRun(0);
+    LoadScene();
+    int withCrystals = 0;
+    const int runs = 40;
+    for (int i = 0; i < runs; ++i) {
+        manager->Random.Reseed(i + 1);
+        const auto given = scene->CalcAndSaveRewards(true, CombatStartInfo(1, 3, false));
+        // Three step prizes of 5 and the map's 60 gold, summed into one cost; the first win adds 40.
+        EXPECT_EQ(Count(given, "gold_coin"), i == 0 ? 115 : 75);
+        if (Count(given, "crystal") > 0) ++withCrystals;
+    }
+    // The crystals are a 50 % chance of the map prize, not a sure thing.
+    EXPECT_GT(withCrystals, 0);
+    EXPECT_LT(withCrystals, runs);
+    // A lost run pays the step prize of each level completed.
+    const auto lost = scene->CalcAndSaveRewards(false, CombatStartInfo(1, 3, false));
+    EXPECT_EQ(Count(lost, "gold_coin"), 10);
+    EXPECT_THROW(scene->CalcAndSaveRewards(true, CombatStartInfo(-1, 1, true)), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Targets on the combat board for the playtest driver: "cell:3,4" is the cell in column 3, row 4, or the
+// unit or item standing on it, where a finger would touch it through the board camera.
+
+namespace playtest {
+
+void RegisterBoardTargets();
+
+}  // namespace playtest
