@@ -1,15 +1,37 @@
 // Draws the theme's parts and the game's dialogs over a backdrop, in English and Russian, and saves
 // each as a PNG picture, so that a change to a screen can be looked at before it ships.
-//   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [WIDTHxHEIGHT]
+//   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [PAGE]
 #include "CombatPages.h"
 
+#include "game/combat/board/ArenaManager.h"
+#include "game/combat/passives/UnitPassives.h"
+#include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
+#include "game/combat/skills/AbstractSkill.h"
+#include "game/combat/units/Buff.h"
+#include "game/combat/units/BuffData.h"
+#include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UnitSource.h"
 #include "game/config/Conf.h"
+#include "game/config/EquipmentRecords.h"
+#include "game/config/ShopRecords.h"
+#include "game/config/VOCost.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/shop/ReturnsDialog.h"
+#include "game/state/Equipment.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/EquipmentSlot.h"
 #include "game/ui/Hints.h"
+#include "game/ui/InfoPanels.h"
+#include "game/ui/ItemSlot.h"
+#include "game/ui/LangDropdown.h"
+#include "game/ui/MergeStatList.h"
 #include "game/ui/StarsPanel.h"
+#include "game/ui/StatBlock.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -33,6 +55,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace Game;
@@ -106,6 +131,151 @@ void PartsPage(GameObject& parent) {
     Theme::Button("Advert", panel.GetGameObject(), ButtonKind::Advert, "lb_copy_id");
 }
 
+std::shared_ptr<Equipment> MakeEquipment(const std::string& kind, int level, int fusion) {
+    auto item = std::make_shared<Equipment>();
+    item->Kind = kind;
+    item->Type = Equipment::GetType(kind);
+    item->Level = level;
+    item->Fusion = fusion;
+    item->RefreshData();
+    return item;
+}
+
+GameObject& Section(GameObject& parent, const std::string& name, float height) {
+    auto& row = Theme::Rect(name, parent);
+    Theme::Row(row.GetGameObject(), Theme::Gap).SetChildAlignment(Alignment::MiddleCenter);
+    Theme::Size(row.GetGameObject(), 0, height);
+    return row.GetGameObject();
+}
+
+// Every kind of cell, filled as the screens fill them.
+void CellsPage(GameObject& parent) {
+    auto& panel = Theme::Panel("Cells", parent);
+    panel.GetRectTransform().Stretch();
+    panel.GetRectTransform().SetOffsetMin({36, 96});
+    panel.GetRectTransform().SetOffsetMax({-36, -96});
+    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
+    Theme::Title("Title", panel.GetGameObject(), "lb_unit_items");
+    auto& costs = Section(panel.GetGameObject(), "Costs", 168);
+    const std::vector<CostPtr> prices = {
+        std::make_shared<VOCost>("gold_coin", 1250), std::make_shared<VOHaveCost>("steel", 80, 20),
+        std::make_shared<VOCost>("crystal", 36), std::make_shared<VOCost>("key_lb_chest_2", 2)};
+    for (const auto& price : prices) {
+        auto& slot = ItemSlot::Build(costs, 168);
+        slot.m_HasNotEnoughTextColor = dynamic_cast<VOHaveCost*>(price.get()) != nullptr;
+        slot.Assign(ItemSlot::CreateDataCost(*price));
+    }
+    ItemSlotGridCell::Build(costs, 168).Assign(ItemSlot::CreateDataCost("hero_card_random", 5));
+    auto& items = Section(panel.GetGameObject(), "CombatItems", 144);
+    const std::vector<std::pair<BuffType, BuffRarity>> combat = {
+        {BuffType::Sword, BuffRarity::Common}, {BuffType::Staff, BuffRarity::Rare},
+        {BuffType::Armor, BuffRarity::Epic},   {BuffType::Bow, BuffRarity::Legend},
+        {BuffType::Shield, BuffRarity::Rare},  {BuffType::Book, BuffRarity::Epic}};
+    int n = 0;
+    for (const auto& [type, rarity] : combat) {
+        BuffData data(type, rarity);
+        auto record = ItemSlot::CreateData(data);
+        record->Count = n++ == 3 ? 2 : 1;
+        ItemSlot::Build(items, 144).Assign(record);
+    }
+    auto& gear = Section(panel.GetGameObject(), "Equipment", 192);
+    const auto slotOf = [&gear](const std::shared_ptr<Equipment>& item, bool worn) -> EquipmentSlot& {
+        auto& cell = EquipmentSlot::Build(gear, 192);
+        auto data = std::make_shared<EquipmentSlotData>();
+        data->Equipment = item;
+        data->ItemSlot = ItemSlot::CreateDataOrEmpty(item, true, worn);
+        if (worn) data->AvatarPath = UIHelper::GetUnitAvatarIconPath("hr_knight");
+        cell.Assign(data);
+        return cell;
+    };
+    slotOf(MakeEquipment("wp_iron_sword", 5, 2), false).AssignSelection(true);
+    auto& fresh = slotOf(MakeEquipment("wp_ember_axe", 12, 4), true);
+    fresh.Data->IsNew = true;
+    fresh.Assign(fresh.Data);
+    slotOf(MakeEquipment("wp_frost_staff", 1, 0), false).AssignLock(true);
+    slotOf(nullptr, false);
+    auto& skills = Section(panel.GetGameObject(), "Skills", 132);
+    for (const char* kind : {"sp_knight_attack", "sp_knight_shield_wall", "pa_knight_guard", ""}) {
+        auto data = std::make_shared<SkillItemData>();
+        data->SpellKind = kind;
+        data->Selection = std::string(kind) == "sp_knight_shield_wall";
+        SkillItem::Build(skills, 120).Assign(data);
+    }
+    auto& stats = Section(panel.GetGameObject(), "Stats", 420);
+    auto& left = Theme::Panel("Left", stats, PanelKind::Well);
+    Theme::Column(left.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
+    Theme::Size(left.GetGameObject(), 420, 420);
+    auto current = MakeEquipment("wp_ember_axe", 12, 1);
+    auto next = MakeEquipment("wp_ember_axe", 12, 2);
+    GradeStatBlocks::Build(left.GetGameObject()).Assign(current.get(), current.get(), next.get());
+    auto& right = Theme::Panel("Right", stats, PanelKind::Well);
+    Theme::Column(right.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
+    Theme::Size(right.GetGameObject(), 480, 420);
+    if (next->EquipmentData && next->EquipmentData->FusionSpecial)
+        MergeStatList::Build(right.GetGameObject()).Assign(2, *next->EquipmentData->FusionSpecial, true);
+}
+
+// A unit standing in a run, with its skills, passives and items, as the board would make it.
+Unit& SpawnUnit(const std::string& kind, UnitTeam team, int stars, bool withItems) {
+    auto& root = GameObject::Create("Combat");
+    if (!Combat::HasInstance()) {
+        root.AddComponent<Combat>().SetPlacementMode(true);
+        root.AddComponent<CombatManager>();
+        GameObject::Create("Arena").AddComponent<ArenaManager>().Init();
+        GameObject::Create("Units").AddComponent<UnitManager>().Init();
+    }
+    UnitSource source;
+    source.ObjectIndex = 1;
+    std::vector<VOSpellHitType> resist;
+    std::vector<VOSpellHitType> weak;
+    int health = 0;
+    int physical = 0;
+    int magical = 0;
+    int defence = 0;
+    int speed = 100;
+    float critChance = 0;
+    float critDamage = 0;
+    if (auto hero = Conf::GetHero(kind, 1)) {
+        health = hero->Health;
+        physical = hero->DamagePhysical;
+        magical = hero->DamageMagical;
+        defence = hero->Defence;
+        speed = hero->ActionSpeed;
+        critChance = hero->CriticalChance;
+        critDamage = hero->CriticalDamage;
+    } else if (auto enemy = Conf::GetEnemy(kind)) {
+        health = enemy->Health;
+        physical = enemy->DamagePhysical;
+        magical = enemy->DamageMagical;
+        defence = enemy->Defence;
+        speed = enemy->ActionSpeed;
+        resist = enemy->ResistanceList;
+        weak = enemy->WeaknessList;
+    }
+    source.Data =
+        std::make_shared<UnitData>(kind, team, health, physical, magical, defence, speed, stars, critChance, critDamage,
+                                   std::vector<EffectPtr>{}, std::vector<EffectPtr>{}, resist, weak);
+    if (withItems) {
+        source.Data->ApplyBuff(std::make_shared<BuffData>(BuffType::Sword, BuffRarity::Epic));
+        source.Data->ApplyBuff(std::make_shared<BuffData>(BuffType::Shield, BuffRarity::Rare));
+    }
+    if (kind == "hr_knight") {
+        source.Passive1 = std::make_shared<OnStartShieldPassive>("pa_knight_guard", 40);
+        source.Passive2 = std::make_shared<OnMeleeDamageTakenActive>("pa_knight_shield_bash", 6);
+        auto& skills = GameObject::Create("Skills");
+        skills.SetActive(false);
+        auto& attack = GameObject::Create("Attack", skills).AddComponent<TargetSkill>();
+        attack.kind = "sp_knight_attack";
+        auto& ultimate = GameObject::Create("Ultimate", skills).AddComponent<TargetSkill>();
+        ultimate.kind = "sp_knight_shield_wall";
+        source.AttackSkillTemplate = attack.SharedFrom<AbstractSkill>();
+        source.UltimateSkillTemplate = ultimate.SharedFrom<AbstractSkill>();
+    }
+    auto& unit = UnitManager::Instance().AddUnit(source, false, false);
+    unit.ChangeMana(40);
+    return unit;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,20 +284,32 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     try {
         AssetCatalogue::SetRoot(argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::path(EV_BUILT_ASSETS));
+        // The tables, for the cells and panels that show real items, heroes and enemies.
+        auto conf = Conf::Init("a", std::nullopt);
+        if (!conf.IsCompleted()) throw std::runtime_error("the tables did not load at once");
+        conf.Result();
         // One window for every page: the theme's textures belong to its drawing context.
+        // The phone's two shapes, 9:16 and a tall 9:21; the tall pictures carry the height in their name.
+        const char* only = argc > 3 ? argv[3] : nullptr;
+        // Each shape is drawn by a process of its own: the theme's textures belong to one drawing context.
+        int height = 960;
+        if (const pid_t child = fork(); child < 0) throw std::runtime_error("cannot start the tall pictures");
+        else if (child == 0)
+            height = 1260;
+        else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the tall pictures failed");
+        }
         WindowSettings settings;
         settings.width = 540;
-        settings.height = 960;
-        if (argc > 3 && std::sscanf(argv[3], "%dx%d", &settings.width, &settings.height) != 2)
-            throw std::runtime_error("the size must look like 540x1260");
-        // The run's pages show rows of the shipped tables.
-        if (auto tables = Game::Conf::InitWithDefaultAB(); tables.IsCompleted()) tables.Result();
+        settings.height = height;
         settings.hidden = true;
         auto window = Window::Open(settings);
-        RenderPipeline::Attach(window.get());
-        CanvasRenderer::Install();
         for (const auto locale : {Hollowgate::Lang::Locale::EN, Hollowgate::Lang::Locale::RU}) {
-            const std::string code = Hollowgate::Lang::CodeOf(locale);
+            RenderPipeline::Attach(window.get());
+            CanvasRenderer::Install();
+            const std::string code = Hollowgate::Lang::CodeOf(locale) + (height == 960 ? "" : "_1260");
             std::vector<std::pair<std::string, std::function<void(CanvasManager&)>>> pages = {
                 {"parts", [](CanvasManager& ui) { PartsPage(ui.dialogRect->GetGameObject()); }},
                 {"hint",
@@ -152,6 +334,66 @@ int main(int argc, char** argv) {
                      ui.ShowAlert(lang.GetString("lb_copy_id"), lang.GetString("lb_exit"));
                  }},
                 {"settings", [](CanvasManager& ui) { ui.ShowSettingsDialog(); }},
+                {"settings_language",
+                 [](CanvasManager& ui) {
+                     auto& dialog = ui.ShowSettingsDialog();
+                     Frames(2);
+                     if (auto* picker = dialog.GetGameObject().GetComponentInChildren<LangDropdown>()) picker->Show();
+                 }},
+                {"cells", [](CanvasManager& ui) { CellsPage(ui.dialogRect->GetGameObject()); }},
+                {"unit_dialog",
+                 [](CanvasManager& ui) { ui.ShowHeroDialog(SpawnUnit("hr_knight", UnitTeam::TeamPlayer, 4, true)); }},
+                {"enemy_dialog",
+                 [](CanvasManager& ui) { ui.ShowHeroDialog(SpawnUnit("en_wolf", UnitTeam::TeamEnemy, 2, false)); }},
+                {"story", [](CanvasManager& ui) { ui.ShowHeroExtraInfoDialog("hr_knight"); }},
+                {"item_dialog",
+                 [](CanvasManager& ui) {
+                     SpawnUnit("en_wolf", UnitTeam::TeamEnemy, 1, false);
+                     BuffSource source;
+                     source.ObjectIndex = 7;
+                     source.Data = std::make_shared<BuffData>(BuffType::Bow, BuffRarity::Legend);
+                     ui.ShowBuffDialog(UnitManager::Instance().AddBuff(source));
+                 }},
+                {"received",
+                 [](CanvasManager& ui) {
+                     ui.ShowYouReceivedDialog(CostList{
+                         std::make_shared<VOCost>("gold_coin", 1500), std::make_shared<VOCost>("crystal", 25),
+                         std::make_shared<VOCost>("steel", 60), std::make_shared<VOCost>("key_lb_chest_1", 1),
+                         std::make_shared<VOCost>("shard_epic", 4), std::make_shared<VOCost>("wp_ember_axe", 1)});
+                 }},
+                {"received_items",
+                 [](CanvasManager& ui) {
+                     ui.ShowYouReceivedDialog(std::vector<std::shared_ptr<Equipment>>{
+                         MakeEquipment("wp_iron_sword", 1, 0), MakeEquipment("wp_ember_axe", 1, 0),
+                         MakeEquipment("wp_frost_staff", 3, 1)});
+                 }},
+                {"chest",
+                 [](CanvasManager& ui) {
+                     VOShopLootBox chest;
+                     chest.OpenPrice1 = std::make_shared<VOCost>("key_lb_chest_2", 1);
+                     ui.ShowShopOpenChestDialog(chest, CostList{std::make_shared<VOCost>("steel", 120),
+                                                                std::make_shared<VOCost>("shard_rare", 3),
+                                                                std::make_shared<VOCost>("wp_iron_sword", 1)});
+                 }},
+                {"equipment_hint",
+                 [](CanvasManager& ui) {
+                     CellsPage(ui.dialogRect->GetGameObject());
+                     Frames(2);
+                     auto* cell = ui.dialogRect->GetGameObject().Find("Cells/Equipment/EquipmentSlot");
+                     EquipmentHintPanelData data{MakeEquipment("wp_ember_axe", 12, 2), false};
+                     ui.equipmentHintPanel->Show(data, static_cast<RectTransform&>(cell->GetTransform()),
+                                                 HintPanel::HintSide::Below);
+                 }},
+                {"item_hint",
+                 [](CanvasManager& ui) {
+                     CellsPage(ui.dialogRect->GetGameObject());
+                     Frames(2);
+                     auto* cell = ui.dialogRect->GetGameObject().Find("Cells/CombatItems/ItemSlot");
+                     auto item = std::make_shared<BuffData>(BuffType::Sword, BuffRarity::Legend);
+                     ui.itemInfoHintPanel->Show(*BuffDialog::CreateData(item),
+                                                static_cast<RectTransform&>(cell->GetTransform()),
+                                                HintPanel::HintSide::Below);
+                 }},
                 {"settings_music_on",
                  [](CanvasManager& ui) {
                      // The look of a switch that is on, without a sound device behind it.
@@ -162,6 +404,7 @@ int main(int argc, char** argv) {
             };
             for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {
+                if (only != nullptr && name.find(only) == std::string::npos) continue;
                 FrameLoop::ResetForTests();
                 SceneManager::UnloadAllNow();
                 BaseDialog::List().clear();
@@ -185,9 +428,7 @@ int main(int argc, char** argv) {
                     for (auto& g : ui.canvas->DrawnGraphics())
                         if (auto* gr = g.TryGet()) fmt::print("  {}\n", gr->GetGameObject().Name());
                 }
-                const std::string size =
-                    settings.height == 960 ? std::string() : fmt::format("_{}x{}", settings.width, settings.height);
-                Shoot(out / fmt::format("{}_{}{}.png", name, code, size));
+                Shoot(out / fmt::format("{}_{}.png", name, code));
                 SceneManager::UnloadAllNow();
             }
         }

@@ -6,12 +6,18 @@
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/info/UnitInfoDialogs.h"
+#include "game/screens/shop/ReturnsDialog.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Hints.h"
+#include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "hollowgate/lang/Lang.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace Game {
@@ -45,6 +52,23 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.alertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, false); };
     manager.greenNoAlertDialog = [](platform::GameObject& at) -> AlertDialog& { return AlertDialog::Build(at, true); };
     manager.settingsDialog = [](platform::GameObject& at) -> SettingsDialog& { return SettingsDialog::Build(at); };
+    manager.heroDialog = [](platform::GameObject& at) -> HeroDialog& { return HeroDialog::Build(at); };
+    manager.heroExtraInfoDialog = [](platform::GameObject& at) -> HeroExtraInfoDialog& {
+        return HeroExtraInfoDialog::Build(at);
+    };
+    manager.buffDialog = [](platform::GameObject& at) -> BuffDialog& { return BuffDialog::Build(at); };
+    manager.returnsDialog = [](platform::GameObject& at) -> ReturnsDialog& {
+        return ReturnsDialog::Build(at, "you_received_title");
+    };
+    manager.dailyChestPreviewDialog = [](platform::GameObject& at) -> ReturnsDialog& {
+        return ReturnsDialog::Build(at, "lb_contains");
+    };
+    manager.returnsEquipmentDialog = [](platform::GameObject& at) -> ReturnsEquipmentDialog& {
+        return ReturnsEquipmentDialog::Build(at);
+    };
+    manager.shopOpenChestDialog = [](platform::GameObject& at) -> ShopOpenChestDialog& {
+        return ShopOpenChestDialog::Build(at);
+    };
     using Result = CombatResultDialog::Template;
     const auto result = [](Result kind) {
         return [kind](platform::GameObject& at) -> CombatResultDialog& { return CombatResultDialog::Build(at, kind); };
@@ -70,6 +94,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
+    if (!Object3D::HasInstance()) Object3D::Create();
     return manager;
 }
 
@@ -93,15 +118,77 @@ void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
 }
 
 glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root) const {
-    const platform::Camera* camera = _camera.TryGet();
-    const glm::vec2 screen = platform::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
-    platform::RectTransform* rect = root != nullptr ? root : canvasRect.TryGet();
-    glm::vec2 local(0.0f);
-    if (rect == nullptr ||
-        !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, camera, local))
+    auto* camera = _camera.TryGet();
+    auto* rect = root != nullptr ? root : canvasRect.TryGet();
+    if (camera == nullptr || rect == nullptr)
+        throw std::runtime_error("Failed to convert world position to screen position");
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
+    glm::vec2 local{0.0f};
+    const auto* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, uiCamera,
+                                                                            local))
         throw std::runtime_error("Failed to convert world position to screen position");
     return {local.x, local.y, 0.0f};
 }
+
+glm::vec3 CanvasManager::ScreenToWorldPosition(glm::vec2 screenPosition) const {
+    auto* rect = canvasRect.TryGet();
+    glm::vec3 world{0.0f};
+    const auto* uiCamera = canvas ? canvas->WorldCamera() : nullptr;
+    if (rect == nullptr ||
+        !platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, uiCamera, world))
+        throw std::runtime_error("Failed to convert screen position to world position");
+    return world;
+}
+
+glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const {
+    auto* camera = _camera.TryGet();
+    auto* point = sceneRootPoint.TryGet();
+    if (camera == nullptr || point == nullptr) return glm::vec3(0.0f);
+    const glm::vec3 screen = camera->WorldToScreenPoint(point->Position());
+    const platform::Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
+    const glm::vec3 target = targetRoot.Position();
+    const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
+    return ray.origin + ray.direction * t - target;
+}
+
+namespace {
+
+// Ten random offsets a second, each up to the strength, with no fade; the camera ends where it began.
+platform::Task<void> ShakeCamera(platform::Handle<platform::Camera> camera, float duration, float strength) {
+    auto* held = camera.TryGet();
+    if (held == nullptr) co_return;
+    auto& transform = held->GetTransform();
+    const glm::vec3 origin = transform.Position();
+    const double start = platform::Time::Now();
+    auto& random = platform::Random::Global();
+    float nextStep = 0.0f;
+    glm::vec3 from = origin;
+    glm::vec3 to = origin;
+    while (camera && platform::Time::Now() - start < duration) {
+        const auto elapsed = static_cast<float>(platform::Time::Now() - start);
+        if (elapsed >= nextStep) {
+            from = to;
+            const float angle = random.Range(0.0f, 6.2831853f);
+            to = origin + glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * random.Range(0.0f, strength);
+            nextStep += 0.1f;
+        }
+        const float t = std::clamp(1.0f - (nextStep - elapsed) / 0.1f, 0.0f, 1.0f);
+        camera->GetTransform().SetPosition(from + (to - from) * t);
+        bool cancelled = false;
+        try {
+            co_await platform::NextFrame(camera->LifetimeToken());
+        } catch (const platform::OperationCanceled&) {
+            cancelled = true;
+        }
+        if (cancelled) co_return;
+    }
+    if (auto* last = camera.TryGet()) last->GetTransform().SetPosition(origin);
+}
+
+}  // namespace
+
+void CanvasManager::Shake(float duration, float strength) { ShakeCamera(_camera, duration, strength).Forget(); }
 
 namespace {
 
@@ -189,6 +276,75 @@ AlertDialog& CanvasManager::ShowYesNoAlert(const std::string& header, const std:
 SettingsDialog& CanvasManager::ShowSettingsDialog() {
     return ShowDialog<SettingsDialog>(settingsDialog, std::make_shared<SettingsMediator>());
 }
+
+void CanvasManager::ShowHeroDialog(Unit& unit) {
+    ShowDialog<HeroDialog>(heroDialog, std::make_shared<HeroMediator>(unit));
+}
+
+void CanvasManager::ShowHeroExtraInfoDialog(const std::string& unitKind) {
+    ShowDialog<HeroExtraInfoDialog>(heroExtraInfoDialog, std::make_shared<HeroExtraInfoMediator>(unitKind));
+}
+
+void CanvasManager::ShowBuffDialog(Buff& buff) {
+    ShowDialog<BuffDialog>(buffDialog, std::make_shared<BuffMediator>(buff));
+}
+
+ReturnsDialog& CanvasManager::ShowReturnsDialog(const CostList& rewards, const std::string& overrideTitleText,
+                                                const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsDialog>(returnsDialog);
+    dialog.Assign(&rewards, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+ReturnsEquipmentDialog& CanvasManager::ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<Equipment>>& items,
+                                                                  const std::string& overrideTitleText,
+                                                                  const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsEquipmentDialog>(returnsEquipmentDialog);
+    dialog.Assign(&items, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+ReturnsEquipmentDialog&
+CanvasManager::ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items,
+                                          const std::string& overrideTitleText, const std::string& overrideButtonText) {
+    auto& dialog = ShowDialog<ReturnsEquipmentDialog>(returnsEquipmentDialog);
+    dialog.Assign(items, overrideTitleText, overrideButtonText);
+    return dialog;
+}
+
+namespace {
+
+std::string ReceivedTitle() { return Hollowgate::Lang::Instance().GetString("you_received_title"); }
+std::string ReceivedButton() { return Hollowgate::Lang::Instance().GetString("you_received_ok_bt"); }
+
+}  // namespace
+
+ReturnsDialog& CanvasManager::ShowYouReceivedDialog(const CostList& rewards) {
+    return ShowReturnsDialog(rewards, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsEquipmentDialog& CanvasManager::ShowYouReceivedDialog(const std::vector<std::shared_ptr<Equipment>>& items) {
+    return ShowReturnsEquipmentDialog(items, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsEquipmentDialog&
+CanvasManager::ShowYouReceivedDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items) {
+    return ShowReturnsEquipmentDialog(items, ReceivedTitle(), ReceivedButton());
+}
+
+ReturnsDialog& CanvasManager::ShowDailyChestPreviewDialog(const CostList& rewards) {
+    auto& dialog = ShowDialog<ReturnsDialog>(dailyChestPreviewDialog);
+    const auto& lang = Hollowgate::Lang::Instance();
+    dialog.Assign(&rewards, lang.GetString("lb_contains"), lang.GetString("you_received_ok_bt"));
+    return dialog;
+}
+
+void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const CostList& rewards) {
+    const TRarity rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
+}
+
+ReturnsDialog* CanvasManager::FindYouReceivedDialog() { return FindDialog<ReturnsDialog>(0); }
 
 void CanvasManager::ShowLevelVictoryCombatDialog(std::function<void()> callback,
                                                  const std::vector<std::shared_ptr<VOCost>>& rewards) {

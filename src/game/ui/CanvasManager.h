@@ -7,6 +7,7 @@
 #include "game/app/Singleton.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIHelper.h"
+#include "platform/core/Task.h"
 #include "platform/scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -20,11 +21,24 @@ namespace platform {
 class Camera;
 class Canvas;
 class RectTransform;
+class Transform;
 }  // namespace platform
 
 namespace Game {
 
 class AlertDialog;
+class Buff;
+class Equipment;
+class ReturnsDialog;
+class ReturnsEquipmentDialog;
+class ShopOpenChestDialog;
+class VOCost;
+class VOShopLootBox;
+struct EquipmentSlotData;
+class BuffDialog;
+class HeroDialog;
+class HeroExtraInfoDialog;
+class Unit;
 class CombatResultDialog;
 class MasteryListDialog;
 class ResurrectionDialog;
@@ -52,10 +66,19 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The canvas point where the 3D scene's root should appear.
+    platform::Handle<platform::RectTransform> sceneRootPoint;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
     DialogTemplate<SettingsDialog> settingsDialog;
+    DialogTemplate<HeroDialog> heroDialog;
+    DialogTemplate<HeroExtraInfoDialog> heroExtraInfoDialog;
+    DialogTemplate<BuffDialog> buffDialog;
+    DialogTemplate<ReturnsDialog> returnsDialog;
+    DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
+    DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
+    DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
     DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
@@ -109,15 +132,39 @@ public:
         return isGreenNo ? greenNoAlertDialog : alertDialog;
     }
     void FitArea(float areaWidthX, float areaHeightY);
-    // A world point as a local point of a rectangle of the canvas (the canvas itself without one), seen
-    // through the canvas camera; throws when the point cannot be mapped.
+    // A world point as a point of a canvas rectangle (the whole canvas without one), and a screen point
+    // as the world point on the canvas's plane.
     glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
+    glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
+    // The offset that brings a root onto the camera's line through the scene point, in front of it.
+    glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& targetRoot) const;
+    // Shakes the camera for a while and puts it back where it was.
+    void Shake(float duration, float strength);
 
     // The game's message box; its button closes it and then runs the action.
     void ShowAlert(const std::string& header, const std::string& body, std::function<void()> onCloseClick = {});
     AlertDialog& ShowYesNoAlert(const std::string& header, const std::string& body, std::function<void()> onYesClick,
                                 std::function<void()> onNoClick, bool isGreenNo);
     SettingsDialog& ShowSettingsDialog();
+    // The run's info dialogs of a unit, its story and model, and an item lying on the board.
+    void ShowHeroDialog(Unit& unit);
+    void ShowHeroExtraInfoDialog(const std::string& unitKind);
+    void ShowBuffDialog(Buff& buff);
+    // What the player received, and what was given back first.
+    ReturnsDialog& ShowReturnsDialog(const std::vector<std::shared_ptr<VOCost>>& rewards,
+                                     const std::string& overrideTitleText, const std::string& overrideButtonText);
+    ReturnsEquipmentDialog& ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<Equipment>>& items,
+                                                       const std::string& overrideTitleText,
+                                                       const std::string& overrideButtonText);
+    ReturnsEquipmentDialog& ShowReturnsEquipmentDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items,
+                                                       const std::string& overrideTitleText,
+                                                       const std::string& overrideButtonText);
+    ReturnsDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
+    ReturnsEquipmentDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<Equipment>>& items);
+    ReturnsEquipmentDialog& ShowYouReceivedDialog(const std::vector<std::shared_ptr<EquipmentSlotData>>& items);
+    ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
+    void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
+    static ReturnsDialog* FindYouReceivedDialog();
 
     // The run's dialogs.
     void ShowLevelVictoryCombatDialog(std::function<void()> callback,

@@ -307,6 +307,7 @@ void HeroCardSlot::Assign(const ItemSlotDataPtr& data) {
 ItemSlotGridCell& ItemSlotGridCell::Build(GameObject& parent, float size) {
     auto& rect = Theme::Rect("ItemSlotGridCell", parent);
     rect.SetSizeDelta({size, size});
+    Theme::Size(rect.GetGameObject(), size, size);
     auto& cell = rect.GetGameObject().AddComponent<ItemSlotGridCell>();
     auto& item = ItemSlot::Build(rect.GetGameObject(), size);
     auto& card = HeroCardSlot::Build(rect.GetGameObject(), size);

@@ -42,7 +42,7 @@ void Dropdown::SetValue(int value) { Set(value, true); }
 void Dropdown::SetValueWithoutNotify(int value) { Set(value, false); }
 
 void Dropdown::Set(int value, bool notify) {
-    const int clamped = _options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(_options.size()) - 1);
+    const int clamped = value < 0 ? -1 : _options.empty() ? 0 : std::min(value, static_cast<int>(_options.size()) - 1);
     if (clamped == _value) return;
     _value = clamped;
     RefreshShownValue();
@@ -59,8 +59,15 @@ void Dropdown::SetCaptionImage(Picture* image) {
     RefreshShownValue();
 }
 
+void Dropdown::SetPlaceholder(GameObject* placeholder) {
+    _placeholder = Handle<GameObject>(placeholder);
+    RefreshShownValue();
+}
+
 void Dropdown::RefreshShownValue() {
-    const Option* option = _options.empty() ? nullptr : &_options[static_cast<std::size_t>(_value)];
+    const bool chosen = _value >= 0 && _value < static_cast<int>(_options.size());
+    const Option* option = chosen ? &_options[static_cast<std::size_t>(_value)] : nullptr;
+    if (auto* placeholder = Placeholder()) placeholder->SetActive(_value < 0);
     if (auto* caption = CaptionText()) caption->SetText(option != nullptr ? option->text : std::string());
     if (auto* image = CaptionImage()) {
         image->SetSprite(option != nullptr ? option->image : nullptr);
@@ -141,7 +148,8 @@ void Dropdown::Show() {
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     // Open with the chosen option in view.
     if (contentHeight > height) {
-        const float rowTop = _style.listPadding.top + static_cast<float>(_value) * (_style.itemHeight + _style.spacing);
+        const float rowTop =
+            _style.listPadding.top + static_cast<float>(std::max(_value, 0)) * (_style.itemHeight + _style.spacing);
         scroll.SetVerticalNormalizedPosition(1.0f - std::clamp(rowTop / (contentHeight - height), 0.0f, 1.0f));
     }
 }

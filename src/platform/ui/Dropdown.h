@@ -43,8 +43,9 @@ public:
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();
 
+    // The chosen option, or -1 for no choice, when the caption gives way to the placeholder.
     int Value() const { return _value; }
-    // Clamped to the options; raises ValueChanged when it changes.
+    // Clamped to the options, a negative value meaning no choice; raises ValueChanged when it changes.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
     Event<int>& ValueChanged() { return _valueChanged; }
@@ -53,6 +54,9 @@ public:
     void SetCaptionText(Text* text);
     Picture* CaptionImage() const { return _captionImage.TryGet(); }
     void SetCaptionImage(Picture* image);
+    // What the drop-down shows while nothing is chosen.
+    GameObject* Placeholder() const { return _placeholder.TryGet(); }
+    void SetPlaceholder(GameObject* placeholder);
     const Style& GetStyle() const { return _style; }
     void SetStyle(Style style) { _style = std::move(style); }
 
@@ -78,6 +82,7 @@ private:
     Event<int> _valueChanged;
     Handle<Text> _captionText;
     Handle<Picture> _captionImage;
+    Handle<GameObject> _placeholder;
     Style _style;
     Handle<GameObject> _list;
     std::vector<Handle<GameObject>> _rows;

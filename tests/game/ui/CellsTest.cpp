@@ -155,7 +155,6 @@ TEST_F(CellsTest, DetailedHintsAndRewardCellsPickByKind) {
     EXPECT_EQ(range->second, HintTextType::Raw);
 
     auto& cell = ItemSlotGridCell::Build(manager->canvas->GetGameObject());
-    testing_support::ExpectLoggedError("Avatars/Heroes/Heroes.spriteatlasv2[hero_card_random]");
     cell.Assign(ItemSlot::CreateDataCost("hero_card_random", 3));
     EXPECT_TRUE(cell.m_HeroCardSlot->GetGameObject().ActiveSelf());
     EXPECT_FALSE(cell.m_ItemSlot->GetGameObject().ActiveSelf());
@@ -179,7 +178,6 @@ TEST_F(CellsTest, AnEquipmentCellShowsItsShownItemsLevelStatsAndPips) {
     data->FakeSource = fake;
     data->ItemSlot = std::make_shared<ItemSlotData>();
     data->AvatarPath = "Avatars/Heroes/Heroes.spriteatlasv2[hr_knight]";
-    testing_support::ExpectLoggedError("hr_knight");
     cell.Assign(data);
     EXPECT_TRUE(cell.m_Content->ActiveSelf());
     EXPECT_EQ(cell.m_LevelLabel->GetText(), "7");

@@ -12,10 +12,13 @@ class DialogTest : public ui_test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        BeforeCanvas();
         Game::BaseDialog::List().clear();
         manager = &Game::CanvasManager::Create();
         RunFrames(1);
     }
+    // What a test needs in the scene before the dialog service starts (its camera, say).
+    virtual void BeforeCanvas() {}
     void TearDown() override {
         Game::BaseDialog::List().clear();
         UiTest::TearDown();

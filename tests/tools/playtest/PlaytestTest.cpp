@@ -33,6 +33,8 @@ TEST(PlaytestScript, ReadsEveryCommandAndRefusesBadLines) {
 TEST(PlaytestDriver, TapsOnlyWhatIsVisibleAndUncovered) {
     Driver driver(DriverOptions{});
     auto& canvas = platform::Canvas::CreateRoot("TestCanvas");
+    // Above the game's own screens, which start behind it.
+    canvas.SetSortOrder(30000);
     auto makeBox = [&](const char* name) -> platform::GameObject& {
         auto& object = platform::GameObject::Create<platform::RectTransform>(name, canvas.GetGameObject());
         object.GetComponent<platform::RectTransform>()->SetSizeDelta({300, 200});

@@ -4,6 +4,7 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/LangDropdown.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -186,6 +187,7 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
     Theme::Title("Title", panel.GetGameObject(), "lb_settings");
     auto& music = SwitchRow(panel.GetGameObject(), "MusicRow", "lb_music", "music", dialog.m_MusicDisabledIcon);
     auto& sound = SwitchRow(panel.GetGameObject(), "SoundRow", "lb_sound", "sound", dialog.m_SoundDisabledIcon);
+    LangDropdown::Build(panel.GetGameObject());
     auto& copy = Theme::Button("CopyIdButton", panel.GetGameObject(), ButtonKind::Advert, "lb_copy_id");
     auto& support = Theme::Button("SupportButton", panel.GetGameObject(), ButtonKind::Main, "lb_support");
     auto& exit = Theme::Button("ExitCombatButton", panel.GetGameObject(), ButtonKind::Danger, "lb_exit_run");
