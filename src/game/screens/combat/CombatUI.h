@@ -21,6 +21,7 @@ namespace Game {
 
 class AddressableImage;
 class LogPanelBoardUI;
+class ScaleAnimationComponent;
 class StarsPanel;
 class Unit;
 class UIButton;
@@ -76,8 +77,10 @@ public:
     platform::Handle<FinalStagePanel> finalStagePanel;
     platform::Handle<UIButton> playDemoButton;
     platform::Handle<UIButton> pullHeroButton;
+    platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIText> pullHeroButtonCostLabel;
     platform::Handle<UIButton> buyLimitButton;
+    platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIText> buyLimitButtonCostLabel;
     platform::Handle<UIButton> sortButton;
     platform::Handle<UIButton> mergeHeroesButton;
@@ -126,7 +129,6 @@ private:
     void OnPlayDemoButton();
     void LogPanelVarianceHandler(unsigned variance, const std::any& data);
     void SyncHealthBar(HealthBar& bar);
-    static void Pulse(UIButton* button);
 
     std::vector<platform::Handle<HealthBar>> _healthBars;
     std::vector<platform::Handle<HealthBar>> _healthBarsCache;
