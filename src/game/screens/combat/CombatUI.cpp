@@ -381,6 +381,8 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     plus.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
     plus.GetRectTransform().SetAnchoredPosition({48, 4});
     ui.buyLimitButton = Handle<UIButton>(&buy);
+    ui.buyLimitScaleAnimation =
+        Handle<ScaleAnimationComponent>(&buy.GetGameObject().AddComponent<ScaleAnimationComponent>());
     ui.buyLimitButtonCostLabel = Handle<UIText>(buyLabel);
     ui.buyLimitScaleAnimation =
         Handle<ScaleAnimationComponent>(&buy.GetGameObject().AddComponent<ScaleAnimationComponent>());
@@ -395,6 +397,8 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     pullIcon.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
     pullIcon.GetRectTransform().SetAnchoredPosition({72, 4});
     ui.pullHeroButton = Handle<UIButton>(&pull);
+    ui.pullHeroScaleAnimation =
+        Handle<ScaleAnimationComponent>(&pull.GetGameObject().AddComponent<ScaleAnimationComponent>());
     ui.pullHeroButtonCostLabel = Handle<UIText>(pullLabel);
     ui.pullHeroScaleAnimation =
         Handle<ScaleAnimationComponent>(&pull.GetGameObject().AddComponent<ScaleAnimationComponent>());
@@ -616,17 +620,8 @@ void CombatUI::OnPlayDemoButton() {
         if (Combat::HasInstance()) Combat::Instance().OnPlay();
         return;
     }
-    Pulse(pullHeroButton.TryGet());
-}
-
-void CombatUI::Pulse(UIButton* button) {
-    if (button == nullptr) return;
-    auto& transform = button->GetTransform();
-    platform::Tweens::Kill(transform, true);
-    transform.SetLocalScale(glm::vec3(1.0f));
-    platform::Tweens::Scale(transform, 1.15f, 0.15f)
-        ->SetEase(platform::Ease::OutQuad)
-        .SetLoops(2, platform::LoopType::Yoyo);
+    // Nothing to fight with yet: the pull button shows the player what to do.
+    if (auto* pulse = pullHeroScaleAnimation.TryGet()) pulse->PlayScale();
 }
 
 Unit* CombatUI::FindLogRowUnit(int objectIndex, const std::string& unitKind) {
@@ -660,8 +655,9 @@ void CombatUI::LogPanelVarianceHandler(unsigned variance, const std::any& data) 
             auto* cell = row != nullptr ? row->TryGet() : nullptr;
             if (cell == nullptr) return;
             // A unit that has left the board opens nothing.
-            if (auto* unit = FindLogRowUnit(cell->CurrentObjectIndex, cell->CurrentUnitKind))
-                (void)unit;  // the unit's card opens here once the run's unit dialog exists
+            if (auto* unit = FindLogRowUnit(cell->CurrentObjectIndex, cell->CurrentUnitKind);
+                unit != nullptr && CanvasManager::HasInstance())
+                CanvasManager::Instance().ShowHeroDialog(*unit);
             return;
         }
         default: return;

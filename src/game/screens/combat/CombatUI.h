@@ -77,9 +77,11 @@ public:
     platform::Handle<FinalStagePanel> finalStagePanel;
     platform::Handle<UIButton> playDemoButton;
     platform::Handle<UIButton> pullHeroButton;
+    platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIText> pullHeroButtonCostLabel;
     platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIButton> buyLimitButton;
+    platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIText> buyLimitButtonCostLabel;
     platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIButton> sortButton;
@@ -129,7 +131,6 @@ private:
     void OnPlayDemoButton();
     void LogPanelVarianceHandler(unsigned variance, const std::any& data);
     void SyncHealthBar(HealthBar& bar);
-    static void Pulse(UIButton* button);
 
     std::vector<platform::Handle<HealthBar>> _healthBars;
     std::vector<platform::Handle<HealthBar>> _healthBarsCache;
