@@ -381,8 +381,6 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     plus.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
     plus.GetRectTransform().SetAnchoredPosition({48, 4});
     ui.buyLimitButton = Handle<UIButton>(&buy);
-    ui.buyLimitScaleAnimation =
-        Handle<ScaleAnimationComponent>(&buy.GetGameObject().AddComponent<ScaleAnimationComponent>());
     ui.buyLimitButtonCostLabel = Handle<UIText>(buyLabel);
     ui.buyLimitScaleAnimation =
         Handle<ScaleAnimationComponent>(&buy.GetGameObject().AddComponent<ScaleAnimationComponent>());
@@ -397,8 +395,6 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     pullIcon.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
     pullIcon.GetRectTransform().SetAnchoredPosition({72, 4});
     ui.pullHeroButton = Handle<UIButton>(&pull);
-    ui.pullHeroScaleAnimation =
-        Handle<ScaleAnimationComponent>(&pull.GetGameObject().AddComponent<ScaleAnimationComponent>());
     ui.pullHeroButtonCostLabel = Handle<UIText>(pullLabel);
     ui.pullHeroScaleAnimation =
         Handle<ScaleAnimationComponent>(&pull.GetGameObject().AddComponent<ScaleAnimationComponent>());

@@ -77,11 +77,9 @@ public:
     platform::Handle<FinalStagePanel> finalStagePanel;
     platform::Handle<UIButton> playDemoButton;
     platform::Handle<UIButton> pullHeroButton;
-    platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIText> pullHeroButtonCostLabel;
     platform::Handle<ScaleAnimationComponent> pullHeroScaleAnimation;
     platform::Handle<UIButton> buyLimitButton;
-    platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIText> buyLimitButtonCostLabel;
     platform::Handle<ScaleAnimationComponent> buyLimitScaleAnimation;
     platform::Handle<UIButton> sortButton;
