@@ -431,4 +431,8 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
     return ray.origin + ray.direction * t - target;
 }
 
+glm::vec4 CanvasManager::SkillDescValueColor() {
+    return HasInstance() ? Instance().UISettings().SkillDescValueColor : Game::UISettings{}.SkillDescValueColor;
+}
+
 }  // namespace Game
