@@ -204,7 +204,8 @@ private:
 DesktopAdMediation::DesktopAdMediation(std::string configuredAppKey)
     : _shared(std::make_shared<Shared>()), _configuredAppKey(std::move(configuredAppKey)) {}
 
-DesktopAdMediation::~DesktopAdMediation() = default;
+// Queued steps hold the shared state; dropping them breaks that cycle.
+DesktopAdMediation::~DesktopAdMediation() { _shared->due.clear(); }
 
 void DesktopAdMediation::SetMetadata(const std::string& key, const std::string& value) {
     _shared->metadata[key] = value;
