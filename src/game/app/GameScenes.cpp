@@ -1,6 +1,8 @@
 #include "game/app/GameScenes.h"
 
+#include "game/admin/AdminPanel.h"
 #include "game/app/Loader.h"
+#include "game/app/LocalNotifications.h"
 #include "game/app/MainManager.h"
 #include "game/app/Preloader.h"
 #include "game/app/SoundManager.h"
@@ -52,7 +54,10 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<TutorialManager>(services);
         Service<DailyQuestsEnv>(services);
         Service<DailyRewardEnv>(services);
+        Service<LocalNotifications>(services);
     }
+    // The administrator's tools wait, dormant, for the backend's grant.
+    if (!AdminPanel::HasInstance()) AdminPanel::CreateServices();
     platform::GameObject::Create("Preloader").AddComponent<Preloader>();
 }
 
