@@ -2,6 +2,7 @@
 // tutorial, and on through the first map to the castle.
 
 #include "journeys/JourneyFixture.h"
+#include "journeys/RunSteps.h"
 
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
@@ -18,6 +19,50 @@ TEST_F(JourneyTest, ANewPlayerStartsInTheCombatTutorialOnTheFirstMap) {
         EXPECT_TRUE(Game::CastleEnv::Instance().InCombat());
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentMap(), 0);
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentLevel(), 0);
+    });
+}
+
+// The whole first map as a new player plays it: the tutorial's two guided fights, then the last level by
+// the player's own pulls, and the castle after the map's rewards.
+TEST_F(JourneyTest, ANewPlayerPlaysTheTutorialWinsTheFirstMapAndReachesTheCastle) {
+    Play([](Player& player) {
+        using Game::CombatTutorialStep;
+        auto step = [] { return Game::TutorialManager::Instance().CombatCurrentStep(); };
+        player.WaitForScene(Game::SceneVariance::Combat);
+
+        // First fight: pull a knight, put it on the board, fight.
+        player.TapWhenShown("PullHeroButton");
+        EXPECT_EQ(step(), CombatTutorialStep::DragHero);
+        player.Drag("cell:3,1", "cell:3,4");
+        EXPECT_EQ(step(), CombatTutorialStep::StartCombat);
+        FightRound(player);
+        ContinueAfterRound(player);
+        ASSERT_TRUE(ReadyForRound());
+        EXPECT_EQ(Game::CombatEnv::Instance().CurrentLevel(), 1);
+
+        // Second fight: equip the item that dropped, pull a second knight and merge it onto the first.
+        EXPECT_EQ(step(), CombatTutorialStep::EquipBuff);
+        player.WaitUntil([] { return ItemLiesOn({3, 1}); }, "the dropped item on the bench");
+        player.Drag("cell:3,1", "cell:3,4");
+        EXPECT_EQ(step(), CombatTutorialStep::PullSecondHero);
+        player.TapWhenShown("PullHeroButton");
+        player.Drag("cell:3,1", "cell:3,4");
+        EXPECT_EQ(step(), CombatTutorialStep::StartSecondCombat);
+        FightRound(player);
+        EXPECT_EQ(step(), CombatTutorialStep::Completed);
+        ContinueAfterRound(player);
+
+        // The last level: every coin into heroes, and into the fight.
+        while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
+            player.Tap("PullHeroButton");
+            player.Advance(0.5);
+        }
+        player.TapWhenShown("MergeHeroesButton");
+        FightRound(player);
+        ContinueAfterRound(player);
+        player.WaitForScene(Game::SceneVariance::Castle);
+        EXPECT_FALSE(Game::CastleEnv::Instance().InCombat());
+        EXPECT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
     });
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// What a player does in a run, by touch only: fight a round and deal with what comes after it (the round's
+// result, a mastery to choose, the in-run shop), until the board is back in placement or the run is over.
+
+#include "journeys/JourneyFixture.h"
+
+#include "game/combat/board/CellPosition.h"
+
+namespace journey {
+
+// Taps Fight! and waits, with the game running, until the round is decided.
+void FightRound(Player& player, double seconds = 180.0);
+// Answers the dialogs that follow a round as a player in a hurry would: continue, take the first mastery,
+// leave the shop. Stops once the board is ready for the next round or the game has left the combat scene.
+void ContinueAfterRound(Player& player, double seconds = 60.0);
+// Whether the board takes placement with no dialog over it.
+bool ReadyForRound();
+// Whether an item has landed on this board cell and lies there still.
+bool ItemLiesOn(Game::CellPosition cell);
+
+}  // namespace journey
