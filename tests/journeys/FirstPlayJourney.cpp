@@ -26,31 +26,7 @@ TEST_F(JourneyTest, ANewPlayerStartsInTheCombatTutorialOnTheFirstMap) {
 // the player's own pulls, and the castle after the map's rewards.
 TEST_F(JourneyTest, ANewPlayerPlaysTheTutorialWinsTheFirstMapAndReachesTheCastle) {
     Play([](Player& player) {
-        using Game::CombatTutorialStep;
-        auto step = [] { return Game::TutorialManager::Instance().CombatCurrentStep(); };
-        player.WaitForScene(Game::SceneVariance::Combat);
-
-        // First fight: pull a knight, put it on the board, fight.
-        player.TapWhenShown("PullHeroButton");
-        EXPECT_EQ(step(), CombatTutorialStep::DragHero);
-        player.Drag("cell:3,1", "cell:3,4");
-        EXPECT_EQ(step(), CombatTutorialStep::StartCombat);
-        FightRound(player);
-        ContinueAfterRound(player);
-        ASSERT_TRUE(ReadyForRound());
-        EXPECT_EQ(Game::CombatEnv::Instance().CurrentLevel(), 1);
-
-        // Second fight: equip the item that dropped, pull a second knight and merge it onto the first.
-        EXPECT_EQ(step(), CombatTutorialStep::EquipBuff);
-        player.WaitUntil([] { return ItemLiesOn({3, 1}); }, "the dropped item on the bench");
-        player.Drag("cell:3,1", "cell:3,4");
-        EXPECT_EQ(step(), CombatTutorialStep::PullSecondHero);
-        player.TapWhenShown("PullHeroButton");
-        player.Drag("cell:3,1", "cell:3,4");
-        EXPECT_EQ(step(), CombatTutorialStep::StartSecondCombat);
-        FightRound(player);
-        EXPECT_EQ(step(), CombatTutorialStep::Completed);
-        ContinueAfterRound(player);
+        PlayCombatTutorial(player);
 
         // The last level: every coin into heroes, and into the fight.
         while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {

@@ -2,12 +2,21 @@
 
 #include "game/app/Loader.h"
 #include "game/app/MainManager.h"
+#include "game/app/TutorialManager.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Buff.h"
+#include "game/combat/units/BuffData.h"
+#include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitData.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/state/CombatEnv.h"
 #include "game/ui/BaseDialog.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace journey {
 
@@ -62,6 +71,53 @@ void ContinueAfterRound(Player& player, double seconds) {
         if (const auto* shown = dialog.TryGet()) open += " " + shown->GetGameObject().Name();
     throw playtest::PlaytestError("the board never came back for the next round; open dialogs:" +
                                   (open.empty() ? std::string(" none") : open));
+}
+
+void PlayCombatTutorial(Player& player) {
+    using Game::CombatTutorialStep;
+    auto step = [] { return Game::TutorialManager::Instance().CombatCurrentStep(); };
+    player.WaitForScene(Game::SceneVariance::Combat);
+
+    // First fight: pull a knight, put it on the board, fight.
+    player.TapWhenShown("PullHeroButton");
+    EXPECT_EQ(step(), CombatTutorialStep::DragHero);
+    player.Drag("cell:3,1", "cell:3,4");
+    EXPECT_EQ(step(), CombatTutorialStep::StartCombat);
+    FightRound(player);
+    ContinueAfterRound(player);
+    ASSERT_TRUE(ReadyForRound());
+    EXPECT_EQ(Game::CombatEnv::Instance().CurrentLevel(), 1);
+
+    // Second fight: equip the item that dropped, pull a second knight and merge it onto the first.
+    EXPECT_EQ(step(), CombatTutorialStep::EquipBuff);
+    player.WaitUntil([] { return ItemLiesOn({3, 1}); }, "the dropped item on the bench");
+    player.Drag("cell:3,1", "cell:3,4");
+    EXPECT_EQ(step(), CombatTutorialStep::PullSecondHero);
+    player.TapWhenShown("PullHeroButton");
+    player.Drag("cell:3,1", "cell:3,4");
+    EXPECT_EQ(step(), CombatTutorialStep::StartSecondCombat);
+    FightRound(player);
+    EXPECT_EQ(step(), CombatTutorialStep::Completed);
+    ContinueAfterRound(player);
+}
+
+std::string BoardAsSeen() {
+    std::vector<std::string> seen;
+    for (const auto& [index, handle] : Game::UnitManager::Instance().Objects()) {
+        auto* object = handle.TryGet();
+        if (object == nullptr) continue;
+        std::ostringstream out;
+        if (auto* unit = dynamic_cast<Game::Unit*>(object)) out << unit->Data()->Kind() << "*" << unit->Data()->Stars();
+        else if (auto* item = dynamic_cast<Game::Buff*>(object))
+            out << "item" << static_cast<int>(item->Data()->GetBuffType()) << "/"
+                << static_cast<int>(item->Data()->GetBuffRarity());
+        out << "@" << object->Position().x << "," << object->Position().y;
+        seen.push_back(out.str());
+    }
+    std::sort(seen.begin(), seen.end());
+    std::string text;
+    for (const auto& entry : seen) text += entry + " ";
+    return text;
 }
 
 }  // namespace journey

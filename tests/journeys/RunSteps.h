@@ -6,6 +6,8 @@
 
 #include "game/combat/board/CellPosition.h"
 
+#include <string>
+
 namespace journey {
 
 // Taps Fight! and waits, with the game running, until the round is decided.
@@ -15,6 +17,10 @@ void FightRound(Player& player, double seconds = 180.0);
 void ContinueAfterRound(Player& player, double seconds = 60.0);
 // Whether the board takes placement with no dialog over it.
 bool ReadyForRound();
+// A new player's two guided fights of the combat tutorial, from the first pull to the third level's board.
+void PlayCombatTutorial(Player& player);
+// The figures and items on the board, with their kinds, stars and cells, sorted.
+std::string BoardAsSeen();
 // Whether an item has landed on this board cell and lies there still.
 bool ItemLiesOn(Game::CellPosition cell);
 
