@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,13 @@ class Equipment;
 class ReturnsDialog;
 class ReturnsEquipmentDialog;
 class ShopOpenChestDialog;
+class ShopDialog;
+class ShopInfoChestDialog;
+class ShopInfoOffersDialog;
+class ShopInfoPileDialog;
+class Offer;
+struct OfferData;
+struct PossibleDropDialogData;
 class VOCost;
 class VOShopLootBox;
 struct EquipmentSlotData;
@@ -57,6 +65,7 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class TutorialPanel;
 class ForgeDialog;
 class ChangeCostDialog;
 class DebugHeroDialog;
@@ -75,6 +84,8 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The tutorial's overlay, above every dialog.
+    platform::Handle<Game::TutorialPanel> tutorialPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
 
@@ -88,6 +99,10 @@ public:
     DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
     DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
     DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
+    DialogTemplate<ShopDialog> shopDialog;
+    std::function<ShopInfoChestDialog&(platform::GameObject& parent, const VOShopLootBox& chest)> shopInfoChestDialog;
+    DialogTemplate<ShopInfoPileDialog> shopInfoPileDialog;
+    DialogTemplate<ShopInfoOffersDialog> shopInfoOffersDialog;
     DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
@@ -112,6 +127,7 @@ public:
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
+    Game::TutorialPanel* TutorialPanel() const { return tutorialPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
@@ -181,6 +197,13 @@ public:
     ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
     void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
     static ReturnsDialog* FindYouReceivedDialog();
+    // The castle's shop, scrolled to the section the search text names; and its info dialogs, whose cards
+    // buy and open through the open shop.
+    ShopDialog& ShowShopDialog(const std::optional<std::string>& search);
+    ShopInfoChestDialog& ShowShopInfoChestDialog(const PossibleDropDialogData& data);
+    ShopInfoPileDialog& ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount);
+    ShopInfoOffersDialog& ShowShopInfoOffersDialog(const OfferData& data, const std::function<void(Offer&)>& initOffer,
+                                                   const std::function<void(Offer&)>& clearOffer);
 
     // The run's dialogs.
     void ShowLevelVictoryCombatDialog(std::function<void()> callback,
