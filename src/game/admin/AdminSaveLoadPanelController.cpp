@@ -37,10 +37,12 @@ std::string ShownTime(const Hollowgate::DateTime& time) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", utc);
 }
 
-void Row(const std::string& name, GameObject& parent, const std::function<void(GameObject&)>& fill) {
+// A row of fields (with their labels above) or of buttons alone.
+void Row(const std::string& name, GameObject& parent, const std::function<void(GameObject&)>& fill,
+         bool labelled = true) {
     auto& row = Theme::Rect(name, parent);
     Theme::Row(row.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::LowerLeft);
-    Theme::Size(row.GetGameObject(), 0, AdminUi::RowHeight + AdminUi::TextSize * 1.4f + 4);
+    Theme::Size(row.GetGameObject(), 0, AdminUi::RowHeight + (labelled ? AdminUi::TextSize * 1.4f + 4 : 0));
     fill(row.GetGameObject());
 }
 
@@ -62,19 +64,25 @@ void AdminSaveLoadPanelController::BuildLayout(GameObject& container) {
         Field("save-name-field", row, "Name (also the search text)", "name");
         Field("save-comment-field", row, "Comment", "comment");
     });
-    Row("SnapshotButtons", box, [](GameObject& row) {
-        AdminUi::Button("save-btn", row, "Save snapshot");
-        AdminUi::Button("search-btn", row, "Search");
-    });
+    Row(
+        "SnapshotButtons", box,
+        [](GameObject& row) {
+            AdminUi::Button("save-btn", row, "Save snapshot");
+            AdminUi::Button("search-btn", row, "Search");
+        },
+        false);
     Row("LatestRow", box, [](GameObject& row) {
         Field("latest-count-field", row, "Latest count", "10");
         AdminUi::Button("get-latest-btn", row, "Get latest", 300);
     });
     Row("GameRow", box, [](GameObject& row) { Field("game-id-field", row, "Player's game id", "game id"); });
-    Row("GameButtons", box, [](GameObject& row) {
-        AdminUi::Button("load-game-btn", row, "Open game");
-        AdminUi::Button("save-user-game-btn", row, "Send game changes");
-    });
+    Row(
+        "GameButtons", box,
+        [](GameObject& row) {
+            AdminUi::Button("load-game-btn", row, "Open game");
+            AdminUi::Button("save-user-game-btn", row, "Send game changes");
+        },
+        false);
     AdminUi::Text("SavesTitle", box, "Snapshots");
     AdminUi::Column("saves-list", box, 8);
 }

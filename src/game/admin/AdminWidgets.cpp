@@ -4,6 +4,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -35,12 +36,14 @@ void StyleOption(GameObject& element) {
         element.AddComponent<platform::Picture>().SetColor(Theme::RaisedColor);
     if (auto* column = element.GetComponent<platform::VerticalLayoutGroup>())
         column->SetPadding({Theme::Step * 2, Theme::Step * 2, Theme::Step, Theme::Step * 2});
+    if (auto* row = element.GetComponent<platform::HorizontalLayoutGroup>())
+        row->SetPadding({Theme::Step * 2, Theme::Step * 2, 0, 0});
 }
 
 void StyleSelectedTab(GameObject& element) {
-    if (auto* picture = element.GetComponent<platform::Picture>()) picture->SetColor(Theme::MainColor);
+    // The selected tab reads brighter than the others, as a game's tab bar does.
     if (auto* button = element.GetComponent<UIButton>())
-        if (auto* label = button->Label()) label->SetColor(Theme::Outline);
+        if (auto* label = button->Label()) label->SetColor(Theme::MainColor);
 }
 
 }  // namespace
@@ -112,6 +115,8 @@ GameObject& FieldRow(const std::string& name, GameObject& parent, const std::str
 platform::Picture& Face(GameObject& row) {
     auto& face = Theme::Panel("Control", row, PanelKind::Well);
     Theme::Size(face.GetGameObject(), 0, RowHeight).SetFlexibleWidth(1);
+    // A long value stays inside its field.
+    face.GetGameObject().AddComponent<platform::RectMask>();
     return face;
 }
 

@@ -107,6 +107,7 @@ ChangeCostDialog& ChangeCostDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ChangeCostDialog>();
     dialog.ShowBackground = true;
     auto& panel = Theme::Panel("Panel", root.GetGameObject());
+    panel.GetRectTransform().Stretch();
     panel.GetRectTransform().SetOffsetMin({Theme::Gap, Theme::Inset * 2});
     panel.GetRectTransform().SetOffsetMax({-Theme::Gap, -Theme::Inset * 2});
     Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
@@ -118,9 +119,6 @@ ChangeCostDialog& ChangeCostDialog::Build(GameObject& parent) {
     AdminUi::Text("Title", header.GetGameObject(), "Change cost", AdminUi::RowHeight).SetFontSize(40);
     auto& close = AdminUi::Button("CloseButton", header.GetGameObject(), "Close", 200);
     dialog.CloseBt = Handle<platform::Button>(&close);
-    close.Clicked().Add(dialog, [&dialog] {
-        if (!dialog.IsClosed) dialog.Close();
-    });
 
     auto& search = Theme::Rect("SearchRow", panel.GetGameObject());
     Theme::Row(search.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::LowerLeft);

@@ -3,6 +3,7 @@
 #include "game/admin/AdminOptions.h"
 #include "game/admin/AdminWidgets.h"
 #include "game/admin/DebugViews.h"
+#include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "platform/scene/GameObject.h"
@@ -93,7 +94,11 @@ void DebugBoxBuilder::RenderMember(const Member& member, GameObject& container) 
 
 UIButton& DebugBoxBuilder::CreateTabButton(GameObject& container, const std::string& kind, const std::string& label,
                                            bool selected, const std::function<void(const std::string&)>& onTabClicked) {
-    auto& button = AdminUi::Button("Tab_" + (kind.empty() ? std::string("Default") : kind), container, label);
+    auto& button = Theme::Tab("Tab_" + (kind.empty() ? std::string("Default") : kind), container, "", selected);
+    if (auto* text = button.Label()) {
+        text->SetText(label);
+        text->SetAutoSize(true, 18, AdminUi::TextSize);
+    }
     button.Clicked().Add(button, [onTabClicked, kind] {
         if (onTabClicked) onTabClicked(kind);
     });

@@ -112,6 +112,7 @@ DebugHeroDialog& DebugHeroDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<DebugHeroDialog>();
     dialog.ShowBackground = true;
     auto& panel = Theme::Panel("Panel", root.GetGameObject());
+    panel.GetRectTransform().Stretch();
     panel.GetRectTransform().SetOffsetMin({Theme::Gap, Theme::Inset * 2});
     panel.GetRectTransform().SetOffsetMax({-Theme::Gap, -Theme::Inset * 2});
     Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
@@ -122,9 +123,6 @@ DebugHeroDialog& DebugHeroDialog::Build(GameObject& parent) {
     AdminUi::Text("Title", header.GetGameObject(), "Unit debug", AdminUi::RowHeight).SetFontSize(40);
     auto& close = AdminUi::Button("CloseButton", header.GetGameObject(), "Close", 200);
     dialog.CloseBt = Handle<platform::Button>(&close);
-    close.Clicked().Add(dialog, [&dialog] {
-        if (!dialog.IsClosed) dialog.Close();
-    });
 
     auto& view = Theme::Panel("DebugPanel", panel.GetGameObject(), PanelKind::Well);
     Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);

@@ -123,7 +123,9 @@ DebugOptionView::ArgData DebugOptionView::MakeField(const Hollowgate::DebugParam
         if (hideLabel)
             if (auto* label = AdminUi::FieldLabel(dropdown.GetGameObject())) label->GetGameObject().SetActive(false);
     } else {
-        auto& field = AdminUi::TextField(fieldName, root, parameter.name + ":" + type.name);
+        const std::string label = parameter.name + ":" + type.name;
+        // With its label hidden, the field still says what it takes while it is empty.
+        auto& field = AdminUi::TextField(fieldName, root, label, hideLabel ? label : std::string());
         const Handle<platform::InputField> handle(&field);
         field.GetGameObject().SetName(controlName);
         data.Getter = [handle] { return handle->GetText(); };
