@@ -53,6 +53,12 @@ class EnterLevelDialog;
 class RegionMapDialog;
 class SettingsDialog;
 struct EnterLevelArgs;
+class BlessingDialog;
+class GetEnergyDialog;
+class HubDialog;
+class InfoDialog;
+class RateAppDialog;
+struct GetEnergyDialogArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -95,6 +101,11 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<BlessingDialog> blessingDialog;
+    DialogTemplate<GetEnergyDialog> getEnergyDialog;
+    DialogTemplate<HubDialog> hubDialog;
+    DialogTemplate<RateAppDialog> rateAppDialog;
+    DialogTemplate<InfoDialog> infoDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -189,6 +200,20 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's blessing for the next run.
+    BlessingDialog& ShowBlessingDialog();
+    // Energy at once: a refill for crystals or a few points for an advert.
+    GetEnergyDialog& ShowGetEnergyDialog();
+    GetEnergyDialog& ShowGetEnergyDialog(const GetEnergyDialogArgs& args);
+    // The daily activities: quests, the login calendar and the weekly quests.
+    HubDialog& ShowHubDialog();
+    // The request for a rating; with updateRateApp the answer is stored.
+    RateAppDialog& ShowRateAppDialog(bool updateRateApp);
+    // The help page of a topic, with a back button in place of the close button when asked.
+    void ShowInfoDialog(const std::string& type, bool showBack);
+    void ShowCardInfoDialog(bool showBack) { ShowInfoDialog("card", showBack); }
+    void ShowForgeInfoDialog(bool showBack) { ShowInfoDialog("forge", showBack); }
+    void ShowStatsInfoDialog(bool showBack) { ShowInfoDialog("stats", showBack); }
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;
