@@ -249,7 +249,10 @@ void EnterLevelMediator::OnEnterButtonClicked() {
         return;
     }
     auto& energy = UserEnv::Instance().Energy();
-    if (!energy.IsEnough(price)) return;
+    if (!energy.IsEnough(price)) {
+        CanvasManager::Instance().ShowGetEnergyDialog();
+        return;
+    }
     if (TutorialManager::HasInstance()) {
         auto& tutorial = TutorialManager::Instance();
         if (tutorial.TryCompleteCastleStep(CastleTutorialStep::EnterBattle) &&
