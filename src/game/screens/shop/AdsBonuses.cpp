@@ -129,8 +129,15 @@ AdsBonuses& AdsBonuses::Build(const std::string& name, GameObject& parent) {
     Theme::Size(slots.GetGameObject(), 0, SlotHeight);
     for (int i = 0; i < 3; ++i)
         row.m_Items.emplace_back(&AdsBonus::Build(fmt::format("AdsBonus{}", i + 1), slots.GetGameObject()));
-    auto& timer = Theme::Label("Timer", root.GetGameObject(), "", TextRole::Quiet);
-    Theme::Size(timer.GetGameObject(), 0, 52);
+    // The countdown on a dark pill, so that it reads over the market behind.
+    auto& pill = Theme::Rect("TimerRow", root.GetGameObject());
+    Theme::Size(pill.GetGameObject(), 0, 72);
+    auto& well = Theme::Panel("TimerPanel", pill.GetGameObject(), PanelKind::Well);
+    Corner(well.GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    well.GetRectTransform().SetSizeDelta({640, 72});
+    auto& timer = Theme::Label("Timer", well.GetGameObject(), "", TextRole::Body);
+    timer.GetRectTransform().Stretch();
+    timer.SetAutoSize(true, 24, Theme::BodySize);
     row.m_TimerText = Handle<UIText>(&timer);
     row.Awake();
     return row;
@@ -165,7 +172,8 @@ void AdsBonuses::OnDestroy() {
 
 void AdsBonuses::Assign(const AdsBonusesData& data) {
     Data = data;
-    if (auto* timer = m_TimerText.TryGet()) timer->GetGameObject().SetActive(data.NewBonusesStartTime.has_value());
+    if (auto* timer = m_TimerText.TryGet())
+        timer->GetGameObject().Parent()->SetActive(data.NewBonusesStartTime.has_value());
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         auto* slot = m_Items[i].TryGet();
         if (slot == nullptr) continue;

@@ -415,6 +415,9 @@ std::vector<std::pair<TRarity, std::string>> LootBox::GetProbabilitiesInfo() con
     if (!Data) return info;
     const auto& conf = *Data->Conf;
     for (std::size_t i = 0; i < conf.NormalReward.size() && i < conf.RewardProbabilityScaled.size(); ++i) {
+        // Only item draws have a rarity; the chance of gold or shards is no chance of a common item.
+        const auto& kind = conf.NormalReward[i]->Kind;
+        if (!StartsWith(kind, VOCost::equip_random) && !StartsWith(kind, "card_random")) continue;
         const auto percent = (conf.RewardProbabilityScaled[i] + VOShopLootBox::RewardProbabilityScale - 1) /
                              VOShopLootBox::RewardProbabilityScale;
         info.emplace_back(GetItemRarity(conf.NormalReward[i]->Kind), std::to_string(percent) + "%");
@@ -485,7 +488,7 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     dialog.m_TitleEpicBg = background("TitleEpicBg", 2);
     dialog.m_TitleLegendBg = background("TitleLegendBg", 3);
     auto& title = Theme::Title("Title", head.GetGameObject(), "");
-    title.GetRectTransform().Stretch();
+    title.GetGameObject().Parent()->GetComponent<platform::RectTransform>()->Stretch();
     dialog.m_TitleText = Handle<UIText>(&title);
     auto& close = Theme::IconButton("CloseButton", head.GetGameObject(), ButtonKind::Danger, "\u2715", 96);
     Place(close.GetRectTransform(), {1, 0.5f}, {-Theme::Step, 0}, {96, 96});
@@ -514,6 +517,8 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
         auto& word = Theme::Label("Rarity", slot.GetGameObject(), "rarity_" + Lower(ToString(static_cast<TRarity>(r))),
                                   TextRole::Small);
         word.SetAutoSize(true, 18, Theme::SmallSize);
+        word.SetColor(Theme::TextColor);
+        word.SetOutline(3, Theme::Outline);
         Theme::Size(word.GetGameObject(), 0, 48);
         auto& percent = Theme::Label("Percent", slot.GetGameObject(), "", TextRole::Heading);
         Theme::Size(percent.GetGameObject(), 0, 56);

@@ -141,7 +141,7 @@ ShopInfoOffersDialog& ShopInfoOffersDialog::Build(GameObject& parent) {
     auto& head = Theme::Rect("Head", panel.GetGameObject());
     Theme::Size(head.GetGameObject(), 0, Theme::RibbonHeight);
     auto& title = Theme::Title("Title", head.GetGameObject(), "");
-    title.GetRectTransform().Stretch();
+    title.GetGameObject().Parent()->GetComponent<platform::RectTransform>()->Stretch();
     dialog.titleText = Handle<UIText>(&title);
     auto& close = Theme::IconButton("CloseButton", head.GetGameObject(), ButtonKind::Danger, "\u2715", 96);
     auto& closeRect = close.GetRectTransform();
