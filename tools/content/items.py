@@ -233,11 +233,13 @@ UPTURN_GOLD = {"common": 40, "rare": 80, "epic": 160, "legend": 320}
 UPTURN_GROWTH = 1.12
 VIBRANIUM_FROM = 10
 
+# Forging buys an item of a rarity with the shards of the rarity below it; Ancient is priced, but the forge
+# keeps it locked.
 FORGING = [
-    ("random", "common", "shard_common 10"), ("random", "rare", "shard_rare 10"), ("random", "epic", "shard_epic 10"),
-    ("random", "legend", "shard_legend 10"),
-    ("specific", "common", "shard_common 20"), ("specific", "rare", "shard_rare 20"), ("specific", "epic", "shard_epic 20"),
-    ("specific", "legend", "shard_legend 20"),
-    ("weapon", "common", "shard_common 15"), ("weapon", "rare", "shard_rare 15"), ("weapon", "epic", "shard_epic 15"),
-    ("weapon", "legend", "shard_legend 15"),
+    ("random", "rare", "shard_common 10"), ("random", "epic", "shard_rare 10"), ("random", "legend", "shard_epic 10"),
+    ("random", "ancient", "shard_legend 10"),
+    ("specific", "rare", "shard_common 20"), ("specific", "epic", "shard_rare 20"),
+    ("specific", "legend", "shard_epic 20"), ("specific", "ancient", "shard_legend 20"),
+    ("weapon", "rare", "shard_common 15"), ("weapon", "epic", "shard_rare 15"), ("weapon", "legend", "shard_epic 15"),
+    ("weapon", "ancient", "shard_legend 15"),
 ]

@@ -3,6 +3,7 @@
 //   ember-vale-playtest [options] gallery DIR
 // Any error the game logs makes the exit code non-zero.
 
+#include "NewProcess.h"
 #include "PlaytestDriver.h"
 #include "PlaytestScript.h"
 
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -30,14 +32,32 @@ std::string ReadScript(const std::string& path) {
     return text.str();
 }
 
-int RunScript(const playtest::DriverOptions& options, const std::string& text, std::ostream& out,
-              const std::filesystem::path& shotsFolder = {}) {
+void RunScript(const playtest::DriverOptions& options, const std::string& text, std::ostream& out,
+               const std::filesystem::path& shotsFolder = {}) {
     const auto commands = playtest::ParseScript(text);
-    playtest::Driver driver(options);
+    auto playing = options;
+    if (!commands.empty() && commands.front().kind == playtest::CommandKind::Backend) playing.adminBackend = true;
+    playtest::Driver driver(playing);
     for (auto command : commands) {
         if (command.kind == playtest::CommandKind::Shot && !shotsFolder.empty())
             command.arguments[0] = (shotsFolder / command.arguments[0]).string();
         driver.Execute(command, out);
+    }
+}
+
+// Plays a script to its end: 0 when every line worked and the game logged no error.
+int PlayScript(const playtest::DriverOptions& options, const std::string& text,
+               const std::filesystem::path& shotsFolder = {}) {
+    try {
+        RunScript(options, text, std::cout, shotsFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "ember-vale-playtest: " << e.what() << '\n';
+        return 1;
+    }
+    const auto errors = platform::Log::Count(platform::LogLevel::Error);
+    if (errors > 0) {
+        std::cerr << fmt::format("ember-vale-playtest: the game logged {} error{}\n", errors, errors == 1 ? "" : "s");
+        return 1;
     }
     return 0;
 }
@@ -74,30 +94,34 @@ int main(int argc, char** argv) {
     }
     options.dataDir = dataDir;
 
-    try {
-        if (run->parsed()) {
-            RunScript(options, ReadScript(script), std::cout);
-        } else {
-            // Each gallery script plays from a fresh start and saves its pictures into DIR.
-            std::filesystem::create_directories(galleryDir);
-            std::vector<std::filesystem::path> scripts;
-            for (const auto& entry : std::filesystem::directory_iterator(EV_GALLERY_DIR))
-                if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
-            std::sort(scripts.begin(), scripts.end());
-            for (const auto& path : scripts) {
-                auto fresh = options;
-                fresh.dataDir.clear();
-                RunScript(fresh, ReadScript(path.string()), std::cout, galleryDir);
-                std::cout << "gallery: " << path.stem().string() << '\n';
-            }
+    if (run->parsed()) {
+        std::string text;
+        try {
+            text = ReadScript(script);
+        } catch (const std::exception& e) {
+            std::cerr << "ember-vale-playtest: " << e.what() << '\n';
+            return 1;
         }
-    } catch (const std::exception& e) {
-        std::cerr << "ember-vale-playtest: " << e.what() << '\n';
-        return 1;
+        return PlayScript(options, text);
     }
-    const auto errors = platform::Log::Count(platform::LogLevel::Error);
-    if (errors > 0) {
-        std::cerr << fmt::format("ember-vale-playtest: the game logged {} error{}\n", errors, errors == 1 ? "" : "s");
+    // Each gallery script plays from a fresh start, in a process of its own, and saves its pictures into DIR.
+    std::filesystem::create_directories(galleryDir);
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(EV_GALLERY_DIR))
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    int failed = 0;
+    for (const auto& path : scripts) {
+        auto fresh = options;
+        fresh.dataDir.clear();
+        const auto outcome =
+            playtest::RunInNewProcess([&] { return PlayScript(fresh, ReadScript(path.string()), galleryDir); });
+        if (!outcome.Succeeded()) ++failed;
+        std::cout << "gallery: " << path.stem().string()
+                  << (outcome.Succeeded() ? "" : " FAILED: " + outcome.Describe()) << std::endl;
+    }
+    if (failed > 0) {
+        std::cerr << fmt::format("ember-vale-playtest: {} of {} gallery scripts failed\n", failed, scripts.size());
         return 1;
     }
     return 0;

@@ -1,8 +1,13 @@
 #include "PlaytestDriver.h"
 
 #include "BoardTargets.h"
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
+#include "backend/BackendStore.h"
 
 #include "game/app/GameApplication.h"
+#include "hollowgate/core/Deployment.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -10,6 +15,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Base64.h"
+#include "platform/services/SecureRandom.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -17,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 
@@ -28,7 +37,7 @@ namespace {
 using platform::GameObject;
 
 constexpr double FrameTime = 1.0 / 60.0;
-constexpr int WaitFrames = 60 * 30;  // half a minute of game frames before a wait gives up
+constexpr int AdvanceFrames = 60 * 20;  // the most frames a wait of any length runs
 
 std::map<std::string, Driver::Resolver>& Resolvers() {
     static std::map<std::string, Driver::Resolver> resolvers;
@@ -105,17 +114,63 @@ Driver::Driver(DriverOptions options) {
         std::filesystem::remove_all(_dataDir);
         _ownsDataDir = true;
     }
+    if (!options.assetRoot.empty()) platform::AssetCatalogue::SetRoot(options.assetRoot);
+    if (options.adminBackend) StartBackend();
     Game::LaunchOptions launch;
     launch.dataDir = _dataDir;
     launch.width = options.width;
     launch.height = options.height;
     launch.hiddenWindow = true;
     Game::GameApplication::Start(launch);
+    // Frames are drawn only for a picture: the game plays the same without them, many times faster.
+    platform::RenderPipeline::Attach(nullptr);
+    RunFrames(2);
+}
+
+struct Driver::Backend {
+    std::unique_ptr<backend::BackendStore> store;
+    std::unique_ptr<backend::BackendService> service;
+    std::unique_ptr<backend::BackendServer> server;
+};
+
+void Driver::StartBackend() {
+    std::filesystem::create_directories(_dataDir);
+    _backend = std::make_unique<Backend>();
+    _backend->store = std::make_unique<backend::BackendStore>((_dataDir / "backend.sqlite").string());
+    const std::string key = platform::Base64::Encode(platform::SecureRandom::Generate(63));
+    _backend->service = std::make_unique<backend::BackendService>(*_backend->store, backend::BackendOptions{key, true});
+    _backend->server = std::make_unique<backend::BackendServer>(*_backend->service);
+    const int port = _backend->server->Start(0);
+    auto deployment = Hollowgate::Deployment::LoadOrCreate(_dataDir);
+    deployment.signKey = key;
+    deployment.endpoints = {"http://127.0.0.1:" + std::to_string(port)};
+    deployment.developmentEndpoint = deployment.endpoints.front();
+    deployment.Save(_dataDir);
+}
+
+void Driver::Gesture() {
+    platform::PointerInputEvent event;
+    event.type = platform::PointerEventType::Down;
+    event.pointerId = platform::Input::MouseId;
+    event.position = {2, 2};
+    for (auto button : {platform::PointerButton::Left, platform::PointerButton::Right}) {
+        event.button = button;
+        platform::Input::InjectPointer(event);
+        RunFrames(1);
+    }
+    RunFrames(5);
+    event.type = platform::PointerEventType::Up;
+    for (auto button : {platform::PointerButton::Left, platform::PointerButton::Right}) {
+        event.button = button;
+        platform::Input::InjectPointer(event);
+    }
     RunFrames(2);
 }
 
 Driver::~Driver() {
     Game::GameApplication::Stop();
+    if (_backend) _backend->server->Stop();
+    _backend.reset();
     if (_ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataDir, ignored);
@@ -179,14 +234,18 @@ glm::vec2 Driver::Reachable(const std::string& target) {
     return *point;
 }
 
-void Driver::Wait(const std::string& target) {
+void Driver::Wait(const std::string& target, double seconds) {
     std::string why;
-    for (int frame = 0; frame < WaitFrames; ++frame) {
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / FrameTime)));
+    for (int frame = 0; frame < frames; ++frame) {
         if (Locate(target, &why)) return;
         RunFrames(1);
     }
-    throw PlaytestError(fmt::format("waited 30 s for '{}': {}", target, why));
+    if (Locate(target, &why)) return;
+    throw PlaytestError(fmt::format("waited {:g} s for '{}': {}", seconds, target, why));
 }
+
+void Driver::Quit() { platform::FrameLoop::RequestQuit(); }
 
 void Driver::Tap(const std::string& target) {
     const glm::vec2 at = Reachable(target);
@@ -226,14 +285,23 @@ void Driver::Type(const std::string& text) {
 }
 
 void Driver::Advance(double seconds) {
-    // The wall clock jumps at once, as it would while the phone lay in a pocket; then the game gets a few
-    // frames to notice.
-    _clock->SetWallClock(_clock->WallClockUnixSeconds() + seconds);
-    RunFrames(3);
+    // Frames run all the while, as they do for a player who waits with the game open. A long wait runs
+    // fewer, longer frames, as a phone that stutters would: the clocks move by the whole wait, and the
+    // game's own time moves by at most its longest frame each time.
+    if (!(seconds > 0)) return;
+    const double wanted = std::ceil(seconds / FrameTime - 1e-9);
+    const int frames = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(AdvanceFrames)));
+    const double step = seconds / frames;
+    for (int i = 0; i < frames && !platform::FrameLoop::QuitRequested(); ++i) {
+        _clock->Advance(step);
+        platform::FrameLoop::RunFrame(step);
+    }
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+    platform::RenderPipeline::Attach(Game::GameApplication::GetWindow());
     const auto picture = platform::RenderPipeline::Screenshot();
+    platform::RenderPipeline::Attach(nullptr);
     if (picture.Empty()) throw PlaytestError("nothing was drawn to save as " + file.string());
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     picture.SavePng(file.string());
@@ -255,6 +323,8 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;
             case CommandKind::Tree: Tree(out); break;
+            case CommandKind::Gesture: Gesture(); break;
+            case CommandKind::Backend: break;
         }
     } catch (const PlaytestError& e) {
         throw PlaytestError(fmt::format("line {}: {}", command.line, e.what()));

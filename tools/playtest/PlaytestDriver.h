@@ -32,7 +32,10 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     int width = 540;
     int height = 960;
-    std::string language;  // empty: the game's own choice
+    std::string language;             // empty: the game's own choice
+    std::filesystem::path assetRoot;  // empty: the game's own Assets folder
+    // Plays against a backend stand-in in this process that grants administrator rights.
+    bool adminBackend = false;
 };
 
 class Driver {
@@ -51,14 +54,19 @@ public:
     void Execute(const Command& command, std::ostream& out);
     void RunFrames(int count);
 
-    void Wait(const std::string& target);
+    // Runs the game until the target can be touched; fails after that much game time.
+    void Wait(const std::string& target, double seconds = 30.0);
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     void Type(const std::string& text);
     void Advance(double seconds);
+    // Closes the game as its window's close button does; no frame runs after it.
+    void Quit();
     void Shot(const std::filesystem::path& file);
     void Tree(std::ostream& out);
+    // Both mouse buttons held for a moment, then released together.
+    void Gesture();
 
     // The screen point of a target that a finger could touch, or why there is none.
     std::optional<glm::vec2> Locate(const std::string& target, std::string* why) const;
@@ -68,7 +76,11 @@ public:
 private:
     glm::vec2 Reachable(const std::string& target);
 
+    struct Backend;
+    void StartBackend();
+
     std::shared_ptr<platform::VirtualEnvironment> _clock;
+    std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
 };

@@ -91,6 +91,14 @@ std::vector<Command> ParseScript(const std::string& text) {
             command.seconds = *seconds;
         } else if (verb == "tree") {
             expect(0);
+        } else if (verb == "gesture") {
+            expect(0);
+            command.kind = CommandKind::Gesture;
+        } else if (verb == "backend") {
+            expect(1);
+            if (words[1] != "admin" || !commands.empty())
+                throw ScriptError(fmt::format("line {}: only 'backend admin', as the first command", number));
+            command.kind = CommandKind::Backend;
         } else {
             throw ScriptError(fmt::format("line {}: unknown command '{}'", number, verb));
         }

@@ -5,9 +5,12 @@
 //   hold NAME          press, keep it pressed for a second and a half, release
 //   drag FROM TO       press on FROM, move to TO over several frames, release
 //   type TEXT          type the rest of the line into whatever is selected
-//   advance 3h         move the clock on (units s, m, h, d; they may be combined: 1d2h)
+//   advance 3h         wait with the game running (units s, m, h, d; they may be combined: 1d2h)
 //   shot FILE.png      save what is on screen
 //   tree               print the visible widgets with their names, texts and rectangles
+//   gesture            hold both mouse buttons and let them go together (the administrator's switch)
+//   backend admin      (first command only) play against an in-process backend stand-in that makes the
+//                      player an administrator
 // Blank lines and lines starting with '#' are skipped. A board cell is named "cell:X,Y".
 
 #include <optional>
@@ -17,7 +20,7 @@
 
 namespace playtest {
 
-enum class CommandKind { Wait, Tap, Hold, Drag, Type, Advance, Shot, Tree };
+enum class CommandKind { Wait, Tap, Hold, Drag, Type, Advance, Shot, Tree, Gesture, Backend };
 
 struct Command {
     CommandKind kind;

@@ -1,5 +1,6 @@
 #include "game/app/GameScenes.h"
 
+#include "game/admin/AdminPanel.h"
 #include "game/app/Loader.h"
 #include "game/app/LocalNotifications.h"
 #include "game/app/MainManager.h"
@@ -53,6 +54,8 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<DailyRewardEnv>(services);
         Service<LocalNotifications>(services);
     }
+    // The administrator's tools wait, dormant, for the backend's grant.
+    if (!AdminPanel::HasInstance()) AdminPanel::CreateServices();
     platform::GameObject::Create("Preloader").AddComponent<Preloader>();
 }
 

@@ -1,12 +1,18 @@
 #include "game/ui/CanvasManager.h"
 
+#include "game/admin/AdminOptions.h"
+#include "game/admin/ChangeCostDialog.h"
+#include "game/admin/DebugHeroDialog.h"
+#include "game/admin/DebugOverlay.h"
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/forge/ForgeDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/screens/region_map/EnterDungeon.h"
 #include "game/screens/region_map/EnterLevel.h"
@@ -20,6 +26,8 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
+#include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -109,14 +117,22 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
         return EnterDungeonDialog::Build(at);
     };
+    manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
+    manager.barracksDialog = [](platform::GameObject& at) -> BarracksDialog& { return BarracksDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
         platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
+    manager.tutorialPanel = platform::Handle<Game::TutorialPanel>(&TutorialPanel::Build(root.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
+    manager.changeCostDialog = [](platform::GameObject& at) -> ChangeCostDialog& {
+        return ChangeCostDialog::Build(at);
+    };
+    manager.debugHeroDialog = [](platform::GameObject& at) -> DebugHeroDialog& { return DebugHeroDialog::Build(at); };
+    manager.debugOverlay = Handle<platform::GameObject>(&DebugOverlay::Build(root.GetGameObject()).GetGameObject());
     return manager;
 }
 
@@ -129,6 +145,18 @@ void CanvasManager::Start() {
     if (auto* hint = textHintPanel.TryGet()) hint->Hide(true);
     if (auto* hint = itemInfoHintPanel.TryGet()) hint->Hide(true);
     if (auto* hint = equipmentHintPanel.TryGet()) hint->Hide(true);
+    if (auto* overlay = debugOverlay.TryGet())
+        overlay->SetActive(Hollowgate::Hollowgate::IsAdmin() && AdminOptions::DebugOverlay());
+}
+
+void CanvasManager::ShowAdminChangeCostDialog() {
+    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    ShowDialog<ChangeCostDialog>(changeCostDialog, std::make_shared<ChangeCostMediator>());
+}
+
+void CanvasManager::ShowDebugHeroDialog(Unit& unit) {
+    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    ShowDialog<DebugHeroDialog>(debugHeroDialog, std::make_shared<DebugHeroMediator>(unit));
 }
 
 void CanvasManager::FitArea(float areaWidthX, float areaHeightY) {
@@ -475,6 +503,10 @@ EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
     return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
 }
 
+ForgeDialog& CanvasManager::ShowForgeDialog() {
+    return ShowDialog<ForgeDialog>(forgeDialog, std::make_shared<ForgeMediator>());
+}
+
 glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform& root) const {
     const auto* camera = _camera ? _camera.TryGet() : platform::Camera::Main();
     const auto* point = sceneRootPoint.TryGet();
@@ -485,6 +517,10 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
     const glm::vec3 target = root.Position();
     const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
     return ray.origin + ray.direction * t - target;
+}
+
+BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
+    return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
 }
 
 }  // namespace Game

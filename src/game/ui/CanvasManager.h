@@ -28,6 +28,7 @@ class Transform;
 namespace Game {
 
 class AlertDialog;
+class BarracksDialog;
 class Buff;
 class Equipment;
 class ReturnsDialog;
@@ -64,6 +65,10 @@ struct EnterLevelArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class TutorialPanel;
+class ForgeDialog;
+class ChangeCostDialog;
+class DebugHeroDialog;
 
 // How a dialog is made: builds the view's tree under the dialog container and returns the view.
 template <typename T>
@@ -79,6 +84,8 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The tutorial's overlay, above every dialog.
+    platform::Handle<Game::TutorialPanel> tutorialPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
 
@@ -107,6 +114,12 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<ForgeDialog> forgeDialog;
+    DialogTemplate<ChangeCostDialog> changeCostDialog;
+    DialogTemplate<DebugHeroDialog> debugHeroDialog;
+    // The administrator's performance overlay, shown while its admin option is on.
+    platform::Handle<platform::GameObject> debugOverlay;
+    DialogTemplate<BarracksDialog> barracksDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
@@ -114,6 +127,7 @@ public:
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
+    Game::TutorialPanel* TutorialPanel() const { return tutorialPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
@@ -208,6 +222,13 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's forge, on its base panel.
+    ForgeDialog& ShowForgeDialog();
+    // Administrators' tools; nothing opens for anyone else.
+    void ShowAdminChangeCostDialog();
+    void ShowDebugHeroDialog(Unit& unit);
+    // The castle's hero screen on the hero of that kind; without one, on the first hero of its order.
+    BarracksDialog& ShowBarracksDialog(const std::string& heroKind);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;

@@ -204,7 +204,12 @@ private:
 DesktopAdMediation::DesktopAdMediation(std::string configuredAppKey)
     : _shared(std::make_shared<Shared>()), _configuredAppKey(std::move(configuredAppKey)) {}
 
-DesktopAdMediation::~DesktopAdMediation() = default;
+DesktopAdMediation::~DesktopAdMediation() {
+    // Steps still queued hold the shared state themselves; with the service gone none of them can run, and
+    // keeping them would keep that state alive for ever.
+    auto due = std::move(_shared->due);
+    _shared->due.clear();
+}
 
 void DesktopAdMediation::SetMetadata(const std::string& key, const std::string& value) {
     _shared->metadata[key] = value;

@@ -1,6 +1,10 @@
 #include "PlaytestDriver.h"
 #include "PlaytestScript.h"
 
+#include "platform/core/Environment.h"
+#include "platform/core/Task.h"
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 using namespace playtest;
@@ -62,6 +67,34 @@ TEST(PlaytestDriver, TapsOnlyWhatIsVisibleAndUncovered) {
     std::ostringstream tree;
     driver.Tree(tree);
     EXPECT_NE(tree.str().find("TestCanvas"), std::string::npos);
+}
+
+// Waiting is waiting with the game running: frames go by on the game's clock as well as the wall clock,
+// so what the game times (a delay, a tween, a fight) has happened afterwards.
+TEST(PlaytestDriver, AdvanceRunsTheGameForTheWholeWait) {
+    Driver driver(DriverOptions{});
+    const double gameStart = platform::Time::UnscaledNow();
+    const double wallStart = platform::Environment::WallClockUnixSeconds();
+    const auto framesStart = platform::Time::FrameCount();
+    bool delayed = false;
+    auto wait = [](bool* done) -> platform::Task<void> {
+        co_await platform::Delay(1.5);
+        *done = true;
+    };
+    auto task = wait(&delayed);
+    driver.Advance(2.0);
+    EXPECT_TRUE(delayed);
+    EXPECT_NEAR(platform::Time::UnscaledNow() - gameStart, 2.0, 0.02);
+    EXPECT_NEAR(platform::Environment::WallClockUnixSeconds() - wallStart, 2.0, 1e-4);
+    EXPECT_EQ(platform::Time::FrameCount() - framesStart, 120u);
+
+    // A day goes by on the wall clock in full; the game's clock moves by its longest frames meanwhile.
+    const double gameBefore = platform::Time::UnscaledNow();
+    const double wallBefore = platform::Environment::WallClockUnixSeconds();
+    driver.Execute(ParseScript("advance 1d")[0], std::cout);
+    EXPECT_NEAR(platform::Environment::WallClockUnixSeconds() - wallBefore, 86400.0, 1e-3);
+    EXPECT_GT(platform::Time::UnscaledNow() - gameBefore, 300.0);
+    EXPECT_LE(platform::Time::UnscaledNow() - gameBefore, 86400.0);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/References.h"
 #include "game/config/RequirementChecker.h"
+#include "game/screens/barracks/BarracksDialog.h"
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
 #include "game/screens/castle/MainBottomMenu.h"
+#include "game/screens/forge/ForgeDialog.h"
 #include "game/screens/shop/ShopDialog.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
@@ -21,6 +23,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UITimeTicker.h"
 #include "platform/scene/FrameLoop.h"
@@ -70,6 +73,9 @@ platform::Task<void> Castle::Init(std::shared_ptr<ISceneArgs> sceneArgs) {
     while (!CastleManager::HasInstance() || !CanvasManager::HasInstance() || !UITimeTicker::HasInstance())
         co_await platform::NextFrame();
     CastleManager::Instance().Init();
+    // The settings button stays usable under the tutorial's blocker.
+    if (auto* panel = CanvasManager::Instance().TutorialPanel())
+        if (auto* settings = CastleUI().settingsButton.TryGet()) panel->Init(&settings->GetRectTransform());
     if (SoundManager::HasInstance()) SoundManager::Instance().ChangeBackground(BackgroundMusic::Castle);
 }
 
@@ -93,6 +99,12 @@ platform::Task<void> Castle::Play(std::shared_ptr<ISceneArgs> sceneArgs) {
 
 void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::string& data) {
     _castleSceneVariant = variant;
+    // The forge's own button leads back to its base panel while a workshop is open.
+    if (variant == Game::CastleSceneVariant::Forge)
+        if (auto forge = CanvasManager::FindMediator<ForgeMediator>()) {
+            forge->ReopenBase();
+            return;
+        }
     // A drag that a mode change interrupts ends as a drop on nothing.
     if (CastleManager::HasInstance()) CastleManager::Instance().CancelDrag();
     HideCastleContent();
@@ -101,8 +113,8 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
     CanvasManager::CloseAllDialogs();
     auto* tutorial = TutorialManager::HasInstance() ? &TutorialManager::Instance() : nullptr;
     switch (variant) {
+        case Game::CastleSceneVariant::Forge: menu.UpdateLayer(CanvasManager::Instance().ShowForgeDialog()); return;
         case Game::CastleSceneVariant::Shop: menu.UpdateLayer(CanvasManager::Instance().ShowShopDialog(data)); return;
-        case Game::CastleSceneVariant::Forge:
         case Game::CastleSceneVariant::Library:
             // These modes' screens come in their own right; until one exists its mode shows nothing.
             return;
@@ -113,6 +125,7 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
                     tutorial->Castle2TutorialStep() != Castle2TutorialStep::Completed)
                     tutorial->TryCompleteCastle2Step(Castle2TutorialStep::SelectPaladin);
             }
+            menu.UpdateLayer(CanvasManager::Instance().ShowBarracksDialog(data));
             return;
         case Game::CastleSceneVariant::Battle:
             if (tutorial != nullptr) {
@@ -157,7 +170,8 @@ void Castle::ExitCastleToDungeon() {
 void Castle::UpdateMainMenuAlerts() {
     auto& castle = CastleEnv::Instance();
     const int lobby = BarracksEnv::HasInstance() ? BarracksEnv::Instance().GetBarrackNewCount() : 0;
-    const bool forge = BarracksEnv::HasInstance() && BarracksEnv::Instance().FusionNew;
+    const bool forge = (BarracksEnv::HasInstance() && BarracksEnv::Instance().FusionNew) ||
+                       (UserEnv::HasInstance() && ForgeMediator::HasForgeNew());
     const int shop = ShopEnv::HasInstance() ? ShopEnv::Instance().GetAdsBonusesCount() : 0;
     castle.SetMenuAlert(Game::CastleSceneVariant::Shop, shop > 0);
     castle.SetMenuAlert(Game::CastleSceneVariant::Lobby, lobby > 0);

@@ -302,6 +302,7 @@ CastleUI& CastleUI::Build(GameObject& parent) {
     playIcon.GetRectTransform().SetAnchoredPosition({76, 6});
     if (auto* label = play.Label()) label->GetRectTransform().SetOffsetMin({120, Theme::PressSink + 4});
     hud.playButton = Handle<UIButton>(&play);
+    BuildCheats(hud, root.GetGameObject());
     return hud;
 }
 

@@ -433,6 +433,7 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     ui.allSellHintLabel = Handle<UIText>(&sellPart("AllSell", "lb_sell_all"));
     ui.sellHint = Handle<GameObject>(&sell.GetGameObject());
     sell.GetGameObject().SetActive(false);
+    BuildCheats(ui, root.GetGameObject());
     return ui;
 }
 

@@ -200,6 +200,7 @@ void HeroMediator::OnVariance(unsigned variance, const std::any&) {
         case HeroDialog::ExtraInfoButtonVariance:
             if (unit.Data() != nullptr) CanvasManager::Instance().ShowHeroExtraInfoDialog(unit.Data()->Kind());
             return;
+        case HeroDialog::ShowDebugButtonVariance: CanvasManager::Instance().ShowDebugHeroDialog(unit); return;
         default: dialog->Close(); return;
     }
 }

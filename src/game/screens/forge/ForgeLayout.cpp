@@ -1,0 +1,75 @@
+#include "game/screens/forge/ForgeLayout.h"
+
+#include "game/ui/AddressableImage.h"
+#include "game/ui/EquipmentSlot.h"
+#include "game/ui/Theme.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Game::ForgeLayout {
+
+using platform::GameObject;
+using platform::RectTransform;
+
+RectTransform& TopBand(const std::string& name, GameObject& parent, float top, float height, float sideInset) {
+    auto& rect = Theme::Rect(name, parent);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetOffsetMin({sideInset, -top - height});
+    rect.SetOffsetMax({-sideInset, -top});
+    return rect;
+}
+
+RectTransform& BottomBand(const std::string& name, GameObject& parent, float bottom, float height, float sideInset) {
+    auto& rect = Theme::Rect(name, parent);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetOffsetMin({sideInset, bottom});
+    rect.SetOffsetMax({-sideInset, bottom + height});
+    return rect;
+}
+
+RectTransform& At(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
+    auto& rect = Theme::Rect(name, parent);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+UIGrid& ItemGrid(GameObject& parent) {
+    auto& view = Theme::Fill("Grid", parent);
+    auto& viewport = view.GetGameObject().AddComponent<platform::Picture>();
+    viewport.SetColor({1, 1, 1, 0});
+    view.GetGameObject().AddComponent<platform::RectMask>();
+    auto& content = Theme::Rect("Content", view.GetGameObject());
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
+    grid.SetContent(&content);
+    grid.SetViewport(&view);
+    grid.SetHorizontal(false);
+    grid.Mode = UIGridMode::CENTER;
+    grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
+    grid.m_VerticalSpacing = static_cast<int>(Theme::Gap);
+    grid.m_Padding = {0, Theme::Step, 0, Theme::Step};
+    GridCellTemplate cell;
+    cell.build = [](GameObject& at) -> GridCell& { return EquipmentSlot::Build(at, CellSize); };
+    cell.size = {CellSize, CellSize};
+    grid.m_CellPrefab = cell;
+    return grid;
+}
+
+AddressableImage& Sprite(const std::string& name, GameObject& parent, const std::string& sprite, glm::vec4 tint) {
+    auto& rect = Theme::Rect(name, parent);
+    auto& image = rect.GetGameObject().AddComponent<AddressableImage>();
+    image.SetRaycastTarget(false);
+    image.SetColor(tint);
+    image.Load(AddressableImage::GetAtlasedSpritePath(Atlas, sprite));
+    return image;
+}
+
+}  // namespace Game::ForgeLayout
