@@ -78,7 +78,7 @@ AdsBonus& AdsBonus::Build(const std::string& name, GameObject& parent) {
     fresh.SetRaycastTarget(false);
     slot.m_NewIcon = Handle<GameObject>(&fresh.GetGameObject());
 
-    auto& ads = CombatWidgets::BuildAdsButton("ShowAdsButton", panel.GetGameObject(), "sh_claim");
+    auto& ads = CombatWidgets::BuildAdsButton(name + "_Claim", panel.GetGameObject(), "sh_claim");
     Theme::Size(ads.GetGameObject(), 0, 120);
     slot.m_ShowAdsButton = Handle<AdsButton>(&ads);
 
@@ -211,7 +211,7 @@ GoldPack& GoldPack::Build(const std::string& name, GameObject& parent) {
     Theme::Size(count.GetGameObject(), 0, 56);
     pack.m_CountLabel = Handle<UIText>(&count);
 
-    auto& buy = Theme::Button("BuyButton", panel.GetGameObject(), ButtonKind::Main, "");
+    auto& buy = Theme::Button(name + "_Buy", panel.GetGameObject(), ButtonKind::Main, "");
     Theme::Size(buy.GetGameObject(), 0, 120);
     if (auto* old = buy.Label()) platform::Object::Destroy(old->GetGameObject());
     auto& price = Theme::Fill("Price", buy.GetGameObject());
