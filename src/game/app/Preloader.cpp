@@ -14,6 +14,7 @@
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/audio/AudioSystem.h"
@@ -50,7 +51,7 @@ bool StoresReady() {
     return SaveManager::HasInstance() && UserEnv::HasInstance() && BarracksEnv::HasInstance() &&
            DungeonEnv::HasInstance() && CombatEnv::HasInstance() && CastleEnv::HasInstance() &&
            TutorialManager::HasInstance() && DailyRewardEnv::HasInstance() && BlessingEnv::HasInstance() &&
-           StatisticsManager::HasInstance();
+           StatisticsManager::HasInstance() && ShopEnv::HasInstance();
 }
 
 }  // namespace
@@ -214,6 +215,7 @@ Task<void> Preloader::WrapStorageLoading() {
     // Registration keeps the first place of a store, so a retry registers nothing twice.
     saves.AddStorage(StatisticsManager::Instance());
     saves.AddStorage(UserEnv::Instance());
+    saves.AddStorage(ShopEnv::Instance());
     saves.AddStorage(BarracksEnv::Instance());
     saves.AddStorage(DungeonEnv::Instance());
     saves.AddStorage(BlessingEnv::Instance());

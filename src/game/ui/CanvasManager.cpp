@@ -7,6 +7,7 @@
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
@@ -17,6 +18,7 @@
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/screens/region_map/RegionMap.h"
 #include "game/screens/shop/ReturnsDialog.h"
+#include "game/screens/shop/ShopMediator.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
@@ -24,6 +26,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
@@ -79,6 +82,16 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.shopOpenChestDialog = [](platform::GameObject& at) -> ShopOpenChestDialog& {
         return ShopOpenChestDialog::Build(at);
     };
+    manager.shopDialog = [](platform::GameObject& at) -> ShopDialog& { return ShopDialog::Build(at); };
+    manager.shopInfoChestDialog = [](platform::GameObject& at, const VOShopLootBox& chest) -> ShopInfoChestDialog& {
+        return ShopInfoChestDialog::Build(at, chest);
+    };
+    manager.shopInfoPileDialog = [](platform::GameObject& at) -> ShopInfoPileDialog& {
+        return ShopInfoPileDialog::Build(at);
+    };
+    manager.shopInfoOffersDialog = [](platform::GameObject& at) -> ShopInfoOffersDialog& {
+        return ShopInfoOffersDialog::Build(at);
+    };
     using Result = CombatResultDialog::Template;
     const auto result = [](Result kind) {
         return [kind](platform::GameObject& at) -> CombatResultDialog& { return CombatResultDialog::Build(at, kind); };
@@ -105,12 +118,14 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
         return EnterDungeonDialog::Build(at);
     };
     manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
+    manager.barracksDialog = [](platform::GameObject& at) -> BarracksDialog& { return BarracksDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
         platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
+    manager.tutorialPanel = platform::Handle<Game::TutorialPanel>(&TutorialPanel::Build(root.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
     manager.changeCostDialog = [](platform::GameObject& at) -> ChangeCostDialog& {
@@ -369,6 +384,51 @@ void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const Co
     ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
 }
 
+ShopDialog& CanvasManager::ShowShopDialog(const std::optional<std::string>& search) {
+    return ShowDialog<ShopDialog>(shopDialog, std::make_shared<ShopMediator>(search));
+}
+
+ShopInfoChestDialog& CanvasManager::ShowShopInfoChestDialog(const PossibleDropDialogData& data) {
+    const auto& chest = *data.LootBoxData.Conf;
+    auto& dialog = ShowDialog<ShopInfoChestDialog>(
+        [this, &chest](platform::GameObject& at) -> ShopInfoChestDialog& { return shopInfoChestDialog(at, chest); });
+    dialog.Assign(data);
+    // While it is open the chest can be opened from here, through the shop.
+    if (auto shop = FindMediator<ShopMediator>(); shop && dialog.LootBox() != nullptr) {
+        shop->InitLootBox(*dialog.LootBox());
+        const Handle<LootBox> card(dialog.LootBox());
+        dialog.OnClose.Add([shop, card] {
+            if (auto* live = card.TryGet()) shop->ClearLootBox(*live);
+        });
+    }
+    return dialog;
+}
+
+ShopInfoPileDialog& CanvasManager::ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount) {
+    auto& dialog = ShowDialog<ShopInfoPileDialog>(shopInfoPileDialog);
+    if (auto* label = dialog.DescLabel())
+        label->SetText(Hollowgate::Lang::Instance().getReplaceString("sh_lb_gold_pile_desc",
+                                                                     {{"__COUNT__", std::to_string(normalCount)},
+                                                                      {"__COOL__", std::to_string(coolCount)},
+                                                                      {"__OPEN__", std::to_string(coolOpenCount)}}));
+    return dialog;
+}
+
+ShopInfoOffersDialog& CanvasManager::ShowShopInfoOffersDialog(const OfferData& data,
+                                                              const std::function<void(Offer&)>& initOffer,
+                                                              const std::function<void(Offer&)>& clearOffer) {
+    auto& dialog = ShowDialog<ShopInfoOffersDialog>(shopInfoOffersDialog);
+    dialog.Assign(data);
+    if (auto* card = dialog.Offer()) {
+        if (initOffer) initOffer(*card);
+        const Handle<Offer> handle(card);
+        dialog.OnClose.Add([clearOffer, handle] {
+            if (auto* live = handle.TryGet(); live != nullptr && clearOffer) clearOffer(*live);
+        });
+    }
+    return dialog;
+}
+
 ReturnsDialog* CanvasManager::FindYouReceivedDialog() { return FindDialog<ReturnsDialog>(0); }
 
 void CanvasManager::ShowLevelVictoryCombatDialog(std::function<void()> callback,
@@ -457,6 +517,10 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
     const glm::vec3 target = root.Position();
     const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
     return ray.origin + ray.direction * t - target;
+}
+
+BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
+    return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
 }
 
 }  // namespace Game

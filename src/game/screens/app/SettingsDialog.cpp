@@ -1,6 +1,7 @@
 #include "game/screens/app/SettingsDialog.h"
 
 #include "game/app/SoundManager.h"
+#include "game/app/TutorialManager.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
@@ -293,6 +294,8 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetSoundSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshSoundToggle();
         }));
+    // The tutorial's overlay would cover the dialog and catch its taps.
+    if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(false);
 }
 
 void SettingsMediator::OnShow() {
@@ -309,6 +312,7 @@ void SettingsMediator::OnRemove() {
         if (auto* held = button.TryGet()) held->Clicked().Remove(id);
     _listeners.clear();
     _toggleSubscriptions.clear();
+    if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(true);
 }
 
 }  // namespace Game
