@@ -463,13 +463,7 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoChestDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1008, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1008, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
 
     auto& head = Theme::Rect("Head", panel.GetGameObject());
     Theme::Size(head.GetGameObject(), 0, Theme::RibbonHeight);
@@ -593,12 +587,7 @@ ShopInfoPileDialog& ShopInfoPileDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoPileDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.GetRectTransform().SetSizeDelta({840, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 840);
     Theme::Title("Title", panel.GetGameObject(), "lb_gold");
     auto& pile = Theme::Icon("Pile", panel.GetGameObject(),
                              AddressableImage::GetAtlasedSpritePath("Rares/Rares", "coin_castle"), 260);

@@ -131,12 +131,7 @@ ShopInfoOffersDialog& ShopInfoOffersDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoOffersDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.GetRectTransform().SetSizeDelta({1008, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1008, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
 
     auto& head = Theme::Rect("Head", panel.GetGameObject());
     Theme::Size(head.GetGameObject(), 0, Theme::RibbonHeight);
