@@ -498,7 +498,10 @@ const textIcons = {
   icon_crystal: resources.diamond_blue,
   icon_energy: resources.energy_blue,
   icon_steel: resources.steel,
+  icon_hero_card_random: resources.hero_card_random,
 };
+// A spell card's bit in the loot-box texts, on the colour of its rarity.
+for (const r of ['common', 'rare', 'epic', 'legend']) textIcons[`icon_card_bit_${r}`] = shard(r);
 for (const [name, text] of Object.entries(textIcons)) put('TextIcons', name, text);
 
 for (const r of RARITIES) {

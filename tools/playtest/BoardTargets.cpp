@@ -6,6 +6,7 @@
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/SellSphereContainer.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/ui/TutorialPanel.h"
 #include "platform/core/Numbers.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Physics.h"
@@ -63,6 +64,11 @@ std::optional<glm::vec2> LocateCell(const std::string& argument, Driver::Use use
     // Something else in front of it (a panel of the HUD, another figure) is in the way: not reachable.
     const auto* events = platform::EventSystem::Current();
     const platform::GameObject* hit = events != nullptr ? events->ObjectAt(point) : nullptr;
+    // The tutorial's dim lies over the cell its drag hint ends on; the drop lands there all the same.
+    if (hit != nullptr && hit->GetComponent<Game::TutorialBlocker>() != nullptr) {
+        const auto* panel = hit->GetComponentInParent<Game::TutorialPanel>();
+        if (panel != nullptr && panel->DragEnd()) return point;
+    }
     const auto isPart = [hit](const platform::GameObject* of) {
         return of != nullptr && (hit == of || hit->IsChildOf(*of));
     };

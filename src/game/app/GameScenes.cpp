@@ -2,6 +2,7 @@
 
 #include "game/admin/AdminPanel.h"
 #include "game/app/Loader.h"
+#include "game/app/LocalNotifications.h"
 #include "game/app/MainManager.h"
 #include "game/app/Preloader.h"
 #include "game/app/SoundManager.h"
@@ -13,9 +14,11 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/Scene.h"
@@ -42,13 +45,16 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<SoundManager>(services);
         Service<StatisticsManager>(services);
         Service<UserEnv>(services);
+        Service<ShopEnv>(services);
         Service<BarracksEnv>(services);
         Service<DungeonEnv>(services);
         Service<BlessingEnv>(services);
         Service<CombatEnv>(services);
         Service<CastleEnv>(services);
         Service<TutorialManager>(services);
+        Service<DailyQuestsEnv>(services);
         Service<DailyRewardEnv>(services);
+        Service<LocalNotifications>(services);
     }
     // The administrator's tools wait, dormant, for the backend's grant.
     if (!AdminPanel::HasInstance()) AdminPanel::CreateServices();

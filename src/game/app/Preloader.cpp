@@ -11,9 +11,11 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/audio/AudioSystem.h"
@@ -47,10 +49,10 @@ void SetProgress(float fraction) {
 
 // Whether every service and store that the chain hands to the save manager has woken.
 bool StoresReady() {
-    return SaveManager::HasInstance() && UserEnv::HasInstance() && BarracksEnv::HasInstance() &&
-           DungeonEnv::HasInstance() && CombatEnv::HasInstance() && CastleEnv::HasInstance() &&
-           TutorialManager::HasInstance() && DailyRewardEnv::HasInstance() && BlessingEnv::HasInstance() &&
-           StatisticsManager::HasInstance();
+    return SaveManager::HasInstance() && UserEnv::HasInstance() && ShopEnv::HasInstance() &&
+           BarracksEnv::HasInstance() && DungeonEnv::HasInstance() && CombatEnv::HasInstance() &&
+           CastleEnv::HasInstance() && TutorialManager::HasInstance() && DailyQuestsEnv::HasInstance() &&
+           DailyRewardEnv::HasInstance() && BlessingEnv::HasInstance() && StatisticsManager::HasInstance();
 }
 
 }  // namespace
@@ -214,12 +216,14 @@ Task<void> Preloader::WrapStorageLoading() {
     // Registration keeps the first place of a store, so a retry registers nothing twice.
     saves.AddStorage(StatisticsManager::Instance());
     saves.AddStorage(UserEnv::Instance());
+    saves.AddStorage(ShopEnv::Instance());
     saves.AddStorage(BarracksEnv::Instance());
     saves.AddStorage(DungeonEnv::Instance());
     saves.AddStorage(BlessingEnv::Instance());
     saves.AddStorage(CombatEnv::Instance());
     saves.AddStorage(CastleEnv::Instance());
     saves.AddStorage(TutorialManager::Instance());
+    saves.AddStorage(DailyQuestsEnv::Instance());
     saves.AddStorage(DailyRewardEnv::Instance());
     // The stores were loaded by an earlier run that failed later on; they hold the save as it is.
     if (saves.IsLoaded()) co_return;

@@ -7,8 +7,6 @@
 #include "game/state/UserEnv.h"
 #include "platform/device/Preferences.h"
 
-#include <array>
-
 namespace Game {
 
 namespace {
@@ -29,47 +27,6 @@ void TutorialManager::SetSteps(Game::CombatTutorialStep combat, Game::CastleTuto
     _combatCurrentStep = combat;
     _castleCurrentStep = castle;
     _castle2CurrentStep = castle2;
-}
-
-namespace {
-
-template <typename Step, std::size_t N>
-Step NextStep(Step step, const std::array<Step, N>& order) {
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        if (order[i] == step) return order[i + 1];
-    return order[N - 1];
-}
-
-constexpr std::array CastleOrder{
-    CastleTutorialStep::SelectMageForest, CastleTutorialStep::OpenUpgradeHint, CastleTutorialStep::UpgradeHero,
-    CastleTutorialStep::EnterArmors,      CastleTutorialStep::EquipArmor,      CastleTutorialStep::EnterUpgrade,
-    CastleTutorialStep::UpgradeArmor,     CastleTutorialStep::ToLobby,         CastleTutorialStep::SetFirstHero,
-    CastleTutorialStep::ToBattle,         CastleTutorialStep::ToMap2,          CastleTutorialStep::EnterBattle,
-    CastleTutorialStep::Completed};
-constexpr std::array Castle2Order{Castle2TutorialStep::SelectPaladin, Castle2TutorialStep::OpenUpgradeHint,
-                                  Castle2TutorialStep::UpgradeHero,   Castle2TutorialStep::ToLobby,
-                                  Castle2TutorialStep::SetSecondHero, Castle2TutorialStep::Completed};
-
-}  // namespace
-
-bool TutorialManager::TryCompleteCastleStep(Game::CastleTutorialStep step) {
-    if (step != _castleCurrentStep || step == Game::CastleTutorialStep::Completed) return false;
-    _castleCurrentStep = NextStep(step, CastleOrder);
-    return true;
-}
-
-bool TutorialManager::TryCompleteCastle2Step(Game::Castle2TutorialStep step) {
-    if (step != _castle2CurrentStep || step == Game::Castle2TutorialStep::Completed) return false;
-    _castle2CurrentStep = NextStep(step, Castle2Order);
-    return true;
-}
-
-void TutorialManager::TryShowCastleStep(Game::CastleTutorialStep step) {
-    if (step != _castleCurrentStep) return;
-}
-
-void TutorialManager::TryShowCastle2Step(Game::Castle2TutorialStep step) {
-    if (step != _castle2CurrentStep) return;
 }
 
 void TutorialManager::CompleteAllIfDisabled() {

@@ -5,10 +5,22 @@
 
 #include "game/combat/board/CellPosition.h"
 #include "game/state/BaseStorageBehaviour.h"
+#include "platform/core/Task.h"
+
+#include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+class RectTransform;
+class Tween;
+}  // namespace platform
 
 namespace Game {
+
+class TutorialPanel;
 
 enum class CombatTutorialStep : std::int32_t {
     PullFirstHero = 100,
@@ -78,8 +90,7 @@ public:
     // The bench cell the tutorial's hero and item appear on, and the placement cell they go to.
     static constexpr CellPosition CombatTutorialStartPosition{3, 1};
     static constexpr CellPosition CombatTutorialEndPosition{3, 4};
-    // The hint of a step, shown while it is the current one. The overlay that draws the hints is not part
-    // of the game yet, so this checks the step and shows nothing.
+    // The hint of a step, shown while it is the current one; other steps are ignored.
     void TryShowCombatStep(Game::CombatTutorialStep step);
     // Moves past the step when it is the current one, reporting it to the funnel; false otherwise.
     bool TryCompleteCombatStep(Game::CombatTutorialStep step);
@@ -87,9 +98,24 @@ public:
     // to its next step and the call answers true; any other step changes nothing.
     bool TryCompleteCastleStep(Game::CastleTutorialStep step);
     bool TryCompleteCastle2Step(Game::Castle2TutorialStep step);
-    // Points the player at a step's target while it is the current step; other steps are ignored.
+    // Points the player at a step's target while it is the current step; other steps are ignored. A step
+    // that the save shows done already, or that the player cannot pay for, completes by itself: a
+    // tutorial started again after a restart finds its hero unlocked, its armour worn, its hero placed.
     void TryShowCastleStep(Game::CastleTutorialStep step);
     void TryShowCastle2Step(Game::Castle2TutorialStep step);
+
+    // The overlay. Hints appear a frame after they are asked for; Reset hides every hint and drops the
+    // ones still waiting to appear.
+    void Reset();
+    // Shows or hides the whole overlay (the settings dialog hides it while it is open).
+    void SetActive(bool value);
+    // A hand tapping a widget, or a point of the world; with blockContent every other touch is caught.
+    void SetTapTarget(platform::Handle<platform::RectTransform> element, glm::vec3 offset, bool blockContent,
+                      std::string textKey = {});
+    void SetTapTarget(glm::vec3 worldPoint, glm::vec3 offset, bool blockContent, std::string textKey = {});
+    // A hand dragging from one canvas point to another, over and over; the drag can only start at the first.
+    void SetDragTarget(glm::vec3 from, glm::vec3 to, bool blockContent, std::string textKey = {});
+    void SetBlockerActive(bool blockContent);
 
     // For the tutorial's own flow and for tests that start past it.
     void SetSteps(Game::CombatTutorialStep combat, Game::CastleTutorialStep castle, Game::Castle2TutorialStep castle2);
@@ -106,6 +132,28 @@ protected:
 private:
     void CompleteAllIfDisabled();
     void LateMigrateVersion1();
+
+    void BeginCombatHint(Game::CombatTutorialStep step);
+    void BeginCastleHint(Game::CastleTutorialStep step);
+    void BeginCastle2Hint(Game::Castle2TutorialStep step);
+    bool IsCastleStepSettled(Game::CastleTutorialStep step) const;
+    bool IsCastle2StepSettled(Game::Castle2TutorialStep step) const;
+    static TutorialPanel* Panel();
+    platform::Task<void> TapElementAsync(platform::Handle<platform::RectTransform> element, glm::vec3 offset,
+                                         bool blockContent, std::string textKey, unsigned version);
+    platform::Task<void> TapWorldAsync(glm::vec3 worldPoint, glm::vec3 offset, bool blockContent, std::string textKey,
+                                       unsigned version);
+    platform::Task<void> DragAsync(glm::vec3 from, glm::vec3 to, bool blockContent, std::string textKey,
+                                   unsigned version);
+    platform::Task<void> DelayedPlayHintAsync(unsigned version);
+    // The cells of the combat tutorial's drags, as canvas points.
+    void DragBoardCells(const std::string& textKey);
+    void DragWorld(std::pair<glm::vec3, glm::vec3> points, const std::string& textKey);
+
+    float _tutorialHoldDuration = 0.0f;
+    std::shared_ptr<platform::Tween> tutorialHoldTweener;
+    // Counts resets: a hint still waiting for its frame shows only if no reset came in between.
+    unsigned _hintVersion = 0;
 
     Game::CombatTutorialStep _combatCurrentStep = Game::CombatTutorialStep::PullFirstHero;
     Game::CastleTutorialStep _castleCurrentStep = Game::CastleTutorialStep::SelectMageForest;

@@ -43,7 +43,8 @@ void AddCount(CostList& total, const std::string& kind, std::int32_t count) {
     CostPtr entry;
     for (const auto& cost : total) {
         if (!cost || cost->Kind != kind) continue;
-        if (entry) throw std::runtime_error("OpenLootBox: two rewards of kind '" + kind + "'");
+        // Several rewards of one kind (three packs of random hero cards) take the count on the first.
+        if (entry) break;
         entry = cost;
     }
     if (!entry) throw std::runtime_error("OpenLootBox: no reward of kind '" + kind + "'");

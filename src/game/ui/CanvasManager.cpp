@@ -6,17 +6,24 @@
 #include "game/admin/DebugOverlay.h"
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
+#include "game/screens/app/InfoDialog.h"
+#include "game/screens/app/RateAppDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/blessing/BlessingDialog.h"
+#include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/hub/GetEnergyDialog.h"
+#include "game/screens/hub/HubDialog.h"
 #include "game/screens/forge/ForgeDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/screens/region_map/EnterDungeon.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/screens/region_map/RegionMap.h"
 #include "game/screens/shop/ReturnsDialog.h"
+#include "game/screens/shop/ShopMediator.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
@@ -24,6 +31,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
@@ -79,6 +87,16 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.shopOpenChestDialog = [](platform::GameObject& at) -> ShopOpenChestDialog& {
         return ShopOpenChestDialog::Build(at);
     };
+    manager.shopDialog = [](platform::GameObject& at) -> ShopDialog& { return ShopDialog::Build(at); };
+    manager.shopInfoChestDialog = [](platform::GameObject& at, const VOShopLootBox& chest) -> ShopInfoChestDialog& {
+        return ShopInfoChestDialog::Build(at, chest);
+    };
+    manager.shopInfoPileDialog = [](platform::GameObject& at) -> ShopInfoPileDialog& {
+        return ShopInfoPileDialog::Build(at);
+    };
+    manager.shopInfoOffersDialog = [](platform::GameObject& at) -> ShopInfoOffersDialog& {
+        return ShopInfoOffersDialog::Build(at);
+    };
     using Result = CombatResultDialog::Template;
     const auto result = [](Result kind) {
         return [kind](platform::GameObject& at) -> CombatResultDialog& { return CombatResultDialog::Build(at, kind); };
@@ -104,13 +122,20 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
         return EnterDungeonDialog::Build(at);
     };
+    manager.blessingDialog = [](platform::GameObject& at) -> BlessingDialog& { return BlessingDialog::Build(at); };
+    manager.getEnergyDialog = [](platform::GameObject& at) -> GetEnergyDialog& { return GetEnergyDialog::Build(at); };
+    manager.hubDialog = [](platform::GameObject& at) -> HubDialog& { return HubDialog::Build(at); };
+    manager.rateAppDialog = [](platform::GameObject& at) -> RateAppDialog& { return RateAppDialog::Build(at); };
+    manager.infoDialog = [](platform::GameObject& at) -> InfoDialog& { return InfoDialog::Build(at); };
     manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
+    manager.barracksDialog = [](platform::GameObject& at) -> BarracksDialog& { return BarracksDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
     manager.textHintPanel = platform::Handle<Game::TextHintPanel>(&TextHintPanel::Build(hints.GetGameObject()));
     manager.itemInfoHintPanel =
         platform::Handle<Game::ItemInfoHintPanel>(&ItemInfoHintPanel::Build(hints.GetGameObject()));
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
+    manager.tutorialPanel = platform::Handle<Game::TutorialPanel>(&TutorialPanel::Build(root.GetGameObject()));
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
     manager.changeCostDialog = [](platform::GameObject& at) -> ChangeCostDialog& {
@@ -369,6 +394,51 @@ void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const Co
     ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
 }
 
+ShopDialog& CanvasManager::ShowShopDialog(const std::optional<std::string>& search) {
+    return ShowDialog<ShopDialog>(shopDialog, std::make_shared<ShopMediator>(search));
+}
+
+ShopInfoChestDialog& CanvasManager::ShowShopInfoChestDialog(const PossibleDropDialogData& data) {
+    const auto& chest = *data.LootBoxData.Conf;
+    auto& dialog = ShowDialog<ShopInfoChestDialog>(
+        [this, &chest](platform::GameObject& at) -> ShopInfoChestDialog& { return shopInfoChestDialog(at, chest); });
+    dialog.Assign(data);
+    // While it is open the chest can be opened from here, through the shop.
+    if (auto shop = FindMediator<ShopMediator>(); shop && dialog.LootBox() != nullptr) {
+        shop->InitLootBox(*dialog.LootBox());
+        const Handle<LootBox> card(dialog.LootBox());
+        dialog.OnClose.Add([shop, card] {
+            if (auto* live = card.TryGet()) shop->ClearLootBox(*live);
+        });
+    }
+    return dialog;
+}
+
+ShopInfoPileDialog& CanvasManager::ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount) {
+    auto& dialog = ShowDialog<ShopInfoPileDialog>(shopInfoPileDialog);
+    if (auto* label = dialog.DescLabel())
+        label->SetText(Hollowgate::Lang::Instance().getReplaceString("sh_lb_gold_pile_desc",
+                                                                     {{"__COUNT__", std::to_string(normalCount)},
+                                                                      {"__COOL__", std::to_string(coolCount)},
+                                                                      {"__OPEN__", std::to_string(coolOpenCount)}}));
+    return dialog;
+}
+
+ShopInfoOffersDialog& CanvasManager::ShowShopInfoOffersDialog(const OfferData& data,
+                                                              const std::function<void(Offer&)>& initOffer,
+                                                              const std::function<void(Offer&)>& clearOffer) {
+    auto& dialog = ShowDialog<ShopInfoOffersDialog>(shopInfoOffersDialog);
+    dialog.Assign(data);
+    if (auto* card = dialog.Offer()) {
+        if (initOffer) initOffer(*card);
+        const Handle<Offer> handle(card);
+        dialog.OnClose.Add([clearOffer, handle] {
+            if (auto* live = handle.TryGet(); live != nullptr && clearOffer) clearOffer(*live);
+        });
+    }
+    return dialog;
+}
+
 ReturnsDialog* CanvasManager::FindYouReceivedDialog() { return FindDialog<ReturnsDialog>(0); }
 
 void CanvasManager::ShowLevelVictoryCombatDialog(std::function<void()> callback,
@@ -443,6 +513,30 @@ EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
     return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
 }
 
+BlessingDialog& CanvasManager::ShowBlessingDialog() {
+    return ShowDialog<BlessingDialog>(blessingDialog, std::make_shared<BlessingMediator>());
+}
+
+GetEnergyDialog& CanvasManager::ShowGetEnergyDialog() {
+    return ShowDialog<GetEnergyDialog>(getEnergyDialog, std::make_shared<GetEnergyMediator>());
+}
+
+GetEnergyDialog& CanvasManager::ShowGetEnergyDialog(const GetEnergyDialogArgs& args) {
+    return ShowDialog<GetEnergyDialog>(getEnergyDialog, std::make_shared<GetEnergyMediator>(args));
+}
+
+HubDialog& CanvasManager::ShowHubDialog() { return ShowDialog<HubDialog>(hubDialog, std::make_shared<HubMediator>()); }
+
+RateAppDialog& CanvasManager::ShowRateAppDialog(bool updateRateApp) {
+    auto& dialog = ShowDialog<RateAppDialog>(rateAppDialog);
+    dialog.Assign(updateRateApp);
+    return dialog;
+}
+
+void CanvasManager::ShowInfoDialog(const std::string& type, bool showBack) {
+    ShowDialog<InfoDialog>(infoDialog).Assign(type, showBack);
+}
+
 ForgeDialog& CanvasManager::ShowForgeDialog() {
     return ShowDialog<ForgeDialog>(forgeDialog, std::make_shared<ForgeMediator>());
 }
@@ -457,6 +551,14 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
     const glm::vec3 target = root.Position();
     const float t = std::max(0.0f, glm::dot(ray.direction, target - ray.origin));
     return ray.origin + ray.direction * t - target;
+}
+
+BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
+    return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
+}
+
+glm::vec4 CanvasManager::SkillDescValueColor() {
+    return HasInstance() ? Instance().UISettings().SkillDescValueColor : Game::UISettings{}.SkillDescValueColor;
 }
 
 }  // namespace Game

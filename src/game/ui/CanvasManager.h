@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,11 +28,19 @@ class Transform;
 namespace Game {
 
 class AlertDialog;
+class BarracksDialog;
 class Buff;
 class Equipment;
 class ReturnsDialog;
 class ReturnsEquipmentDialog;
 class ShopOpenChestDialog;
+class ShopDialog;
+class ShopInfoChestDialog;
+class ShopInfoOffersDialog;
+class ShopInfoPileDialog;
+class Offer;
+struct OfferData;
+struct PossibleDropDialogData;
 class VOCost;
 class VOShopLootBox;
 struct EquipmentSlotData;
@@ -53,9 +62,16 @@ class EnterLevelDialog;
 class RegionMapDialog;
 class SettingsDialog;
 struct EnterLevelArgs;
+class BlessingDialog;
+class GetEnergyDialog;
+class HubDialog;
+class InfoDialog;
+class RateAppDialog;
+struct GetEnergyDialogArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class TutorialPanel;
 class ForgeDialog;
 class ChangeCostDialog;
 class DebugHeroDialog;
@@ -74,6 +90,8 @@ public:
     platform::Handle<TextHintPanel> textHintPanel;
     platform::Handle<ItemInfoHintPanel> itemInfoHintPanel;
     platform::Handle<EquipmentHintPanel> equipmentHintPanel;
+    // The tutorial's overlay, above every dialog.
+    platform::Handle<Game::TutorialPanel> tutorialPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
 
@@ -87,6 +105,10 @@ public:
     DialogTemplate<ReturnsDialog> dailyChestPreviewDialog;
     DialogTemplate<ReturnsEquipmentDialog> returnsEquipmentDialog;
     DialogTemplate<ShopOpenChestDialog> shopOpenChestDialog;
+    DialogTemplate<ShopDialog> shopDialog;
+    std::function<ShopInfoChestDialog&(platform::GameObject& parent, const VOShopLootBox& chest)> shopInfoChestDialog;
+    DialogTemplate<ShopInfoPileDialog> shopInfoPileDialog;
+    DialogTemplate<ShopInfoOffersDialog> shopInfoOffersDialog;
     DialogTemplate<CombatResultDialog> levelVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> stageVictoryCombatDialog;
     DialogTemplate<CombatResultDialog> fullDefeatCombatDialog;
@@ -98,18 +120,28 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<BlessingDialog> blessingDialog;
+    DialogTemplate<GetEnergyDialog> getEnergyDialog;
+    DialogTemplate<HubDialog> hubDialog;
+    DialogTemplate<RateAppDialog> rateAppDialog;
+    DialogTemplate<InfoDialog> infoDialog;
     DialogTemplate<ForgeDialog> forgeDialog;
     DialogTemplate<ChangeCostDialog> changeCostDialog;
     DialogTemplate<DebugHeroDialog> debugHeroDialog;
     // The administrator's performance overlay, shown while its admin option is on.
     platform::Handle<platform::GameObject> debugOverlay;
+    DialogTemplate<BarracksDialog> barracksDialog;
 
     static platform::Event<int>& OnDialogCountChanged();
 
     const UISettings& UISettings() const { return uiSettings; }
+    // The colour of the numbers in skill and effect descriptions: the canvas's own, or the default one
+    // before a canvas is up.
+    static glm::vec4 SkillDescValueColor();
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
+    Game::TutorialPanel* TutorialPanel() const { return tutorialPanel.TryGet(); }
     platform::Camera* Camera() const { return _camera.TryGet(); }
 
     // Builds a scene's canvas: the dialog container with its background, and this service on the root,
@@ -179,6 +211,13 @@ public:
     ReturnsDialog& ShowDailyChestPreviewDialog(const std::vector<std::shared_ptr<VOCost>>& rewards);
     void ShowShopOpenChestDialog(const VOShopLootBox& chest, const std::vector<std::shared_ptr<VOCost>>& rewards);
     static ReturnsDialog* FindYouReceivedDialog();
+    // The castle's shop, scrolled to the section the search text names; and its info dialogs, whose cards
+    // buy and open through the open shop.
+    ShopDialog& ShowShopDialog(const std::optional<std::string>& search);
+    ShopInfoChestDialog& ShowShopInfoChestDialog(const PossibleDropDialogData& data);
+    ShopInfoPileDialog& ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount);
+    ShopInfoOffersDialog& ShowShopInfoOffersDialog(const OfferData& data, const std::function<void(Offer&)>& initOffer,
+                                                   const std::function<void(Offer&)>& clearOffer);
 
     // The run's dialogs.
     void ShowLevelVictoryCombatDialog(std::function<void()> callback,
@@ -197,11 +236,27 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's blessing for the next run.
+    BlessingDialog& ShowBlessingDialog();
+    // Energy at once: a refill for crystals or a few points for an advert.
+    GetEnergyDialog& ShowGetEnergyDialog();
+    GetEnergyDialog& ShowGetEnergyDialog(const GetEnergyDialogArgs& args);
+    // The daily activities: quests, the login calendar and the weekly quests.
+    HubDialog& ShowHubDialog();
+    // The request for a rating; with updateRateApp the answer is stored.
+    RateAppDialog& ShowRateAppDialog(bool updateRateApp);
+    // The help page of a topic, with a back button in place of the close button when asked.
+    void ShowInfoDialog(const std::string& type, bool showBack);
+    void ShowCardInfoDialog(bool showBack) { ShowInfoDialog("card", showBack); }
+    void ShowForgeInfoDialog(bool showBack) { ShowInfoDialog("forge", showBack); }
+    void ShowStatsInfoDialog(bool showBack) { ShowInfoDialog("stats", showBack); }
     // The castle's forge, on its base panel.
     ForgeDialog& ShowForgeDialog();
     // Administrators' tools; nothing opens for anyone else.
     void ShowAdminChangeCostDialog();
     void ShowDebugHeroDialog(Unit& unit);
+    // The castle's hero screen on the hero of that kind; without one, on the first hero of its order.
+    BarracksDialog& ShowBarracksDialog(const std::string& heroKind);
 
     // How far the root must move to stand on the line of sight through the canvas's scene-root point.
     glm::vec3 AlignRootWithCanvasSceneRoot(const platform::Transform& root) const;

@@ -320,8 +320,10 @@ void CombatManager::DropBuff(Buff& buff, DragResult& result) {
 
 void CombatManager::OnPointerClickUnit(Unit& unit) {
     if (TutorialStep() != CombatTutorialStep::Completed) return;
-    // Outside placement mode only the administrators' debug view answers, which this build does not have.
+    // Outside placement mode only the administrators' debug view answers.
     if (unit.IsPlacementMode()) CanvasManager::Instance().ShowHeroDialog(unit);
+    else if (Hollowgate::Hollowgate::IsAdmin())
+        CanvasManager::Instance().ShowDebugHeroDialog(unit);
 }
 
 void CombatManager::OnPointerClickBuff(Buff& buff) {

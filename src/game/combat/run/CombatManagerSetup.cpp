@@ -172,6 +172,11 @@ void CombatManager::InitMap() {
 
 platform::Task<void> CombatManager::InitMapAsync() {
     InitMap();
+    if (TutorialManager::HasInstance()) {
+        auto& tutorial = TutorialManager::Instance();
+        tutorial.TryShowCombatStep(CombatTutorialStep::PullFirstHero);
+        tutorial.TryShowCombatStep(CombatTutorialStep::EquipBuff);
+    }
     std::vector<platform::Task<void>> flights;
     const int count = static_cast<int>(_enemyBuffs.size());
     for (int i = 0; i < count; ++i) flights.push_back(FlyEnemyBuff(_enemyBuffs[static_cast<std::size_t>(i)], i, count));

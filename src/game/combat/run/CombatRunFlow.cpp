@@ -27,6 +27,9 @@
 #include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/TutorialPanel.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/Log.h"
@@ -87,6 +90,9 @@ platform::Task<void> Combat::Init(std::shared_ptr<ISceneArgs> /*args*/) {
     ArenaManager::Instance().Init();
     CanvasManager::Instance().Init();
     CombatManager::Instance().Init();
+    // The settings button stays usable under the tutorial's blocker.
+    if (auto* panel = CanvasManager::Instance().TutorialPanel(); panel != nullptr && CombatUI() != nullptr)
+        if (auto* settings = CombatUI()->settingsButton.TryGet()) panel->Init(&settings->GetRectTransform());
     if (SoundManager::HasInstance()) SoundManager::Instance().ChangeBackground(BackgroundMusic::Combat);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/app/SettingsDialog.h"
 
 #include "game/app/SoundManager.h"
+#include "game/app/TutorialManager.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
@@ -176,13 +177,7 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
     bgClose.SetTargetGraphic(&outsideHit);
     bgClose.SetPressSink(0);
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({936, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 936);
 
     Theme::Title("Title", panel.GetGameObject(), "lb_settings");
     auto& music = SwitchRow(panel.GetGameObject(), "MusicRow", "lb_music", "music", dialog.m_MusicDisabledIcon);
@@ -293,6 +288,8 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetSoundSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshSoundToggle();
         }));
+    // The tutorial's overlay would cover the dialog and catch its taps.
+    if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(false);
 }
 
 void SettingsMediator::OnShow() {
@@ -309,6 +306,7 @@ void SettingsMediator::OnRemove() {
         if (auto* held = button.TryGet()) held->Clicked().Remove(id);
     _listeners.clear();
     _toggleSubscriptions.clear();
+    if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(true);
 }
 
 }  // namespace Game

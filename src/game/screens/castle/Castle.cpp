@@ -6,20 +6,25 @@
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/References.h"
 #include "game/config/RequirementChecker.h"
+#include "game/screens/barracks/BarracksDialog.h"
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
 #include "game/screens/castle/MainBottomMenu.h"
 #include "game/screens/forge/ForgeDialog.h"
+#include "game/screens/shop/ShopDialog.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
+#include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UITimeTicker.h"
 #include "platform/scene/FrameLoop.h"
@@ -41,6 +46,9 @@ void Castle::Subscribe() {
             barracks.OnBarracksNewIconChange.Subscribe(*this, [this](int) { UpdateMainMenuAlerts(); }));
         _subscriptions.push_back(barracks.FusionNewChanged.Subscribe(*this, [this](bool) { UpdateMainMenuAlerts(); }));
     }
+    if (DailyQuestsEnv::HasInstance())
+        _subscriptions.push_back(DailyQuestsEnv::Instance().DailyQuestNotificationEvent.Subscribe(
+            *this, [this] { UpdateHubNotification(); }));
     if (DailyRewardEnv::HasInstance())
         _subscriptions.push_back(
             DailyRewardEnv::Instance().DailyRewardChanged.Subscribe(*this, [this] { UpdateHubNotification(); }));
@@ -52,6 +60,9 @@ void Castle::Subscribe() {
             UserEnv::Instance().ResourceChanged().Subscribe(*this, [this](const ResourceChangedEventArgs& args) {
                 if (args.Kind.starts_with("shard_")) UpdateMainMenuAlerts();
             }));
+    if (ShopEnv::HasInstance())
+        _subscriptions.push_back(
+            ShopEnv::Instance().AdsBonusesUpdated.Subscribe(*this, [this] { UpdateMainMenuAlerts(); }));
     if (BlessingEnv::HasInstance())
         _subscriptions.push_back(
             BlessingEnv::Instance().ActiveMainBonusChanged.Subscribe(*this, [this] { UpdateBlessingsButton(); }));
@@ -66,6 +77,9 @@ platform::Task<void> Castle::Init(std::shared_ptr<ISceneArgs> sceneArgs) {
     while (!CastleManager::HasInstance() || !CanvasManager::HasInstance() || !UITimeTicker::HasInstance())
         co_await platform::NextFrame();
     CastleManager::Instance().Init();
+    // The settings button stays usable under the tutorial's blocker.
+    if (auto* panel = CanvasManager::Instance().TutorialPanel())
+        if (auto* settings = CastleUI().settingsButton.TryGet()) panel->Init(&settings->GetRectTransform());
     if (SoundManager::HasInstance()) SoundManager::Instance().ChangeBackground(BackgroundMusic::Castle);
 }
 
@@ -83,6 +97,8 @@ platform::Task<void> Castle::Play(std::shared_ptr<ISceneArgs> sceneArgs) {
     ChangeCastleMode(Game::CastleSceneVariant::Battle, "");
     UpdateMainMenuAlerts();
     UpdateHubNotification();
+    if (args && args->ShowRateApp && UserEnv::Instance().CanShowRateApp())
+        CanvasManager::Instance().ShowRateAppDialog(true);
     if (args && args->ShowEnterDungeon) CanvasManager::Instance().ShowEnterDungeonDialog();
     co_return;
 }
@@ -104,7 +120,7 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
     auto* tutorial = TutorialManager::HasInstance() ? &TutorialManager::Instance() : nullptr;
     switch (variant) {
         case Game::CastleSceneVariant::Forge: menu.UpdateLayer(CanvasManager::Instance().ShowForgeDialog()); return;
-        case Game::CastleSceneVariant::Shop:
+        case Game::CastleSceneVariant::Shop: menu.UpdateLayer(CanvasManager::Instance().ShowShopDialog(data)); return;
         case Game::CastleSceneVariant::Library:
             // These modes' screens come in their own right; until one exists its mode shows nothing.
             return;
@@ -115,6 +131,7 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
                     tutorial->Castle2TutorialStep() != Castle2TutorialStep::Completed)
                     tutorial->TryCompleteCastle2Step(Castle2TutorialStep::SelectPaladin);
             }
+            menu.UpdateLayer(CanvasManager::Instance().ShowBarracksDialog(data));
             return;
         case Game::CastleSceneVariant::Battle:
             if (tutorial != nullptr) {
@@ -161,6 +178,8 @@ void Castle::UpdateMainMenuAlerts() {
     const int lobby = BarracksEnv::HasInstance() ? BarracksEnv::Instance().GetBarrackNewCount() : 0;
     const bool forge = (BarracksEnv::HasInstance() && BarracksEnv::Instance().FusionNew) ||
                        (UserEnv::HasInstance() && ForgeMediator::HasForgeNew());
+    const int shop = ShopEnv::HasInstance() ? ShopEnv::Instance().GetAdsBonusesCount() : 0;
+    castle.SetMenuAlert(Game::CastleSceneVariant::Shop, shop > 0);
     castle.SetMenuAlert(Game::CastleSceneVariant::Lobby, lobby > 0);
     castle.SetMenuAlert(Game::CastleSceneVariant::Forge, forge);
     const auto& alerts = castle.MenuAlerts();
@@ -168,13 +187,18 @@ void Castle::UpdateMainMenuAlerts() {
         const auto it = alerts.find(variant);
         return it != alerts.end() && it->second;
     };
-    CastleUI().MainMenu().AssignAlerts(0, lobby, flag(Game::CastleSceneVariant::Battle),
+    CastleUI().MainMenu().AssignAlerts(shop, lobby, flag(Game::CastleSceneVariant::Battle),
                                        flag(Game::CastleSceneVariant::Library), flag(Game::CastleSceneVariant::Forge));
 }
 
 void Castle::UpdateHubNotification() {
-    const bool daily = DailyRewardEnv::HasInstance() && DailyRewardEnv::Instance().DailyBonusAvailable();
-    if (auto* mark = CastleUI().hubNotification.TryGet()) mark->SetActive(daily);
+    bool show = DailyRewardEnv::HasInstance() && DailyRewardEnv::Instance().DailyBonusAvailable();
+    if (DailyQuestsEnv::HasInstance()) {
+        const auto& quests = DailyQuestsEnv::Instance();
+        show = show || quests.HubNotification() || quests.DailyQuestHasUnclaimedRewards(false) ||
+               quests.DailyQuestHasUnclaimedRewards(true);
+    }
+    if (auto* mark = CastleUI().hubNotification.TryGet()) mark->SetActive(show);
 }
 
 void Castle::UpdateDungeonButton() {

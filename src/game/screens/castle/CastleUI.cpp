@@ -302,6 +302,7 @@ CastleUI& CastleUI::Build(GameObject& parent) {
     playIcon.GetRectTransform().SetAnchoredPosition({76, 6});
     if (auto* label = play.Label()) label->GetRectTransform().SetOffsetMin({120, Theme::PressSink + 4});
     hud.playButton = Handle<UIButton>(&play);
+    BuildCheats(hud, root.GetGameObject());
     return hud;
 }
 
@@ -313,7 +314,8 @@ void CastleUI::Start() {
     wire(settingsButton, [] { CanvasManager::Instance().ShowSettingsDialog(); });
     wire(playButton, [] { CanvasManager::Instance().ShowRegionMapDialog(1); });
     wire(dungeonButton, [] { CanvasManager::Instance().ShowEnterDungeonDialog(); });
-    // The day's activities and the blessing open their own screens once those exist.
+    wire(hubButton, [] { CanvasManager::Instance().ShowHubDialog(); });
+    wire(blessingsButton, [] { CanvasManager::Instance().ShowBlessingDialog(); });
 }
 
 void CastleUI::OnDestroy() {

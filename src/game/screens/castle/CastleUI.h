@@ -91,6 +91,12 @@ public:
     platform::Handle<HintTrigger> dungeonHintTrigger;
     platform::Handle<Game::ArrowPanel> arrowPanel;
     platform::Handle<platform::RectTransform> partyPanel;
+    // Administrators' cheats: a toggle, and behind it the change-cost button and the time input.
+    platform::Handle<UIButton> cheatsToggle;
+    platform::Handle<platform::GameObject> cheatsPanel;
+    platform::Handle<UIButton> cheatChangeCost;
+    void OnCheatToggleClicked();
+    void OnCheatChangeCostClicked();
 
     Game::ArrowPanel& ArrowPanel() const;
     MainBottomMenu& MainMenu() const;
@@ -111,6 +117,7 @@ protected:
 
 private:
     static void PlaceAt(UnitIconView& label, const CastleCell& cell);
+    static void BuildCheats(CastleUI& hud, platform::GameObject& root);
 
     std::vector<platform::Handle<UnitIconView>> _lockIcons;
     std::vector<platform::Handle<UnitIconView>> _selectionIcons;

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace platform {
+class InputField;
 class Picture;
 class RectMask;
 }  // namespace platform
@@ -95,6 +96,19 @@ public:
     platform::Handle<UIText> singleSellHintLabel;
     platform::Handle<UIText> allSellHintLabel;
     platform::Handle<UIButton> masteryListButton;
+    // Administrators' cheats, shown and wired only for them.
+    platform::Handle<UIButton> toggleCheatsContentButton;
+    platform::Handle<platform::GameObject> cheatsContent;
+    platform::Handle<platform::InputField> cheatAddCoinsInput;
+    platform::Handle<UIButton> cheatAddCoinsButton;
+    platform::Handle<UIButton> cheatNextLevelButton;
+    platform::Handle<UIButton> cheatPrevLevelButton;
+    platform::Handle<UIButton> cheatAddBuffButton;
+    platform::Handle<UIButton> cheatAddBookButton;
+    platform::Handle<UIButton> cheatX3Button;
+    platform::Handle<UIText> cheatX3Label;
+    platform::Handle<UIButton> cheatFillSpawnButton;
+    void OnCheatX3Button();
 
     // Builds the overlay under the combat scene's canvas.
     static CombatUI& Build(platform::GameObject& canvas);
@@ -127,9 +141,10 @@ protected:
 
 private:
     void OnPlayDemoButton();
+    static void BuildCheats(CombatUI& ui, platform::GameObject& root);
+    void WireCheats();
     void LogPanelVarianceHandler(unsigned variance, const std::any& data);
     void SyncHealthBar(HealthBar& bar);
-    static void Pulse(UIButton* button);
 
     std::vector<platform::Handle<HealthBar>> _healthBars;
     std::vector<platform::Handle<HealthBar>> _healthBarsCache;

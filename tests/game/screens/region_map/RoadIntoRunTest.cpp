@@ -84,6 +84,7 @@ TEST_F(RoadIntoRun, DuringTheTutorialTheMapCannotScrollAndShowsMapTwo) {
     auto* entry = OpenDialog<Game::EnterLevelDialog>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(tutorial->CastleTutorialStep(), Game::CastleTutorialStep::EnterBattle);
+    RunFrames(2);  // the tutorial's pointer opens its way through the overlay a frame after the dialog shows
     Tap(*entry->EnterButton());
     EXPECT_EQ(tutorial->CastleTutorialStep(), Game::CastleTutorialStep::Completed);
 }

@@ -85,7 +85,7 @@ TEST_F(RewardsTest, AChestShowsItsRarityOrTheGoldPile) {
     EXPECT_FALSE(opened->chestIcon->GetGameObject().ActiveSelf());
 }
 
-TEST_F(RewardsTest, UnpackingNeverRepeatsAnItemAndPassesConcreteAndSpellCardRewardsThrough) {
+TEST_F(RewardsTest, UnpackingNeverRepeatsAnItemOrASpellCardAndPassesConcreteRewardsThrough) {
     LoadTables();
     const CostList unpacked = ShopMediator::UnpackAndAddRewards(
         CostList{std::make_shared<VOCost>("equip_random", 3), std::make_shared<VOCost>("gold_coin", 500)}, false, true);
@@ -99,11 +99,17 @@ TEST_F(RewardsTest, UnpackingNeverRepeatsAnItemAndPassesConcreteAndSpellCardRewa
     EXPECT_EQ(unpacked[3]->Kind, "gold_coin");
     EXPECT_EQ(unpacked[3]->Count(), 500);
 
-    testing_support::ExpectLoggedError("no draw for 'card_random");
+    // Spell cards: one level-1 spell of the rarity a card, none repeated while others remain.
     const CostList cards =
         ShopMediator::UnpackAndAddRewards(std::make_shared<VOCost>("card_random_rare", 2), false, true);
-    ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->Kind, "card_random_rare");
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NE(cards[0]->Kind, cards[1]->Kind);
+    for (const auto& card : cards) {
+        EXPECT_EQ(card->Count(), 1);
+        const auto spell = Conf::GetCombatPlayerSpell(card->Kind, 1);
+        ASSERT_NE(spell, nullptr) << card->Kind;
+        EXPECT_EQ(spell->Rarity, TRarity::Rare);
+    }
 }
 
 }  // namespace ui_game_test

@@ -1,0 +1,170 @@
+// The castle tutorials played by finger on the castle scene: each hint outside the barracks points at its
+// target and lets only that through; a tutorial started again after a restart skips what the save shows
+// done or out of reach; the second tutorial waits for two maps and still starts past them.
+
+#include "../screens/castle/CastleFixture.h"
+
+#include "game/screens/castle/MainBottomMenu.h"
+#include "game/screens/region_map/EnterLevel.h"
+#include "game/screens/region_map/RegionMap.h"
+#include "game/ui/TutorialPanel.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
+
+namespace castle_test {
+namespace {
+
+using Game::Castle2TutorialStep;
+using Game::CastleTutorialStep;
+using Game::CombatTutorialStep;
+
+class CastleTutorial : public CastleTest {
+protected:
+    Game::TutorialPanel& Panel() { return *Game::CanvasManager::Instance().TutorialPanel(); }
+    platform::GameObject& Blocker() { return Panel().tutorialBlocker->GetGameObject(); }
+    // Whether a finger there reaches the game rather than the tutorial's blocker.
+    bool Reaches(glm::vec2 at) { return TopAt(at) != nullptr && TopAt(at) != &Blocker(); }
+    bool Reaches(const platform::Component& widget) {
+        return Reaches(ScreenOf(static_cast<const platform::RectTransform&>(widget.GetTransform())));
+    }
+    Game::Unit* Figure(const std::string& kind) {
+        for (auto* unit : manager->SortedUnits())
+            if (Game::CastleManager::KindOf(*unit) == kind) return unit;
+        return nullptr;
+    }
+    template <typename T>
+    T* Open() {
+        return Game::CanvasManager::FindDialog<T>(0);
+    }
+    void Steps(CastleTutorialStep castleStep, Castle2TutorialStep castle2Step) {
+        tutorial->SetSteps(CombatTutorialStep::Completed, castleStep, castle2Step);
+    }
+};
+
+TEST_F(CastleTutorial, OutsideTheBarracksEachHintLetsOnlyItsTargetThrough) {
+    StartStores(false);
+    Steps(CastleTutorialStep::SelectMageForest, Castle2TutorialStep::SelectPaladin);
+    castle->TryCompleteMap(0);
+    Unlock("hr_mage_forest");
+    OpenCastle();
+    RunFrames(2);
+
+    // The mage's figure, wherever it stands, and nothing else.
+    auto* mage = Figure("hr_mage_forest");
+    ASSERT_NE(mage, nullptr);
+    ASSERT_TRUE(Blocker().ActiveSelf());
+    EXPECT_TRUE(Panel().HasTapTarget());
+    EXPECT_TRUE(Reaches(GrabPoint(*mage)));
+    EXPECT_FALSE(Reaches(GrabPoint(*Figure("hr_knight"))));
+    EXPECT_FALSE(Reaches(*hud->playButton));
+    EXPECT_TRUE(Reaches(*hud->settingsButton));
+    Tap(GrabPoint(*mage));
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::OpenUpgradeHint);
+    EXPECT_EQ(Game::Castle::Instance().CastleSceneVariant(), Game::CastleSceneVariant::Lobby);
+
+    // Back from the barracks: the bottom menu's battle button, with the hand above it.
+    tutorial->SetSteps(CombatTutorialStep::Completed, CastleTutorialStep::ToLobby, Castle2TutorialStep::SelectPaladin);
+    tutorial->TryShowCastleStep(CastleTutorialStep::ToLobby);
+    RunFrames(2);
+    auto& battle = *hud->MainMenu().battleButton;
+    EXPECT_EQ(Panel().RaycastTarget.TryGet(), &battle.GetRectTransform());
+    EXPECT_GT(ScreenOf(*Panel().tutorialTap).y, ScreenOf(battle.GetRectTransform()).y);
+    Tap(battle);
+    ASSERT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::SetFirstHero);
+    RunFrames(2);
+
+    // The drag from the mage's cell to the fourth squad cell: it can start only on the mage.
+    EXPECT_TRUE(Panel().tutorialHold->GetGameObject().ActiveSelf());
+    mage = Figure("hr_mage_forest");
+    EXPECT_TRUE(Reaches(GrabPoint(*mage)));
+    EXPECT_FALSE(Reaches(ScreenOf(SquadCell(3))));
+    DragFigure(*mage, SquadCell(3));
+    ASSERT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::ToBattle);
+    EXPECT_EQ(castle->SelectedUnits()[3], std::optional<std::string>("hr_mage_forest"));
+    RunFrames(2);
+
+    // The play button, the second map's point and the enter button, each in its turn.
+    EXPECT_TRUE(Reaches(*hud->playButton));
+    EXPECT_FALSE(Reaches(GrabPoint(*Figure("hr_knight"))));
+    Tap(*hud->playButton);
+    RunFrames(30);
+    auto* map = Open<Game::RegionMapDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::ToMap2);
+    auto& second = *map->RegionContent()->m_LevelPoints.at(1);
+    EXPECT_EQ(Panel().RaycastTarget.TryGet(), &second.Button()->GetRectTransform());
+    EXPECT_FALSE(Reaches(*map->RegionContent()->m_LevelPoints.at(0)->Button()));
+    Tap(*second.Button());
+    RunFrames(30);
+    auto* entry = Open<Game::EnterLevelDialog>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::EnterBattle);
+    EXPECT_TRUE(Reaches(*entry->EnterButton()));
+    Tap(*entry->EnterButton());
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::Completed);
+    EXPECT_FALSE(Blocker().ActiveSelf());
+}
+
+// A tutorial starts again at its first step after a restart, but the save keeps what it did.
+TEST_F(CastleTutorial, AStepTheSaveShowsDoneOrOutOfReachCompletesByItself) {
+    StartStores(false);
+    castle->TryCompleteMap(0);
+    castle->TryCompleteMap(1);
+    Unlock("hr_mage_forest");
+    // The mage's cards are spent and no armour is owned: the barracks steps have nothing left to do.
+    Steps(CastleTutorialStep::OpenUpgradeHint, Castle2TutorialStep::SelectPaladin);
+    tutorial->TryShowCastleStep(CastleTutorialStep::OpenUpgradeHint);
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::ToLobby);
+
+    // With the cards for a level the upgrade waits for the player.
+    user->Resources().Change("hr_mage_forest", Game::Conf::GetHero("hr_mage_forest", 2)->Cards);
+    Steps(CastleTutorialStep::OpenUpgradeHint, Castle2TutorialStep::SelectPaladin);
+    tutorial->TryShowCastleStep(CastleTutorialStep::OpenUpgradeHint);
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::OpenUpgradeHint);
+
+    // The mage already in its squad cell.
+    castle->SelectUnit(3, "hr_mage_forest");
+    Steps(CastleTutorialStep::SetFirstHero, Castle2TutorialStep::SelectPaladin);
+    tutorial->TryShowCastleStep(CastleTutorialStep::SetFirstHero);
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::ToBattle);
+
+    // The paladin unlocked without spare cards, then already in the fifth cell: the tutorial ends.
+    Unlock("hr_paladin");
+    Steps(CastleTutorialStep::Completed, Castle2TutorialStep::OpenUpgradeHint);
+    tutorial->TryShowCastle2Step(Castle2TutorialStep::OpenUpgradeHint);
+    EXPECT_EQ(tutorial->Castle2TutorialStep(), Castle2TutorialStep::ToLobby);
+    castle->SelectUnit(4, "hr_paladin");
+    Steps(CastleTutorialStep::Completed, Castle2TutorialStep::SetSecondHero);
+    tutorial->TryShowCastle2Step(Castle2TutorialStep::SetSecondHero);
+    EXPECT_EQ(tutorial->Castle2TutorialStep(), Castle2TutorialStep::Completed);
+
+    // Shown again, a step that is not current does nothing; the finished tutorial throws on completion.
+    tutorial->TryShowCastle2Step(Castle2TutorialStep::SetSecondHero);
+    EXPECT_FALSE(tutorial->TryCompleteCastle2Step(Castle2TutorialStep::SetSecondHero));
+    EXPECT_THROW(tutorial->TryCompleteCastle2Step(Castle2TutorialStep::Completed), std::logic_error);
+}
+
+// The number of completed maps the castle opens with.
+class SecondTutorialStart : public CastleTutorial, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SecondTutorialStart, WaitsForTwoMapsAndStillStartsPastThem) {
+    const int maps = GetParam();
+    StartStores(false);
+    Steps(CastleTutorialStep::Completed, Castle2TutorialStep::SelectPaladin);
+    for (int map = 0; map < maps; ++map) castle->TryCompleteMap(map);
+    OpenCastle();
+    RunFrames(2);
+    auto* paladin = Figure("hr_paladin");
+    ASSERT_NE(paladin, nullptr);
+    EXPECT_EQ(Blocker().ActiveSelf(), maps >= 2);
+    if (maps < 2) return;
+    EXPECT_TRUE(Reaches(GrabPoint(*paladin)));
+    EXPECT_FALSE(Reaches(GrabPoint(*Figure("hr_knight"))));
+    Tap(GrabPoint(*paladin));
+    EXPECT_EQ(tutorial->Castle2TutorialStep(), Castle2TutorialStep::OpenUpgradeHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Castle, SecondTutorialStart, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace castle_test
