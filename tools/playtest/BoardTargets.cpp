@@ -4,6 +4,7 @@
 
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/board/HexagonalCell.h"
+#include "game/combat/board/SellSphereContainer.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/ui/TutorialPanel.h"
 #include "platform/core/Numbers.h"
@@ -13,6 +14,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 
 #include <optional>
 #include <string>
@@ -73,8 +76,28 @@ std::optional<glm::vec2> LocateCell(const std::string& argument, Driver::Use use
     return point;
 }
 
+// The two sell zones show only while a hero is dragged, so they are a place to let go, never to touch.
+std::optional<glm::vec2> LocateZone(const std::string& argument, Driver::Use use) {
+    if (use != Driver::Use::Drop || !Game::ArenaManager::HasInstance()) return std::nullopt;
+    auto& zones = Game::ArenaManager::Instance().SellSphereContainer();
+    if (argument != "sell" && argument != "sellall") return std::nullopt;
+    const auto& anchor = argument == "sell" ? zones.sellUiAnchor : zones.sellAllUiAnchor;
+    const platform::Transform* at = anchor.TryGet();
+    if (at == nullptr) return std::nullopt;
+    const auto* canvas = at->GetGameObject().GetComponentInParent<platform::Canvas>();
+    const glm::vec2 point = platform::RectTransformUtility::WorldToScreenPoint(
+        canvas != nullptr ? canvas->WorldCamera() : nullptr, at->Position());
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(platform::Screen::Width()) ||
+        point.y >= static_cast<float>(platform::Screen::Height()))
+        return std::nullopt;
+    return point;
+}
+
 }  // namespace
 
-void RegisterBoardTargets() { Driver::RegisterResolver("cell", LocateCell); }
+void RegisterBoardTargets() {
+    Driver::RegisterResolver("cell", LocateCell);
+    Driver::RegisterResolver("zone", LocateZone);
+}
 
 }  // namespace playtest

@@ -12,7 +12,7 @@
 //   backend admin      (first command only) play against an in-process backend stand-in that makes the
 //                      player an administrator
 // Blank lines and lines starting with '#' are skipped. A board cell is named "cell:X,Y": its figure or
-// item when touched, its ground when a drag ends there.
+// item when touched, its ground when a drag ends there; "zone:sell" and "zone:sellall" are the sell zones.
 
 #include <optional>
 #include <stdexcept>

@@ -104,6 +104,9 @@ public:
     void SetPlacementMode(bool value);
     platform::Task<void> PlayPlacementMode(bool value);
 
+    // Makes the board's roots, decor, sell zones and ground, once; the scene calls it to wire them up as
+    // it builds, before the board wakes.
+    void EnsureSceneParts();
     ArenaDecor& GetArenaDecor() const;
     Game::SellSphereContainer& SellSphereContainer() const;
     RegionBiome Biome() const { return _biome; }
@@ -117,8 +120,6 @@ protected:
     void ReleaseInstance() override;
 
 private:
-    void EnsureSceneParts();
-
     CellPosition _arenaSize = DefaultArenaSize;
     platform::Handle<ArenaDecor> arenaDecor;
     platform::Handle<platform::GameObject> spawnRoot;

@@ -1,6 +1,7 @@
 #include "game/combat/run/CombatScene.h"
 
 #include "game/combat/board/ArenaManager.h"
+#include "game/combat/board/SellSphereContainer.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/units/UnitManager.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -85,7 +87,14 @@ void CombatScene::Build(platform::Scene& /*scene*/) {
     combat.combatUI = platform::Handle<CombatUI>(&hud);
     auto& board = platform::GameObject::Create("CombatRoot", root);
     combat.combatRoot = platform::Handle<platform::Transform>(&board.GetTransform());
-    platform::GameObject::Create("ArenaManager", board).AddComponent<ArenaManager>();
+    auto& arena = platform::GameObject::Create("ArenaManager", board).AddComponent<ArenaManager>();
+    // A hero dragged onto the HUD's sale hint is sold: the sell zones lie round its two halves.
+    arena.EnsureSceneParts();
+    auto& zones = arena.SellSphereContainer();
+    if (auto* single = hud.singleSellHintLabel.TryGet())
+        zones.sellUiAnchor = platform::Handle<platform::Transform>(&single->GetTransform());
+    if (auto* all = hud.allSellHintLabel.TryGet())
+        zones.sellAllUiAnchor = platform::Handle<platform::Transform>(&all->GetTransform());
     platform::GameObject::Create("UnitManager", board).AddComponent<UnitManager>();
 }
 
