@@ -22,6 +22,16 @@ namespace Game {
 
 class TutorialPanel;
 
+// The barracks controls the castle tutorials point at.
+enum class BarracksTutorialTarget {
+    HeroCard,
+    HeroUpgradeButton,
+    ArmorSlot,
+    EquipButton,
+    StorageUpgradeButton,
+    ItemUpgradeButton
+};
+
 enum class CombatTutorialStep : std::int32_t {
     PullFirstHero = 100,
     DragHero = 200,
@@ -139,6 +149,8 @@ private:
     bool IsCastleStepSettled(Game::CastleTutorialStep step) const;
     bool IsCastle2StepSettled(Game::Castle2TutorialStep step) const;
     static TutorialPanel* Panel();
+    // The control of the open barracks screen, or none when the screen or the control is not there.
+    static platform::Handle<platform::RectTransform> BarracksTarget(BarracksTutorialTarget target);
     platform::Task<void> TapElementAsync(platform::Handle<platform::RectTransform> element, glm::vec3 offset,
                                          bool blockContent, std::string textKey, unsigned version);
     platform::Task<void> TapWorldAsync(glm::vec3 worldPoint, glm::vec3 offset, bool blockContent, std::string textKey,

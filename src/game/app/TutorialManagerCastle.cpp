@@ -254,11 +254,26 @@ void TutorialManager::BeginCastleHint(Game::CastleTutorialStep step) {
             SetTapTarget(CastleManager::Instance().GetTutorialHeroPosition(), {}, true, "tutorial_castle_select_hero");
             return;
         case Game::CastleTutorialStep::OpenUpgradeHint:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::HeroCard), {}, true, "tutorial_castle_open_card");
+            return;
         case Game::CastleTutorialStep::UpgradeHero:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::HeroUpgradeButton), {}, true,
+                         "tutorial_castle_upgrade_hero");
+            return;
         case Game::CastleTutorialStep::EnterArmors:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::ArmorSlot), {}, true, "tutorial_castle_armor_slot");
+            return;
         case Game::CastleTutorialStep::EquipArmor:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::EquipButton), {}, true, "tutorial_castle_equip");
+            return;
         case Game::CastleTutorialStep::EnterUpgrade:
-        case Game::CastleTutorialStep::UpgradeArmor: return;
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::StorageUpgradeButton), {}, true,
+                         "tutorial_castle_enter_upgrade");
+            return;
+        case Game::CastleTutorialStep::UpgradeArmor:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::ItemUpgradeButton), {}, true,
+                         "tutorial_castle_upgrade_armor");
+            return;
         case Game::CastleTutorialStep::ToLobby:
             if (auto* menu = BottomMenu()) {
                 menu->ClearBlocker();
@@ -298,7 +313,12 @@ void TutorialManager::BeginCastle2Hint(Game::Castle2TutorialStep step) {
                          "tutorial_castle2_select_hero");
             return;
         case Game::Castle2TutorialStep::OpenUpgradeHint:
-        case Game::Castle2TutorialStep::UpgradeHero: return;
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::HeroCard), {}, true, "tutorial_castle2_open_card");
+            return;
+        case Game::Castle2TutorialStep::UpgradeHero:
+            SetTapTarget(BarracksTarget(BarracksTutorialTarget::HeroUpgradeButton), {}, true,
+                         "tutorial_castle2_upgrade_hero");
+            return;
         case Game::Castle2TutorialStep::ToLobby:
             if (auto* menu = BottomMenu()) {
                 menu->ClearBlocker();

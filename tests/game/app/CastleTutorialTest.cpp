@@ -59,19 +59,17 @@ TEST_F(CastleTutorial, OutsideTheBarracksEachHintLetsOnlyItsTargetThrough) {
     EXPECT_FALSE(Reaches(*hud->playButton));
     EXPECT_TRUE(Reaches(*hud->settingsButton));
     Tap(GrabPoint(*mage));
-    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::OpenUpgradeHint);
     EXPECT_EQ(Game::Castle::Instance().CastleSceneVariant(), Game::CastleSceneVariant::Lobby);
-
-    // Back from the barracks: the bottom menu's battle button, with the hand above it.
-    tutorial->SetSteps(CombatTutorialStep::Completed, CastleTutorialStep::ToLobby, Castle2TutorialStep::SelectPaladin);
-    tutorial->TryShowCastleStep(CastleTutorialStep::ToLobby);
+    // The mage is unlocked already and no armour is owned: the barracks steps have nothing to ask, and
+    // the tutorial goes straight on to the bottom menu's battle button, with the hand above it.
+    EXPECT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::ToLobby);
     RunFrames(2);
     auto& battle = *hud->MainMenu().battleButton;
     EXPECT_EQ(Panel().RaycastTarget.TryGet(), &battle.GetRectTransform());
     EXPECT_GT(ScreenOf(*Panel().tutorialTap).y, ScreenOf(battle.GetRectTransform()).y);
     Tap(battle);
     ASSERT_EQ(tutorial->CastleTutorialStep(), CastleTutorialStep::SetFirstHero);
-    RunFrames(2);
+    RunFrames(30);  // the barracks closes
 
     // The drag from the mage's cell to the fourth squad cell: it can start only on the mage.
     EXPECT_TRUE(Panel().tutorialHold->GetGameObject().ActiveSelf());
@@ -152,6 +150,8 @@ TEST_P(SecondTutorialStart, WaitsForTwoMapsAndStillStartsPastThem) {
     StartStores(false);
     Steps(CastleTutorialStep::Completed, Castle2TutorialStep::SelectPaladin);
     for (int map = 0; map < maps; ++map) castle->TryCompleteMap(map);
+    // The paladin's unlock cards, which the second map pays.
+    user->Resources().Change("hr_paladin", Game::Conf::GetHero("hr_paladin", 1)->Cards);
     OpenCastle();
     RunFrames(2);
     auto* paladin = Figure("hr_paladin");
