@@ -487,3 +487,49 @@ UI_GROUPS["quests"] = OrderedDict([
     ("DailyCombatKill", ("Defeat: __VALUE__", "Победите: __VALUE__")),
     ("daily_difficulty", ("Only the last __VALUE__ maps you completed count", "Засчитываются только __VALUE__ последних пройденных карт")),
 ])
+
+UI_GROUPS["blessing_ui"] = OrderedDict([
+    ("blessing_select", ("Choose a blessing for your next run", "Выберите благословение для следующего забега")),
+    ("blessing_activated", ("The blessing stays with you until you leave the next run",
+                            "Благословение с вами, пока вы не покинете следующий забег")),
+    ("blessing_extra_title", ("Every blessing brings lasting bonuses closer",
+                              "Каждое благословение приближает постоянные бонусы")),
+    ("bt_bless_free", ("Bless for free", "Бесплатно")),
+    ("bt_bless_ads", ("Bless", "Благословить")),
+    ("ad_damage_hint", ("Your heroes deal more damage in the next run. Each blessing raises its level.",
+                        "Ваши герои наносят больше урона в следующем забеге. Каждое благословение повышает уровень.")),
+    ("ad_defence_hint", ("Your heroes have more health in the next run. Each blessing raises its level.",
+                         "У ваших героев больше здоровья в следующем забеге. Каждое благословение повышает уровень.")),
+    ("ad_resources_hint", ("You win more gold in the next run. Each blessing raises its level.",
+                           "Вы получаете больше золота в следующем забеге. Каждое благословение повышает уровень.")),
+    ("rewatch_time", ("No more adverts for now. Come back later", "Пока хватит рекламы. Загляните позже")),
+])
+
+UI_GROUPS["energy_ui"] = OrderedDict([
+    ("lb_get_energy", ("More energy", "Ещё энергии")),
+    ("lb_energy_next", ("Next energy in", "Следующая энергия через")),
+    ("lb_energy_refill", ("Full refill", "Полный запас")),
+    ("lb_energy_ads", ("For an advert", "За рекламу")),
+    ("bt_watch", ("Watch", "Смотреть")),
+])
+
+UI_GROUPS["hub_ui"] = OrderedDict([
+    ("lb_hub_title", ("Daily activities", "Ежедневные дела")),
+    ("tab_daily_quests", ("Daily", "На день")),
+    ("tab_daily_rewards", ("Login", "Вход")),
+    ("tab_weekly_quests", ("Weekly", "На неделю")),
+    ("lb_hub_renews", ("New quests in", "Новые задания через")),
+    ("bt_quest_go", ("Go", "Вперёд")),
+    ("bt_open_chest", ("Open", "Открыть")),
+    ("lb_login_intro", ("Come back every day: each day of the week brings a gift, and the seventh a chest key.",
+                        "Заходите каждый день: каждый день недели приносит подарок, а седьмой — ключ от сундука.")),
+])
+
+UI_GROUPS["rate_ui"] = OrderedDict([
+    ("rate_title", ("Enjoying Ember Vale?", "Нравится Долина Углей?")),
+    ("rate_desc", ("Tap a star to rate the game. Your rating helps other heroes find the valley.",
+                   "Оцените игру звёздами. Ваша оценка поможет другим героям найти долину.")),
+    ("bt_rate_later", ("Later", "Позже")),
+    ("bt_rate", ("Rate", "Оценить")),
+    ("bt_rate_thanks", ("Thank you!", "Спасибо!")),
+])

@@ -1,6 +1,7 @@
 // Draws the theme's parts and the game's dialogs over a backdrop, in English and Russian, and saves
 // each as a PNG picture, so that a change to a screen can be looked at before it ships.
 //   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [PAGE]
+#include "CastlePages.h"
 #include "CombatPages.h"
 #include "ForgePages.h"
 #include "ShopPages.h"
@@ -406,6 +407,7 @@ int main(int argc, char** argv) {
             };
             for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
             for (auto& page : ui_gallery::ForgePages()) pages.push_back(std::move(page));
+            for (auto& page : ui_gallery::CastlePages()) pages.push_back(std::move(page));
             for (auto& page : ui_gallery::ShopPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {
                 if (only != nullptr && name.find(only) == std::string::npos) continue;

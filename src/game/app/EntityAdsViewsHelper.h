@@ -10,6 +10,9 @@
 
 namespace Game {
 
+class AdsButton;
+class UIText;
+
 class EntityAdsViewsHelper {
 public:
     EntityAdsViewsHelper(std::string id, std::function<std::int64_t()> serverTime, std::int32_t limit,
@@ -29,6 +32,17 @@ public:
         AdsViewsCounter = 0;
         AdsViewsStartTime = 0;
     }
+    // Whether the cooldown after the limit runs, and the seconds left of it, at the given time or now.
+    std::pair<bool, std::int64_t> GetAdsViewsCooldown(std::optional<std::int64_t> now = std::nullopt) const;
+    // Ends an expired window or cooldown, then counts one view when asked.
+    void RefreshAdsViews(bool incCounter);
+    // The per-second refresh of a limited advert button: its interactability, and the cooldown text in
+    // place of its faces while the cooldown runs.
+    void OnSecondPassed(bool interactable, AdsButton& button, UIText& cooldownLabel);
+    // A tap on a limited advert button: at the limit only a fly text; else the advert, whose reward
+    // counts a view before the caller's reward runs.
+    void OnShowAdsButtonClicked(const std::string& placement, std::function<void()> onRewardCallback,
+                                const std::string& soundEvent = {});
 
     std::string Id;
     std::function<std::int64_t()> ServerTime;

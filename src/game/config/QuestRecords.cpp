@@ -45,6 +45,35 @@ UnitTeam ParseTeam(const std::string& word) {
 
 }  // namespace
 
+std::string ToString(DailyQuestTask task) {
+    static constexpr std::array<const char*, 24> names{"WatchAds",
+                                                       "CombatCompleteMap",
+                                                       "CombatMergeHeroEpic",
+                                                       "CombatEnemiesKilled",
+                                                       "CombatPhysicalDamage",
+                                                       "CombatMagicDamage",
+                                                       "CombatHolyDamage",
+                                                       "CombatPoisonDot",
+                                                       "CombatIgniteDot",
+                                                       "CombatHeal",
+                                                       "CombatShieldDamage",
+                                                       "CombatStun",
+                                                       "CombatMergeBuffLegend",
+                                                       "CombatResurrect",
+                                                       "CombatCompleteLevel",
+                                                       "CombatCritStrikes",
+                                                       "CombatCritDamage",
+                                                       "CombatPullHero",
+                                                       "CombatExpandSquad",
+                                                       "CastleSpendEnergy",
+                                                       "ForgeMergeEquipment",
+                                                       "ShopOpenChest",
+                                                       "CombatUse",
+                                                       "CombatKill"};
+    const auto index = static_cast<std::size_t>(task);
+    return index < names.size() ? names[index] : "Unknown";
+}
+
 bool VODailyQuest::Assign() {
     const std::string word = CSV::GetString("task");
     const auto parts = CSV::Split(word, '_');

@@ -45,6 +45,9 @@ enum class DailyQuestTask : std::int32_t {
     CombatKill = 23,
 };
 
+// The task's enumeration name, as texts and statistics name it ("CombatKill").
+std::string ToString(DailyQuestTask task);
+
 // One quest task of the daily or weekly list. Key: Task and Kind.
 class VODailyQuest : public VOEqual {
 public:

@@ -24,35 +24,6 @@ namespace Game {
 
 namespace {
 
-const char* TaskName(DailyQuestTask task) {
-    static constexpr std::array<const char*, 24> names{"WatchAds",
-                                                       "CombatCompleteMap",
-                                                       "CombatMergeHeroEpic",
-                                                       "CombatEnemiesKilled",
-                                                       "CombatPhysicalDamage",
-                                                       "CombatMagicDamage",
-                                                       "CombatHolyDamage",
-                                                       "CombatPoisonDot",
-                                                       "CombatIgniteDot",
-                                                       "CombatHeal",
-                                                       "CombatShieldDamage",
-                                                       "CombatStun",
-                                                       "CombatMergeBuffLegend",
-                                                       "CombatResurrect",
-                                                       "CombatCompleteLevel",
-                                                       "CombatCritStrikes",
-                                                       "CombatCritDamage",
-                                                       "CombatPullHero",
-                                                       "CombatExpandSquad",
-                                                       "CastleSpendEnergy",
-                                                       "ForgeMergeEquipment",
-                                                       "ShopOpenChest",
-                                                       "CombatUse",
-                                                       "CombatKill"};
-    const auto index = static_cast<std::size_t>(task);
-    return index < names.size() ? names[index] : "Unknown";
-}
-
 const char* ChestStateName(DailyQuestChestState state) {
     switch (state) {
         case DailyQuestChestState::Unavailable: return "Unavailable";
@@ -276,7 +247,7 @@ void DailyQuestsEnv::TryProgressTask(DailyQuestTask task, std::int32_t amount, c
             if (!quest.IsTaskComplete()) continue;
             DailyQuestNotificationEvent.Raise();
             StatisticsManager::SendFactToStat(weekly ? "WeeklyQuestEnv" : "DailyQuestEnv", "QuestTaskComplete",
-                                              std::nullopt, false, {{"task", TaskName(task)}});
+                                              std::nullopt, false, {{"task", ToString(task)}});
         }
     }
 }
@@ -287,7 +258,7 @@ CostList DailyQuestsEnv::TakeTaskReward(DailyQuestTask task, const std::optional
         return quest.QuestData && SameQuest(*quest.QuestData, task, kind);
     });
     if (found == board.end())
-        throw std::runtime_error(fmt::format("DailyQuestEnv.TakeTaskReward: no quest of task {0}", TaskName(task)));
+        throw std::runtime_error(fmt::format("DailyQuestEnv.TakeTaskReward: no quest of task {0}", ToString(task)));
     if (!found->IsTaskComplete()) throw std::runtime_error("DailyQuestEnv.TakeTaskReward: task is incomplete");
     if (found->IsRewardTaken) throw std::runtime_error("DailyQuestEnv.TakeTaskReward: task reward is already taken");
     CostList given;

@@ -6,12 +6,17 @@
 #include "game/admin/DebugOverlay.h"
 #include "game/app/SoundManager.h"
 #include "game/screens/app/AlertDialog.h"
+#include "game/screens/app/InfoDialog.h"
+#include "game/screens/app/RateAppDialog.h"
 #include "game/screens/app/SettingsDialog.h"
+#include "game/screens/blessing/BlessingDialog.h"
 #include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/screens/combat/ShopItemsDialog.h"
+#include "game/screens/hub/GetEnergyDialog.h"
+#include "game/screens/hub/HubDialog.h"
 #include "game/screens/forge/ForgeDialog.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/screens/region_map/EnterDungeon.h"
@@ -117,6 +122,11 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.enterDungeonDialog = [](platform::GameObject& at) -> EnterDungeonDialog& {
         return EnterDungeonDialog::Build(at);
     };
+    manager.blessingDialog = [](platform::GameObject& at) -> BlessingDialog& { return BlessingDialog::Build(at); };
+    manager.getEnergyDialog = [](platform::GameObject& at) -> GetEnergyDialog& { return GetEnergyDialog::Build(at); };
+    manager.hubDialog = [](platform::GameObject& at) -> HubDialog& { return HubDialog::Build(at); };
+    manager.rateAppDialog = [](platform::GameObject& at) -> RateAppDialog& { return RateAppDialog::Build(at); };
+    manager.infoDialog = [](platform::GameObject& at) -> InfoDialog& { return InfoDialog::Build(at); };
     manager.forgeDialog = [](platform::GameObject& at) -> ForgeDialog& { return ForgeDialog::Build(at); };
     manager.barracksDialog = [](platform::GameObject& at) -> BarracksDialog& { return BarracksDialog::Build(at); };
     auto& hints = Theme::Fill("Hints", root.GetGameObject());
@@ -503,6 +513,30 @@ EnterDungeonDialog& CanvasManager::ShowEnterDungeonDialog() {
     return ShowDialog<EnterDungeonDialog>(enterDungeonDialog, std::make_shared<EnterDungeonMediator>());
 }
 
+BlessingDialog& CanvasManager::ShowBlessingDialog() {
+    return ShowDialog<BlessingDialog>(blessingDialog, std::make_shared<BlessingMediator>());
+}
+
+GetEnergyDialog& CanvasManager::ShowGetEnergyDialog() {
+    return ShowDialog<GetEnergyDialog>(getEnergyDialog, std::make_shared<GetEnergyMediator>());
+}
+
+GetEnergyDialog& CanvasManager::ShowGetEnergyDialog(const GetEnergyDialogArgs& args) {
+    return ShowDialog<GetEnergyDialog>(getEnergyDialog, std::make_shared<GetEnergyMediator>(args));
+}
+
+HubDialog& CanvasManager::ShowHubDialog() { return ShowDialog<HubDialog>(hubDialog, std::make_shared<HubMediator>()); }
+
+RateAppDialog& CanvasManager::ShowRateAppDialog(bool updateRateApp) {
+    auto& dialog = ShowDialog<RateAppDialog>(rateAppDialog);
+    dialog.Assign(updateRateApp);
+    return dialog;
+}
+
+void CanvasManager::ShowInfoDialog(const std::string& type, bool showBack) {
+    ShowDialog<InfoDialog>(infoDialog).Assign(type, showBack);
+}
+
 ForgeDialog& CanvasManager::ShowForgeDialog() {
     return ShowDialog<ForgeDialog>(forgeDialog, std::make_shared<ForgeMediator>());
 }
@@ -521,6 +555,10 @@ glm::vec3 CanvasManager::AlignRootWithCanvasSceneRoot(const platform::Transform&
 
 BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
     return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
+}
+
+glm::vec4 CanvasManager::SkillDescValueColor() {
+    return HasInstance() ? Instance().UISettings().SkillDescValueColor : Game::UISettings{}.SkillDescValueColor;
 }
 
 }  // namespace Game

@@ -62,6 +62,12 @@ class EnterLevelDialog;
 class RegionMapDialog;
 class SettingsDialog;
 struct EnterLevelArgs;
+class BlessingDialog;
+class GetEnergyDialog;
+class HubDialog;
+class InfoDialog;
+class RateAppDialog;
+struct GetEnergyDialogArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
@@ -114,6 +120,11 @@ public:
     DialogTemplate<RegionMapDialog> regionMapDialog;
     DialogTemplate<EnterLevelDialog> enterLevelDialog;
     DialogTemplate<EnterDungeonDialog> enterDungeonDialog;
+    DialogTemplate<BlessingDialog> blessingDialog;
+    DialogTemplate<GetEnergyDialog> getEnergyDialog;
+    DialogTemplate<HubDialog> hubDialog;
+    DialogTemplate<RateAppDialog> rateAppDialog;
+    DialogTemplate<InfoDialog> infoDialog;
     DialogTemplate<ForgeDialog> forgeDialog;
     DialogTemplate<ChangeCostDialog> changeCostDialog;
     DialogTemplate<DebugHeroDialog> debugHeroDialog;
@@ -124,6 +135,9 @@ public:
     static platform::Event<int>& OnDialogCountChanged();
 
     const UISettings& UISettings() const { return uiSettings; }
+    // The colour of the numbers in skill and effect descriptions: the canvas's own, or the default one
+    // before a canvas is up.
+    static glm::vec4 SkillDescValueColor();
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }
@@ -222,6 +236,20 @@ public:
     RegionMapDialog& ShowRegionMapDialog(int regionNumber);
     EnterLevelDialog& ShowEnterLevelDialog(const EnterLevelArgs& args);
     EnterDungeonDialog& ShowEnterDungeonDialog();
+    // The castle's blessing for the next run.
+    BlessingDialog& ShowBlessingDialog();
+    // Energy at once: a refill for crystals or a few points for an advert.
+    GetEnergyDialog& ShowGetEnergyDialog();
+    GetEnergyDialog& ShowGetEnergyDialog(const GetEnergyDialogArgs& args);
+    // The daily activities: quests, the login calendar and the weekly quests.
+    HubDialog& ShowHubDialog();
+    // The request for a rating; with updateRateApp the answer is stored.
+    RateAppDialog& ShowRateAppDialog(bool updateRateApp);
+    // The help page of a topic, with a back button in place of the close button when asked.
+    void ShowInfoDialog(const std::string& type, bool showBack);
+    void ShowCardInfoDialog(bool showBack) { ShowInfoDialog("card", showBack); }
+    void ShowForgeInfoDialog(bool showBack) { ShowInfoDialog("forge", showBack); }
+    void ShowStatsInfoDialog(bool showBack) { ShowInfoDialog("stats", showBack); }
     // The castle's forge, on its base panel.
     ForgeDialog& ShowForgeDialog();
     // Administrators' tools; nothing opens for anyone else.

@@ -1,8 +1,10 @@
 #include "game/ui/SmallWidgets.h"
 
+#include "game/screens/hub/GetEnergyDialog.h"
 #include "game/state/UserEnergyController.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/AddressableImage.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -26,6 +28,7 @@ EnergyBlock& EnergyBlock::Build(const std::string& name, GameObject& parent) {
     auto& block = frame.GetGameObject().AddComponent<EnergyBlock>();
     auto& bar = Theme::Fill("Bar", frame.GetGameObject(), 10);
     bar.SetOffsetMin({64, 10});
+    bar.SetOffsetMax({-36, -10});
     auto& filler = Theme::Rect("Filler", bar.GetGameObject());
     filler.SetAnchors({0, 0}, {0, 1});
     filler.SetPivot({0, 0.5f});
@@ -50,6 +53,16 @@ EnergyBlock& EnergyBlock::Build(const std::string& name, GameObject& parent) {
     recoveryRect.SetSizeDelta({0, 40});
     recoveryRect.SetAnchoredPosition({32, -2});
     block.m_EnergyRecoveryLabel = platform::Handle<UIText>(&recovery);
+    // More energy: the add button at the block's right end.
+    auto& add = Theme::IconButton("AddEnergyButton", frame.GetGameObject(), ButtonKind::Confirm, "+", 72);
+    add.GetRectTransform().SetAnchors({1, 0.5f}, {1, 0.5f});
+    add.GetRectTransform().SetAnchoredPosition({8, 0});
+    block.m_AddButton = platform::Handle<UIButton>(&add);
+    platform::Handle<platform::RectTransform> target(&frame.GetRectTransform());
+    add.Clicked().Add(block, [target] {
+        if (CanvasManager::HasInstance())
+            CanvasManager::Instance().ShowGetEnergyDialog(GetEnergyDialogArgs(target, -0.1f));
+    });
     return block;
 }
 

@@ -16,6 +16,7 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/ShopEnv.h"
@@ -45,6 +46,9 @@ void Castle::Subscribe() {
             barracks.OnBarracksNewIconChange.Subscribe(*this, [this](int) { UpdateMainMenuAlerts(); }));
         _subscriptions.push_back(barracks.FusionNewChanged.Subscribe(*this, [this](bool) { UpdateMainMenuAlerts(); }));
     }
+    if (DailyQuestsEnv::HasInstance())
+        _subscriptions.push_back(DailyQuestsEnv::Instance().DailyQuestNotificationEvent.Subscribe(
+            *this, [this] { UpdateHubNotification(); }));
     if (DailyRewardEnv::HasInstance())
         _subscriptions.push_back(
             DailyRewardEnv::Instance().DailyRewardChanged.Subscribe(*this, [this] { UpdateHubNotification(); }));
@@ -93,6 +97,8 @@ platform::Task<void> Castle::Play(std::shared_ptr<ISceneArgs> sceneArgs) {
     ChangeCastleMode(Game::CastleSceneVariant::Battle, "");
     UpdateMainMenuAlerts();
     UpdateHubNotification();
+    if (args && args->ShowRateApp && UserEnv::Instance().CanShowRateApp())
+        CanvasManager::Instance().ShowRateAppDialog(true);
     if (args && args->ShowEnterDungeon) CanvasManager::Instance().ShowEnterDungeonDialog();
     co_return;
 }
@@ -186,8 +192,13 @@ void Castle::UpdateMainMenuAlerts() {
 }
 
 void Castle::UpdateHubNotification() {
-    const bool daily = DailyRewardEnv::HasInstance() && DailyRewardEnv::Instance().DailyBonusAvailable();
-    if (auto* mark = CastleUI().hubNotification.TryGet()) mark->SetActive(daily);
+    bool show = DailyRewardEnv::HasInstance() && DailyRewardEnv::Instance().DailyBonusAvailable();
+    if (DailyQuestsEnv::HasInstance()) {
+        const auto& quests = DailyQuestsEnv::Instance();
+        show = show || quests.HubNotification() || quests.DailyQuestHasUnclaimedRewards(false) ||
+               quests.DailyQuestHasUnclaimedRewards(true);
+    }
+    if (auto* mark = CastleUI().hubNotification.TryGet()) mark->SetActive(show);
 }
 
 void Castle::UpdateDungeonButton() {

@@ -314,7 +314,8 @@ void CastleUI::Start() {
     wire(settingsButton, [] { CanvasManager::Instance().ShowSettingsDialog(); });
     wire(playButton, [] { CanvasManager::Instance().ShowRegionMapDialog(1); });
     wire(dungeonButton, [] { CanvasManager::Instance().ShowEnterDungeonDialog(); });
-    // The day's activities and the blessing open their own screens once those exist.
+    wire(hubButton, [] { CanvasManager::Instance().ShowHubDialog(); });
+    wire(blessingsButton, [] { CanvasManager::Instance().ShowBlessingDialog(); });
 }
 
 void CastleUI::OnDestroy() {
