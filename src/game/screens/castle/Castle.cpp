@@ -122,7 +122,7 @@ void Castle::ChangeCastleMode(Game::CastleSceneVariant variant, const std::strin
         case Game::CastleSceneVariant::Forge: menu.UpdateLayer(CanvasManager::Instance().ShowForgeDialog()); return;
         case Game::CastleSceneVariant::Shop: menu.UpdateLayer(CanvasManager::Instance().ShowShopDialog(data)); return;
         case Game::CastleSceneVariant::Library:
-            // These modes' screens come in their own right; until one exists its mode shows nothing.
+            // The library has no screen of its own: its mode shows nothing.
             return;
         case Game::CastleSceneVariant::Lobby:
             if (tutorial != nullptr) {
