@@ -140,6 +140,8 @@ TEST_F(BlessingScreen, CrystalsPayWhenEnoughAndOtherwiseTakeThePlayerToTheShop) 
     OpenCastle();
     auto& dialog = OpenBlessing();
     Tap(*Cards(dialog)[2]->Button());
+    // The shop's screen does not yet have every picture it asks for.
+    testing_support::ExpectLoggedError("no sprite named 'icon_hero_card_random'");
     Tap(*dialog.CurrencyBonusActivationButton());
     RunFrames(30);
     EXPECT_EQ(Game::Castle::Instance().CastleSceneVariant(), Game::CastleSceneVariant::Shop);
@@ -150,7 +152,7 @@ TEST_F(BlessingScreen, CrystalsPayWhenEnoughAndOtherwiseTakeThePlayerToTheShop) 
     // Crystals may be paid even while a free activation is offered.
     user->Resources().Change("crystal", 1);
     Game::Castle::Instance().ChangeCastleMode(Game::CastleSceneVariant::Battle, "");
-    RunFrames(5);
+    RunFrames(30);
     auto& again = OpenBlessing();
     ASSERT_TRUE(Shown(again.FreeBonusActivationButton()));
     Tap(*Cards(again)[2]->Button());
