@@ -2,6 +2,7 @@
 // tutorial, and on through the first map to the castle.
 
 #include "journeys/JourneyFixture.h"
+#include "journeys/RunSteps.h"
 
 #include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
@@ -18,6 +19,26 @@ TEST_F(JourneyTest, ANewPlayerStartsInTheCombatTutorialOnTheFirstMap) {
         EXPECT_TRUE(Game::CastleEnv::Instance().InCombat());
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentMap(), 0);
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentLevel(), 0);
+    });
+}
+
+// The whole first map as a new player plays it: the tutorial's two guided fights, then the last level by
+// the player's own pulls, and the castle after the map's rewards.
+TEST_F(JourneyTest, ANewPlayerPlaysTheTutorialWinsTheFirstMapAndReachesTheCastle) {
+    Play([](Player& player) {
+        PlayCombatTutorial(player);
+
+        // The last level: every coin into heroes, and into the fight.
+        while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
+            player.Tap("PullHeroButton");
+            player.Advance(0.5);
+        }
+        player.TapWhenShown("MergeHeroesButton");
+        FightRound(player);
+        ContinueAfterRound(player);
+        player.WaitForScene(Game::SceneVariance::Castle);
+        EXPECT_FALSE(Game::CastleEnv::Instance().InCombat());
+        EXPECT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
     });
 }
 

@@ -63,8 +63,9 @@ void JourneyTest::TearDown() {
     fs::remove_all(root, ignored);
 }
 
-bool JourneyTest::Play(const std::function<void(Player&)>& steps) {
+bool JourneyTest::Play(const std::function<void(Player&)>& steps, const std::vector<std::string>& expectedErrors) {
     const auto outcome = playtest::RunInNewProcess([&] {
+        for (const auto& fragment : expectedErrors) testing_support::ExpectLoggedError(fragment);
         {
             playtest::Driver driver(options);
             Player player(driver);

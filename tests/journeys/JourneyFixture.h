@@ -9,7 +9,7 @@
 //   }
 //
 // Steps run inside the launch's process: read the stores there (they are the game's own singletons),
-// and call testing_support::ExpectLoggedError there too. Values that a later launch compares against go
+// and expect an error there too, or name it to Play. Values that a later launch compares against go
 // through Note and Noted.
 
 #include "PlaytestDriver.h"
@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace journey {
 
@@ -63,8 +64,9 @@ protected:
     void TearDown() override;
 
     // One launch of the game in a new process, on the journey's data folder. Returns whether it played
-    // through without a failure.
-    bool Play(const std::function<void(Player&)>& steps);
+    // through without a failure. Errors the launch is expected to log, even while starting, are named by
+    // a fragment of their text.
+    bool Play(const std::function<void(Player&)>& steps, const std::vector<std::string>& expectedErrors = {});
 
     // A value handed from one launch to a later one.
     void Note(const std::string& key, const std::string& value) const;

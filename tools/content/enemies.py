@@ -44,7 +44,7 @@ def espell(kind, skill, template, area, mana, speed, targeting, distance, stype,
 
 def melee(kind, hit, en, ru, mult="100", mana=20, magic=False):
     word = "target_magical_damage" if magic else "target_physical_damage"
-    espell(kind, "attack", "target", "", mana, "normal", "closest_enemy", 1, "magic" if magic else "physical", hit,
+    espell(kind, "attack", "target", "", mana, "normal", "enemy", 1, "magic" if magic else "physical", hit,
            [(word, mult)], en, ru, "Hits the nearest foe for __VALUE1__ damage.",
            "Бьёт ближайшего врага на __VALUE1__ урона.")
 
@@ -60,7 +60,7 @@ def ranged(kind, hit, distance, en, ru, magic=True, mult="100", mana=20):
 melee("sp_wolf_bite", "physical", "Bite", "Укус")
 melee("sp_goblin_club", "physical", "Club", "Дубинка")
 melee("sp_treant_slam", "poison", "Root Slam", "Удар корнями", mana=25)
-espell("sp_treant_spores", "ultimate", "area", "self_ring", 100, "long", "closest_enemy", 1, "magic", "poison",
+espell("sp_treant_spores", "ultimate", "area", "self_ring", 100, "long", "enemy", 1, "magic", "poison",
        [("area_eot", "4 magical_dot_poison 25 2")],
        "Spore Cloud", "Облако спор",
        "Spores surround the Treant for __VALUE1__ s and poison for __VALUE2__ per second.",
@@ -81,7 +81,7 @@ espell("sp_ooze_splash", "ultimate", "area", "ring", 100, "long", "enemy", 3, "m
        "Заливает цель и соседей слизью: __VALUE1__ урона ядом в секунду в течение __VALUE2__ с.")
 # Sunscorch Dunes
 melee("sp_scorpion_sting", "poison", "Sting", "Жало")
-espell("sp_scorpion_venom", "ultimate", "target", "", 100, "fast", "closest_enemy", 1, "physical", "poison",
+espell("sp_scorpion_venom", "ultimate", "target", "", 100, "fast", "enemy", 1, "physical", "poison",
        [("target_physical_damage", "110"), ("target_effect", "physical_dot_poison 35 4")],
        "Venom Tail", "Ядовитый хвост",
        "Deals __VALUE1__ poison damage and poisons for __VALUE2__ per second for __VALUE3__ s.",
@@ -95,7 +95,7 @@ espell("sp_mummy_wither", "ultimate", "projectile", "", 100, "normal", "enemy", 
 melee("sp_cactus_prick", "physical", "Prick", "Укол")
 # Frostpeak
 melee("sp_yeti_smash", "cold", "Ice Fist", "Ледяной кулак", mana=25)
-espell("sp_yeti_frost", "ultimate", "area", "self_ring", 100, "normal", "closest_enemy", 1, "physical", "cold",
+espell("sp_yeti_frost", "ultimate", "area", "self_ring", 100, "normal", "enemy", 1, "physical", "cold",
        [("target_physical_damage", "140"), ("target_effect", "dec_action_speed 30 4")],
        "Avalanche", "Лавина",
        "Pounds the ground: __VALUE1__ cold damage to foes around and __VALUE2__% slower attacks for __VALUE3__ s.",
@@ -116,7 +116,7 @@ espell("sp_bat_screech", "ultimate", "target", "", 100, "fast", "ranged_enemy", 
        "Пикирует на стрелка или мага: __VALUE1__ урона и минус __VALUE2__ маны.")
 melee("sp_kobold_pick", "physical", "Pickaxe", "Кирка")
 melee("sp_golem_crush", "physical", "Crush", "Сокрушение", mana=20)
-espell("sp_golem_quake", "ultimate", "area", "self_ring", 100, "long", "closest_enemy", 1, "physical", "physical",
+espell("sp_golem_quake", "ultimate", "area", "self_ring", 100, "long", "enemy", 1, "physical", "physical",
        [("target_physical_damage", "150"), ("target_effect", "stun 1")],
        "Quake", "Землетрясение",
        "Shakes the floor: __VALUE1__ damage to foes around and a __VALUE2__ s stun.",
@@ -140,34 +140,34 @@ espell("sp_lich_plague", "ultimate", "area_projectile", "ring", 100, "long", "en
        "Deals __VALUE1__ damage to the target and its neighbours; for __VALUE2__ s foes inside deal __VALUE3__% less magic damage.",
        "Наносит __VALUE1__ урона цели и соседям; __VALUE2__ с враги внутри наносят на __VALUE3__% меньше магического урона.")
 # Ember Caldera
-espell("sp_imp_trident", "attack", "target", "", 20, "normal", "closest_enemy", 1, "magic", "fire",
+espell("sp_imp_trident", "attack", "target", "", 20, "normal", "enemy", 1, "magic", "fire",
        [("target_magical_damage", "90"), ("target_effect", "physical_dot_ignite 20 2")],
        "Flaming Trident", "Огненный трезубец",
        "Deals __VALUE1__ fire damage and burns for __VALUE2__ per second for __VALUE3__ s.",
        "Наносит __VALUE1__ урона огнём и жжёт на __VALUE2__ в секунду в течение __VALUE3__ с.")
 melee("sp_hellhound_bite", "fire", "Burning Bite", "Жгучий укус", mana=25)
-espell("sp_dragon_claw", "attack", "target", "", 25, "normal", "closest_enemy", 1, "physical", "fire",
+espell("sp_dragon_claw", "attack", "target", "", 25, "normal", "enemy", 1, "physical", "fire",
        [("target_physical_damage", "100")],
        "Claw", "Коготь", "Slashes the nearest foe for __VALUE1__ fire damage.",
        "Рвёт ближайшего врага на __VALUE1__ урона огнём.")
-espell("sp_dragon_inferno", "ultimate", "area", "cone", 100, "long", "closest_enemy", 2, "magic", "fire",
+espell("sp_dragon_inferno", "ultimate", "area", "cone", 100, "long", "enemy", 2, "magic", "fire",
        [("target_magical_damage", "200"), ("area_eot", "3 magical_dot_ignite 30 3")],
        "Inferno", "Инферно",
        "Breathes fire: __VALUE1__ fire damage in a cone, and the ground burns for __VALUE2__ s at __VALUE3__ per second.",
        "Дышит огнём: __VALUE1__ урона огнём конусом, и земля горит __VALUE2__ с, обжигая на __VALUE3__ в секунду.")
 # The Fallen Keep
 melee("sp_gargoyle_claw", "physical", "Stone Claw", "Каменный коготь")
-espell("sp_darkknight_blade", "attack", "target", "", 25, "normal", "closest_enemy", 1, "physical", "magical",
+espell("sp_darkknight_blade", "attack", "target", "", 25, "normal", "enemy", 1, "physical", "magical",
        [("target_physical_damage", "100")],
        "Void Blade", "Клинок пустоты", "Hits the nearest foe for __VALUE1__ damage.",
        "Бьёт ближайшего врага на __VALUE1__ урона.")
-espell("sp_darkknight_unmake", "ultimate", "target", "", 100, "normal", "closest_enemy", 1, "magic", "magical",
+espell("sp_darkknight_unmake", "ultimate", "target", "", 100, "normal", "enemy", 1, "magic", "magical",
        [("target_magical_damage", "150"), ("target_cleanse", "buffs"), ("target_effect", "dec_magic_damage 30 5")],
        "Unmaking", "Развеивание",
        "Deals __VALUE1__ damage, strips every blessing and lowers the foe's magic damage by __VALUE2__% for __VALUE3__ s.",
        "Наносит __VALUE1__ урона, снимает все благословения и снижает магический урон врага на __VALUE2__% на __VALUE3__ с.")
 melee("sp_ogre_club", "physical", "Big Club", "Большая дубина", mana=20)
-espell("sp_ogre_smash", "ultimate", "target", "", 100, "long", "closest_enemy", 1, "physical", "physical",
+espell("sp_ogre_smash", "ultimate", "target", "", 100, "long", "enemy", 1, "physical", "physical",
        [("target_physical_damage", "220"), ("target_effect", "stun 2")],
        "Smash", "Сокрушительный удар",
        "Smashes for __VALUE1__ damage and stuns for __VALUE2__ s.",

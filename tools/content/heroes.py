@@ -61,12 +61,12 @@ def passive_spell(kind, hero, template, area, targeting, distance, stype, power,
 
 
 # --- Knight: the wall. Taunts, shields himself, stuns whoever strikes him in melee.
-spell("sp_knight_attack", "hr_knight", "attack", "target", "", "common", 25, "normal", "closest_enemy", 1,
+spell("sp_knight_attack", "hr_knight", "attack", "target", "", "common", 25, "normal", "enemy", 1,
       "physical", 10, "physical", [("target_physical_damage", "100")],
       "Sword Strike", "Удар мечом",
       "Strikes the nearest foe for __VALUE1__ physical damage.",
       "Бьёт ближайшего врага на __VALUE1__ физического урона.")
-spell("sp_knight_shield_wall", "hr_knight", "ultimate", "target", "", "rare", 100, "normal", "closest_enemy", 1,
+spell("sp_knight_shield_wall", "hr_knight", "ultimate", "target", "", "rare", 100, "normal", "enemy", 1,
       "physical", 30, "physical",
       [("target_physical_damage", "120"), ("target_taunt", ""), ("self_shield", "250")],
       "Shield Wall", "Стена щитов",
@@ -91,13 +91,13 @@ spell("sp_nerida_tide", "hr_nerida", "ultimate", "chain", "", "rare", 100, "norm
       "Волна перескакивает между __VALUE2__ врагами в пределах __VALUE3__ клеток: __VALUE1__ урона холодом, с каждым прыжком __VALUE4__% от прежнего, и атаки медленнее на __VALUE5__% на __VALUE6__ с.")
 
 # --- Holy Knight: holy stacks that burst on the fifth hit; heals from what he deals.
-spell("sp_knight_holy_attack", "hr_knight_holy", "attack", "target", "", "common", 20, "normal", "closest_enemy", 1,
+spell("sp_knight_holy_attack", "hr_knight_holy", "attack", "target", "", "common", 20, "normal", "enemy", 1,
       "physical", 10, "holy", [("target_holy_damage", "100 1")],
       "Radiant Blade", "Сияющий клинок",
       "Deals __VALUE1__ holy damage and adds __VALUE2__ holy mark. Five marks burst on the foe and its neighbours.",
       "Наносит __VALUE1__ священного урона и ставит __VALUE2__ метку света. Пять меток взрываются на враге и соседях.")
 spell("sp_knight_holy_judgement", "hr_knight_holy", "ultimate", "target", "", "rare", 100, "normal",
-      "closest_enemy", 1, "physical", 30, "holy", [("target_holy_damage", "200 3")],
+      "enemy", 1, "physical", 30, "holy", [("target_holy_damage", "200 3")],
       "Judgement", "Правосудие",
       "Deals __VALUE1__ holy damage and adds __VALUE2__ holy marks at once.",
       "Наносит __VALUE1__ священного урона и сразу ставит __VALUE2__ метки света.")
@@ -126,7 +126,7 @@ passive_spell("pa_mage_forest_bloom", "hr_mage_forest", "target", "", "wounded_a
               "Каждые __VALUE4__ с лечит самого раненого союзника на __VALUE1__ здоровья, затем ещё на __VALUE2__% в секунду в течение __VALUE3__ с.")
 
 # --- Paladin: the healer; shields at the start, cleanses, mends and blocks.
-spell("sp_paladin_attack", "hr_paladin", "attack", "target", "", "common", 25, "normal", "closest_enemy", 1,
+spell("sp_paladin_attack", "hr_paladin", "attack", "target", "", "common", 25, "normal", "enemy", 1,
       "physical", 10, "holy", [("target_holy_damage", "80 1")],
       "Hammer Blow", "Удар молота",
       "Deals __VALUE1__ holy damage and adds __VALUE2__ holy mark.",
@@ -174,12 +174,12 @@ passive_spell("pa_pyromancer_last_blaze", "hr_pyromancer", "area", "ring", "self
               "Если падает с полной шкалой, взрывается и наносит __VALUE1__ урона огнём всем врагам рядом.")
 
 # --- Shade: hides, leaps to the back row, poisons and recharges on a kill.
-spell("sp_assassin_attack", "hr_assassin", "attack", "target", "", "common", 25, "fast", "closest_enemy", 1,
+spell("sp_assassin_attack", "hr_assassin", "attack", "target", "", "common", 25, "fast", "enemy", 1,
       "physical", 10, "physical", [("target_physical_damage", "100")],
       "Dagger", "Кинжал",
       "Stabs for __VALUE1__ physical damage.",
       "Бьёт кинжалом на __VALUE1__ физического урона.")
-spell("sp_assassin_venom", "hr_assassin", "ultimate", "target", "", "rare", 100, "fast", "closest_enemy", 1,
+spell("sp_assassin_venom", "hr_assassin", "ultimate", "target", "", "rare", 100, "fast", "enemy", 1,
       "physical", 30, "poison",
       [("target_physical_damage", "160"), ("target_effect", "physical_dot_poison 40 4"), ("mana_on_kill", "")],
       "Venom Strike", "Ядовитый удар",
@@ -192,13 +192,13 @@ passive_spell("pa_assassin_ambush", "hr_assassin", "target", "", "ranged_enemy",
               "Когда враг ближе __VALUE4__ клеток, бьёт стрелка или мага на __VALUE1__ урона и ослабляет его урон на __VALUE2__% на __VALUE3__ с. Раз в __VALUE5__ с.")
 
 # --- Berserker: spins in the crowd, heals on kills, faster with every sword.
-spell("sp_berserker_attack", "hr_berserker", "attack", "target", "", "common", 20, "normal", "closest_enemy", 1,
+spell("sp_berserker_attack", "hr_berserker", "attack", "target", "", "common", 20, "normal", "enemy", 1,
       "physical", 10, "physical", [("target_physical_damage", "100")],
       "Axe Chop", "Удар топором",
       "Chops for __VALUE1__ physical damage.",
       "Рубит на __VALUE1__ физического урона.")
 spell("sp_berserker_whirlwind", "hr_berserker", "ultimate", "area", "self_ring", "rare", 100, "normal",
-      "closest_enemy", 1, "physical", 30, "physical",
+      "enemy", 1, "physical", 30, "physical",
       [("target_physical_damage", "130"), ("area_physical_dot", "40 3")],
       "Whirlwind", "Вихрь",
       "Spins with both axes: __VALUE1__ damage to every foe around him, then __VALUE2__ per second for __VALUE3__ s to foes who stay close.",
@@ -223,22 +223,22 @@ passive_spell("pa_bard_lullaby", "hr_bard", "projectile", "", "enemy", 4, "magic
 
 # --- Coming soon: announced skills, kept ready for their release.
 spell("sp_paladin_crystal_wraith_attack", "hr_paladin_crystal", "attack", "target", "", "common", 20, "normal",
-      "closest_enemy", 1, "physical", 10, "holy", [("target_holy_damage", "90 1")],
+      "enemy", 1, "physical", 10, "holy", [("target_holy_damage", "90 1")],
       "Crystal Wrath", "Хрустальный гнев",
       "Deals __VALUE1__ holy damage and adds __VALUE2__ holy mark.",
       "Наносит __VALUE1__ священного урона и ставит __VALUE2__ метку света.")
 spell("sp_paladin_crystal_saint_anger", "hr_paladin_crystal", "ultimate", "area", "self_ring", "epic", 100,
-      "normal", "closest_enemy", 1, "physical", 30, "holy", [("target_holy_damage", "150 2")],
+      "normal", "enemy", 1, "physical", 30, "holy", [("target_holy_damage", "150 2")],
       "Saint's Anger", "Гнев святого",
       "Crystals burst around him: __VALUE1__ holy damage and __VALUE2__ marks to every foe nearby.",
       "Вокруг него взрываются кристаллы: __VALUE1__ священного урона и __VALUE2__ метки каждому врагу рядом.")
 spell("sp_capitan_guard_secret_slash", "hr_capitan_guard", "attack", "target", "", "common", 20, "normal",
-      "closest_enemy", 1, "physical", 10, "physical", [("target_physical_damage", "110")],
+      "enemy", 1, "physical", 10, "physical", [("target_physical_damage", "110")],
       "Secret Slash", "Тайный выпад",
       "A halberd slash for __VALUE1__ physical damage.",
       "Удар алебардой на __VALUE1__ физического урона.")
 spell("sp_capitan_guard_provokator", "hr_capitan_guard", "ultimate", "target", "", "epic", 100, "normal",
-      "closest_enemy", 1, "physical", 30, "physical", [("target_taunt", ""), ("self_shield", "300")],
+      "enemy", 1, "physical", 30, "physical", [("target_taunt", ""), ("self_shield", "300")],
       "Provoker", "Провокатор",
       "Makes the foe attack the Captain and raises a __VALUE1__ shield.",
       "Заставляет врага атаковать Капитана и поднимает щит на __VALUE1__.")
@@ -262,12 +262,12 @@ spell("sp_nekro_summon_skeleton", "hr_nekro", "ultimate", "area", "ring", "epic"
       "Bone Field", "Костяное поле",
       "Bones rise around the target: __VALUE1__ poison damage per second for __VALUE2__ s.",
       "Вокруг цели встают кости: __VALUE1__ урона ядом в секунду в течение __VALUE2__ с.")
-spell("sp_cow_fury_slash", "hr_cow", "attack", "target", "", "common", 20, "normal", "closest_enemy", 1,
+spell("sp_cow_fury_slash", "hr_cow", "attack", "target", "", "common", 20, "normal", "enemy", 1,
       "physical", 10, "physical", [("target_physical_damage", "105")],
       "Fury Slash", "Яростный взмах",
       "A double-axe slash for __VALUE1__ physical damage.",
       "Взмах двойным топором на __VALUE1__ физического урона.")
-spell("sp_cow_charge", "hr_cow", "ultimate", "target", "", "epic", 100, "normal", "closest_enemy", 1, "physical",
+spell("sp_cow_charge", "hr_cow", "ultimate", "target", "", "epic", 100, "normal", "enemy", 1, "physical",
       30, "physical", [("target_physical_damage", "170"), ("target_effect", "stun 1")],
       "Charge", "Таран",
       "Charges for __VALUE1__ damage and stuns for __VALUE2__ s.",

@@ -37,18 +37,23 @@ glm::vec3 GrabPoint(const platform::GameObject& object) {
     return object.GetTransform().Position();
 }
 
-std::optional<glm::vec2> LocateCell(const std::string& argument) {
+std::optional<glm::vec2> LocateCell(const std::string& argument, Driver::Use use) {
     const auto cell = ParseCell(argument);
     if (!cell || !Game::ArenaManager::HasInstance()) return std::nullopt;
     auto* hex = Game::ArenaManager::Instance().GetCellAt(*cell);
     const platform::Camera* camera = platform::Camera::Main();
     if (hex == nullptr || camera == nullptr || !hex->GetGameObject().ActiveInHierarchy()) return std::nullopt;
-    const platform::GameObject* target = &hex->GetGameObject();
+    const platform::GameObject* tile = &hex->GetGameObject();
+    const platform::GameObject* standing = nullptr;
     if (Game::UnitManager::HasInstance())
-        if (auto* standing = Game::UnitManager::Instance().GetObject(*cell);
-            standing != nullptr && standing->GetGameObject().ActiveInHierarchy())
-            target = &standing->GetGameObject();
-    const glm::vec3 screen = camera->WorldToScreenPoint(GrabPoint(*target));
+        if (auto* object = Game::UnitManager::Instance().GetObject(*cell);
+            object != nullptr && object->GetGameObject().ActiveInHierarchy())
+            standing = &object->GetGameObject();
+    // A finger takes hold of the figure or item itself; it lets go of a dragged one over the cell's ground,
+    // which is where the board reads the drop, whatever stands there.
+    const platform::GameObject* target = use == Driver::Use::Drop || standing == nullptr ? tile : standing;
+    const glm::vec3 screen =
+        camera->WorldToScreenPoint(use == Driver::Use::Drop ? tile->GetTransform().Position() : GrabPoint(*target));
     const glm::vec2 point(screen.x, screen.y);
     if (screen.z <= 0.0f || point.x < 0 || point.y < 0 || point.x >= static_cast<float>(platform::Screen::Width()) ||
         point.y >= static_cast<float>(platform::Screen::Height()))
@@ -61,7 +66,10 @@ std::optional<glm::vec2> LocateCell(const std::string& argument) {
         const auto* panel = hit->GetComponentInParent<Game::TutorialPanel>();
         if (panel != nullptr && panel->DragEnd()) return point;
     }
-    if (hit == nullptr || (hit != target && !hit->IsChildOf(*target))) return std::nullopt;
+    const auto isPart = [hit](const platform::GameObject* of) {
+        return of != nullptr && (hit == of || hit->IsChildOf(*of));
+    };
+    if (hit == nullptr || !(isPart(target) || (use == Driver::Use::Drop && isPart(standing)))) return std::nullopt;
     return point;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Targets on the combat board for the playtest driver: "cell:3,4" is the cell in column 3, row 4, or the
-// unit or item standing on it, where a finger would touch it through the board camera.
+// unit or item standing on it, where a finger would touch it through the board camera. As the end of a
+// drag it is the cell's ground, where a dragged figure or item is let go to land on that cell.
 
 namespace playtest {
 

@@ -188,7 +188,7 @@ void Driver::RunFrames(int count) {
     }
 }
 
-std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* why) const {
+std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* why, Use use) const {
     auto fail = [&](std::string reason) -> std::optional<glm::vec2> {
         if (why != nullptr) *why = std::move(reason);
         return std::nullopt;
@@ -196,7 +196,7 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
     if (const auto colon = target.find(':'); colon != std::string::npos) {
         auto it = Resolvers().find(target.substr(0, colon));
         if (it == Resolvers().end()) return fail("nothing on screen answers to '" + target.substr(0, colon) + ":'");
-        auto point = it->second(target.substr(colon + 1));
+        auto point = it->second(target.substr(colon + 1), use);
         if (!point) return fail("'" + target + "' is not on screen");
         return point;
     }
@@ -266,7 +266,7 @@ void Driver::Hold(const std::string& target) {
 void Driver::Drag(const std::string& from, const std::string& to) {
     const glm::vec2 start = Reachable(from);
     std::string why;
-    const auto end = Locate(to, &why);
+    const auto end = Locate(to, &why, Use::Drop);
     if (!end) throw PlaytestError(why);
     Pointer(platform::PointerEventType::Down, start);
     RunFrames(1);

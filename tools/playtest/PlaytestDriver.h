@@ -40,8 +40,10 @@ struct DriverOptions {
 
 class Driver {
 public:
+    // What the finger means to do at a target: touch what is there, or let go of a dragged thing over it.
+    enum class Use { Touch, Drop };
     // Where a named target lies on screen; screens that draw in the world (the board) add their own.
-    using Resolver = std::function<std::optional<glm::vec2>(const std::string& argument)>;
+    using Resolver = std::function<std::optional<glm::vec2>(const std::string& argument, Use use)>;
 
     explicit Driver(DriverOptions options);
     ~Driver();
@@ -69,7 +71,7 @@ public:
     void Gesture();
 
     // The screen point of a target that a finger could touch, or why there is none.
-    std::optional<glm::vec2> Locate(const std::string& target, std::string* why) const;
+    std::optional<glm::vec2> Locate(const std::string& target, std::string* why, Use use = Use::Touch) const;
 
     const std::filesystem::path& DataDir() const { return _dataDir; }
 

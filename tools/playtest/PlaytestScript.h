@@ -11,7 +11,8 @@
 //   gesture            hold both mouse buttons and let them go together (the administrator's switch)
 //   backend admin      (first command only) play against an in-process backend stand-in that makes the
 //                      player an administrator
-// Blank lines and lines starting with '#' are skipped. A board cell is named "cell:X,Y".
+// Blank lines and lines starting with '#' are skipped. A board cell is named "cell:X,Y": its figure or
+// item when touched, its ground when a drag ends there.
 
 #include <optional>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 //   ui_gallery [OUTPUT_DIR] [ASSETS_DIR] [PAGE]
 #include "CastlePages.h"
 #include "CombatPages.h"
+#include "ForgePages.h"
 #include "ShopPages.h"
 
 #include "game/combat/board/ArenaManager.h"
@@ -405,6 +406,7 @@ int main(int argc, char** argv) {
                  }},
             };
             for (auto& page : ui_gallery::CombatPages()) pages.push_back(std::move(page));
+            for (auto& page : ui_gallery::ForgePages()) pages.push_back(std::move(page));
             for (auto& page : ui_gallery::CastlePages()) pages.push_back(std::move(page));
             for (auto& page : ui_gallery::ShopPages()) pages.push_back(std::move(page));
             for (const auto& [name, build] : pages) {

@@ -10,6 +10,7 @@
 #include "game/config/ConfUtils.h"
 #include "game/config/EquipmentRecords.h"
 #include "game/config/References.h"
+#include "game/screens/barracks/BarracksMediator.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/SaveManager.h"
@@ -18,6 +19,7 @@
 #include "game/state/UserEnv.h"
 #include "game/state/UserResourcesController.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/UIHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/StableSort.h"
 #include "platform/core/Time.h"
@@ -165,6 +167,20 @@ void AddDialogs(DebugClass& options) {
                                                          [] { platform::Log::Info("onNoClick"); }, false);
                                                      return DebugValue{};
                                                  }});
+    options.Method(
+        {"Barracks: Force Show ReturnsDlg", tab, ""},
+        {"BarracksForceShowReturnsDlg", {{"value", DebugType::Bool(true)}}, DebugType::Bool(), [](const Args& a) {
+             if (const auto* value = std::get_if<bool>(&a[0])) {
+                 BarracksMediator::ForceShowReturnsDlg = *value;
+                 UIHelper::FlightText(fmt::format("ForceShowReturnsDlg: {0}", *value ? "True" : "False"));
+             }
+             return DebugValue{BarracksMediator::ForceShowReturnsDlg};
+         }});
+    options.Method({"ShowBarracksDialog", tab, ""},
+                   {"ShowBarracksDialog", {{"heroKind", DebugType::String()}}, std::nullopt, [](const Args& a) {
+                        CanvasManager::Instance().ShowBarracksDialog(Text(a[0]));
+                        return DebugValue{};
+                    }});
     options.Method({"Show HeroExtraInfo Dialog", tab, ""},
                    {"ShowHeroExtraInfoDialog", {{"unitKind", DebugType::String()}}, std::nullopt, [](const Args& a) {
                         for (const auto& handle : BaseDialog::List())

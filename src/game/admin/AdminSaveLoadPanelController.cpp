@@ -2,6 +2,7 @@
 
 #include "game/admin/AdminPanel.h"
 #include "game/admin/AdminWidgets.h"
+#include "game/state/SaveManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -159,18 +160,16 @@ void AdminSaveLoadPanelController::OnSaveClicked() {
     const std::string comment = _saveCommentField ? _saveCommentField->GetText() : std::string();
     if (name.empty()) return;
     auto* requests = Requests();
-    auto* current = HGStorage::Storage::CurrentFS();
-    if (requests == nullptr || current == nullptr) return;
-    const auto resources = current->Resources();
+    auto current = HGStorage::Storage::CurrentFSShared();
+    if (requests == nullptr || !current) return;
+    // The stores write what they hold first, so the snapshot is the game as it stands.
+    if (SaveManager::HasInstance()) SaveManager::Instance().Save(true);
+    auto payload = HGStorage::FileSerializationHelper::SerializeFilesToBinary(current->Files(), current->Resources());
     const Handle<AdminSaveLoadPanelController> self(this);
-    HGStorage::Storage::AdminSaveLoadProxy().GetSaveData(
-        [self, requests, name, comment, resources](const HGStorage::FileMap& files) {
-            auto payload = HGStorage::FileSerializationHelper::SerializeFilesToBinary(files, resources);
-            requests->SaveSave(name, comment, std::move(payload), [self] {
-                if (auto* controller = self.TryGet()) controller->RequestLatest(MaxLatestSavesCount);
-                platform::Log::Info("[Hollowgate] Save saved");
-            });
-        });
+    requests->SaveSave(name, comment, std::move(payload), [self] {
+        if (auto* controller = self.TryGet()) controller->RequestLatest(MaxLatestSavesCount);
+        platform::Log::Info("[Hollowgate] Save saved");
+    });
     ClearFields();
 }
 

@@ -1,6 +1,8 @@
 #include "game/app/AdsHelper.h"
 
 #include "game/app/SoundManager.h"
+#include "game/config/QuestRecords.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
@@ -36,6 +38,7 @@ void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::str
     Hollowgate::Advertisement::ShowRewardedVideo(
         [onReward](const Hollowgate::Advertisement::Reward&) {
             ResumeMusic();
+            if (DailyQuestsEnv::HasInstance()) DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::WatchAds, 1);
             if (onReward) onReward();
         },
         DefaultRewardedVideoPlacement, nullptr,

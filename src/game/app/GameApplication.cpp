@@ -1,10 +1,12 @@
 #include "game/app/GameApplication.h"
 
 #include "game/app/GameScenes.h"
+#include "game/ui/AdvertCard.h"
 #include "hollowgate/core/Deployment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/device/DataDirectory.h"
+#include "platform/device/DesktopAdMediation.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Preferences.h"
 #include "platform/input/EventSystem.h"
@@ -62,6 +64,9 @@ void GameApplication::StartPlatform(const LaunchOptions& options) {
     platform::Preferences::Load();
     (void)platform::DataDirectory::DeviceId();
     platform::DeviceServices::InstallDesktop(platform::DataDirectory::Path());
+    // The desktop stand-in plays each advert as a card over the game.
+    if (auto* ads = dynamic_cast<platform::DesktopAdMediation*>(&platform::DeviceServices::AdMediation()))
+        AdvertCard::Install(*ads);
     try {
         // The framework reads its deployment values (made on the first start) before any scene.
         Hollowgate::Hollowgate::Activate();

@@ -14,6 +14,7 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
@@ -51,6 +52,7 @@ void BuildPreload(platform::Scene& /*scene*/) {
         Service<CombatEnv>(services);
         Service<CastleEnv>(services);
         Service<TutorialManager>(services);
+        Service<DailyQuestsEnv>(services);
         Service<DailyRewardEnv>(services);
         Service<LocalNotifications>(services);
     }

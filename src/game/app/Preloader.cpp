@@ -11,6 +11,7 @@
 #include "game/state/BlessingEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/DailyRewardEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/state/SaveManager.h"
@@ -48,10 +49,10 @@ void SetProgress(float fraction) {
 
 // Whether every service and store that the chain hands to the save manager has woken.
 bool StoresReady() {
-    return SaveManager::HasInstance() && UserEnv::HasInstance() && BarracksEnv::HasInstance() &&
-           DungeonEnv::HasInstance() && CombatEnv::HasInstance() && CastleEnv::HasInstance() &&
-           TutorialManager::HasInstance() && DailyRewardEnv::HasInstance() && BlessingEnv::HasInstance() &&
-           StatisticsManager::HasInstance() && ShopEnv::HasInstance();
+    return SaveManager::HasInstance() && UserEnv::HasInstance() && ShopEnv::HasInstance() &&
+           BarracksEnv::HasInstance() && DungeonEnv::HasInstance() && CombatEnv::HasInstance() &&
+           CastleEnv::HasInstance() && TutorialManager::HasInstance() && DailyQuestsEnv::HasInstance() &&
+           DailyRewardEnv::HasInstance() && BlessingEnv::HasInstance() && StatisticsManager::HasInstance();
 }
 
 }  // namespace
@@ -222,6 +223,7 @@ Task<void> Preloader::WrapStorageLoading() {
     saves.AddStorage(CombatEnv::Instance());
     saves.AddStorage(CastleEnv::Instance());
     saves.AddStorage(TutorialManager::Instance());
+    saves.AddStorage(DailyQuestsEnv::Instance());
     saves.AddStorage(DailyRewardEnv::Instance());
     // The stores were loaded by an earlier run that failed later on; they hold the save as it is.
     if (saves.IsLoaded()) co_return;

@@ -61,9 +61,7 @@ std::shared_ptr<EffectDesc> VOEquipment::AssignSpecial(const char* column) {
 
 std::optional<std::string> VOEquipment::GetSpecialEquipmentString() const {
     if (_specialEffectDescArr.empty()) return std::nullopt;
-    const glm::vec4 valueColor = CanvasManager::HasInstance()
-                                     ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                     : UISettings{}.SkillDescValueColor;
+    const glm::vec4 valueColor = CanvasManager::SkillDescValueColor();
     std::string text;
     for (const auto& desc : _specialEffectDescArr) {
         if (!text.empty()) text += '\n';

@@ -557,4 +557,8 @@ BarracksDialog& CanvasManager::ShowBarracksDialog(const std::string& heroKind) {
     return ShowDialog<BarracksDialog>(Instance().barracksDialog, std::make_shared<BarracksMediator>(heroKind));
 }
 
+glm::vec4 CanvasManager::SkillDescValueColor() {
+    return HasInstance() ? Instance().UISettings().SkillDescValueColor : Game::UISettings{}.SkillDescValueColor;
+}
+
 }  // namespace Game

@@ -135,6 +135,9 @@ public:
     static platform::Event<int>& OnDialogCountChanged();
 
     const UISettings& UISettings() const { return uiSettings; }
+    // The colour of the numbers in skill and effect descriptions: the canvas's own, or the default one
+    // before a canvas is up.
+    static glm::vec4 SkillDescValueColor();
     TextHintPanel* TextHintPanel() const { return textHintPanel.TryGet(); }
     ItemInfoHintPanel* ItemInfoHintPanel() const { return itemInfoHintPanel.TryGet(); }
     EquipmentHintPanel* EquipmentHintPanel() const { return equipmentHintPanel.TryGet(); }

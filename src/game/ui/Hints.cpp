@@ -264,7 +264,7 @@ void EquipmentHintPanel::Show(const EquipmentHintPanelData& data, const RectTran
             for (const auto& desc : row->SpecialEffectDescArr()) {
                 if (!desc) continue;
                 if (!special.empty()) special += "\n";
-                special += LangHelper::GetEffectDesc(*desc, CanvasManager::Instance().UISettings().SkillDescValueColor);
+                special += LangHelper::GetEffectDesc(*desc, CanvasManager::SkillDescValueColor());
             }
         label->SetText(special);
         label->GetGameObject().SetActive(!special.empty());

@@ -36,10 +36,7 @@ namespace {
 constexpr const char* ThemeAtlas = "UI/Theme/Theme";
 constexpr std::array<const char*, 5> TierRarity = {"common", "rare", "epic", "legend", "ancient"};
 
-std::optional<glm::vec4> ValueColor() {
-    if (!CanvasManager::HasInstance()) return UISettings{}.SkillDescValueColor;
-    return CanvasManager::Instance().UISettings().SkillDescValueColor;
-}
+std::optional<glm::vec4> ValueColor() { return CanvasManager::SkillDescValueColor(); }
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 

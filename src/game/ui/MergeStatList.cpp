@@ -23,10 +23,7 @@ using platform::Handle;
 
 namespace {
 
-std::optional<glm::vec4> ValueColor() {
-    if (!CanvasManager::HasInstance()) return UISettings{}.SkillDescValueColor;
-    return CanvasManager::Instance().UISettings().SkillDescValueColor;
-}
+std::optional<glm::vec4> ValueColor() { return CanvasManager::SkillDescValueColor(); }
 
 }  // namespace
 

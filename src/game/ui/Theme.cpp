@@ -250,6 +250,17 @@ Picture& Theme::Panel(const std::string& name, GameObject& parent, PanelKind kin
     return Skin(name, parent, "panel", PanelColor);
 }
 
+Picture& Theme::DialogPanel(GameObject& root, float width, platform::Padding padding) {
+    auto& panel = Panel("Panel", root);
+    auto& rect = panel.GetRectTransform();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    Column(panel.GetGameObject(), Gap, padding);
+    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    return panel;
+}
+
 UIText& Theme::Label(const std::string& name, GameObject& parent, const std::string& key, TextRole role,
                      Alignment alignment) {
     auto& rect = Rect(name, parent);

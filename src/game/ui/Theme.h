@@ -89,6 +89,10 @@ public:
 
     static platform::Picture& Panel(const std::string& name, platform::GameObject& parent,
                                     PanelKind kind = PanelKind::Panel);
+    // A dialog's panel, named "Panel": centred on the screen, `width` wide, its parts in a column, and as
+    // tall as they need.
+    static platform::Picture& DialogPanel(platform::GameObject& root, float width,
+                                          platform::Padding padding = {Inset, Inset, Step, Inset});
     // A label showing the text of a key ("" for text set by code).
     static UIText& Label(const std::string& name, platform::GameObject& parent, const std::string& key,
                          TextRole role = TextRole::Body,

@@ -37,6 +37,9 @@ constexpr float BubbleWidth = 840;
 // How long one drag movement of the hold hand lasts when its animator knows no better.
 constexpr float HoldDuration = 1.6f;
 constexpr glm::vec4 BlockerDim = Theme::Dim;
+// The tapping hand presses towards its target and back, this far and this often.
+constexpr float PressDepth = 18;
+constexpr float PressDuration = 0.45f;
 
 UIRect Grow(const UIRect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
@@ -171,12 +174,33 @@ bool TutorialPanel::AcceptsPointerHit(glm::vec2 screenPoint, const platform::Cam
     return settings == nullptr || !Inside(*settings, screenPoint);
 }
 
+namespace {
+
+std::shared_ptr<platform::Tween> StartPress(TutorialPanel& panel, float& press) {
+    auto* tap = panel.tutorialTap.TryGet();
+    if (tap == nullptr) return nullptr;
+    float* value = &press;
+    auto tween = platform::Tweens::To([value] { return *value; }, [value](const float& at) { *value = at; }, 1.0f,
+                                      PressDuration);
+    tween->From(0.0f);
+    tween->SetEase(platform::Ease::InOutSine)
+        .SetLoops(platform::Tween::Infinite, platform::LoopType::Yoyo)
+        .SetUpdate(platform::TimeKind::Unscaled);
+    // The panel owns the value; its destruction ends the tween.
+    tween->SetLink(panel);
+    tween->SetTarget(*tap);
+    return tween;
+}
+
+}  // namespace
+
 void TutorialPanel::SetTapTarget(RectTransform& target, glm::vec3 offset) {
     _tutorialTapTarget = Handle<RectTransform>(&target);
     _hadUiTapTarget = true;
     _hasWorldTapTarget = false;
     _tutorialTapOffset = offset;
     if (auto* tap = tutorialTap.TryGet()) tap->GetGameObject().SetActive(true);
+    if (!_pressTween || !_pressTween->IsActive()) _pressTween = StartPress(*this, _press);
     PlaceTapHand();
 }
 
@@ -187,6 +211,7 @@ void TutorialPanel::SetTapTarget(glm::vec3 worldPosition, glm::vec3 offset) {
     _tutorialTapTargetPosition = worldPosition;
     _tutorialTapOffset = offset;
     if (auto* tap = tutorialTap.TryGet()) tap->GetGameObject().SetActive(true);
+    if (!_pressTween || !_pressTween->IsActive()) _pressTween = StartPress(*this, _press);
     PlaceTapHand();
 }
 
@@ -194,6 +219,8 @@ void TutorialPanel::ClearTapTarget() {
     _tutorialTapTarget = nullptr;
     _hadUiTapTarget = false;
     _hasWorldTapTarget = false;
+    if (auto tween = std::move(_pressTween)) tween->Kill();
+    _press = 0.0f;
     if (auto* tap = tutorialTap.TryGet()) tap->GetGameObject().SetActive(false);
 }
 
@@ -247,6 +274,9 @@ void TutorialPanel::PlaceTapHand() {
     tap->SetPivot(raised ? glm::vec2(Fingertip.x, 0.0f) : Fingertip);
     tap->SetLocalScale({1.0f, flip ? -1.0f : 1.0f, 1.0f});
     tap->SetAnchoredPosition(at + offset);
+    // The tapping movement lifts the fingertip off its target and back: down for a hand below the
+    // target, up for one above it.
+    tap->SetRenderOffset({0.0f, (flip ? 1.0f : -1.0f) * PressDepth * _press});
 }
 
 void TutorialPanel::CutHoles() {

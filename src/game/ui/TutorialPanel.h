@@ -10,9 +10,14 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Tween;
+}
 
 namespace Game {
 
@@ -82,6 +87,10 @@ private:
     bool _hasWorldTapTarget = false;
     bool _hadUiTapTarget = false;
     std::optional<glm::vec2> _dragEnd;
+    // How far into its tapping movement the hand is, 0 to 1, and the endless tween that moves it.
+    float _press = 0.0f;
+    bool _flipped = false;
+    std::shared_ptr<platform::Tween> _pressTween;
 };
 
 }  // namespace Game

@@ -10,6 +10,8 @@
 
 namespace Game {
 
+void UIButton::SetLabel(UIText* label) { m_Label = platform::Handle<UIText>(label); }
+
 using platform::GameObject;
 
 void UIButtonDecor::Awake() {

@@ -37,7 +37,7 @@ public:
     enum class ExtendedTransition : int { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3, Scale = 100 };
 
     UIText* Label() const { return m_Label.TryGet(); }
-    void SetLabel(UIText* label) { m_Label = platform::Handle<UIText>(label); }
+    void SetLabel(UIText* label);
     unsigned Variance() const { return m_Variance; }
     void SetVariance(unsigned variance) { m_Variance = variance; }
     ExtendedTransition GetExtendedTransition() const { return m_ExtendedTransition; }

@@ -9,7 +9,6 @@
 #include "game/app/SoundEvents.h"
 #include "game/app/SoundManager.h"
 #include "game/app/TutorialManager.h"
-#include "game/config/ConfFixture.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/SaveManager.h"
@@ -84,8 +83,13 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The fixture tables, the shipped texts and a small sound bank of the test's own.
-        root = config_test::FixtureWith({});
+        // The shipped tables and texts and a small sound bank of the test's own.
+        static int counter = 0;
+        root =
+            fs::temp_directory_path() / ("ev_startup_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(fs::path(EV_SOURCE_DIR) / "Assets/conf", root / "conf", fs::copy_options::recursive);
         fs::copy(fs::path(EV_SOURCE_DIR) / "Assets/Resources", root / "Resources", fs::copy_options::recursive);
         fs::create_directories(root / "Audio");
         testing_support::WriteTone(root / "Audio/tone.wav", 0.5f);
@@ -101,7 +105,6 @@ protected:
         fs::create_directories(root / "2D/Backdrops");
         fs::copy_file(built / "2D/Backdrops/loading.png", root / "2D/Backdrops/loading.png");
         platform::AssetCatalogue::SetRoot(root.string());
-        config_test::RegisterFixtureEffects();
         Hollowgate::Hollowgate::Activate();
         GameScenes::Register();
         RegisterMainScene("Castle");
@@ -112,6 +115,8 @@ protected:
         platform::AudioSystem::Shutdown();
         platform::AssetCatalogue::Reset();
         FrameworkTest::TearDown();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
     }
 
     // Runs frames, noting every text the loading screen shows, until the condition holds.
@@ -178,7 +183,7 @@ TEST_F(StartupChainTest, ABrokenTableShowsItsMessageAndARetrySucceedsOnceItIsRep
     ASSERT_TRUE(Failed());
     EXPECT_EQ(Loader::Instance().Text(), message);
 
-    fs::copy_file(config_test::FixtureRoot() / "conf/rewards_scaling.csv", root / "conf/rewards_scaling.csv",
+    fs::copy_file(fs::path(EV_SOURCE_DIR) / "Assets/conf/rewards_scaling.csv", root / "conf/rewards_scaling.csv",
                   fs::copy_options::overwrite_existing);
     PressRetry();
     ASSERT_TRUE(Started());
@@ -239,6 +244,12 @@ TEST_F(StartupChainTest, QuittingAndStartingAgainKeepsTheSaveAndAWonTutorialStar
     TutorialManager::Instance().SetSteps(CombatTutorialStep::Completed, CastleTutorialStep::Completed,
                                          Castle2TutorialStep::Completed);
     CastleEnv::Instance().SetCombat(false, true);
+    // Every store was handed to the save manager: the forced save wrote all eleven documents.
+    auto* save = SaveManager::Instance().Filesystem();
+    ASSERT_NE(save, nullptr);
+    for (const char* document : {"statistics", "user", "shop", "barracks", "dungeonSave", "blessingSave", "combat",
+                                 "castle", "tutorial", "dailyQuestSave", "dailyRewardSave"})
+        EXPECT_TRUE(save->Exists(document)) << document;
     const auto firstSeed = CombatEnv::Instance().Seed();
 
     platform::FrameLoop::QuitNotice().Raise();

@@ -13,14 +13,15 @@ using combat_test::CombatFixture;
 
 class UnitControllerLoopTest : public CombatFixture {
 protected:
-    Unit& Fighter(UnitTeam team, CellPosition cell, const std::string& kind, int distance, int health = 300) {
+    Unit& Fighter(UnitTeam team, CellPosition cell, const std::string& kind, int distance, int health = 300,
+                  VOSpellTargeting targeting = VOSpellTargeting::Enemy) {
         auto attack = std::make_shared<TargetSkill>();
         attack->kind = kind;
         if (distance >= 0) {
             auto spell = std::make_shared<VOCombatPlayerSpell>();
             spell->Kind = kind;
             spell->Level = 1;
-            spell->Targeting = VOSpellTargeting::Enemy;
+            spell->Targeting = targeting;
             spell->Distance = distance;
             auto action = std::make_shared<VOCombatSpellAction>();
             action->Action = SpellAction::TargetPhysicalDamage;
@@ -62,6 +63,21 @@ TEST_F(UnitControllerLoopTest, TwoUnitsApproachAndFightUntilOneIsDead) {
     EXPECT_LT(player.Balance().Health(), 1000);
     // They walked toward each other from six cells apart.
     EXPECT_LE(Hexagonal::HexDistance(player.Position(), enemy.Position()), 2);
+}
+
+// An attack that strikes only the closest enemy within reach still walks to one when none is near, so
+// that two such sides do not stand apart for ever.
+TEST_F(UnitControllerLoopTest, AttackersOfTheClosestEnemyCloseInWhenNobodyIsWithinReach) {
+    auto& player = Fighter(UnitTeam::TeamPlayer, {3, 2}, "p_attack", 1, 1000, VOSpellTargeting::ClosestEnemy);
+    auto& enemy = Fighter(UnitTeam::TeamEnemy, {3, 8}, "e_attack", 1, 300, VOSpellTargeting::ClosestEnemy);
+    std::vector<platform::Task<void>> runs;
+    auto a = Run(player, runs);
+    auto b = Run(enemy, runs);
+    for (int i = 0; i < 400 && !(runs[0].IsCompleted() && runs[1].IsCompleted()); ++i) RunTicks(1);
+    EXPECT_TRUE(runs[0].IsCompleted());
+    EXPECT_TRUE(runs[1].IsCompleted());
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_FALSE(player.IsDead());
 }
 
 TEST_F(UnitControllerLoopTest, AMissingSpellIsLoggedOncePerSkillsTick) {

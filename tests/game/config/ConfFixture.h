@@ -37,8 +37,18 @@ inline void RegisterFixtureEffects() {
         });
 }
 
+// What a load keeps from the loads before it: a table variant listed by an earlier test would send the load
+// to files the fixture lacks, and the kind and class lists only ever grow.
+inline void ResetConf() {
+    Game::ABTestReference::CSV_LIST.clear();
+    Game::Conf::HeroKindList.clear();
+    Game::Conf::HeroClassList.clear();
+    Game::Conf::FinalLevelId = 0;
+}
+
 // Runs the whole load against a root; the catalogue answers at once, so it ends within the call.
 inline void LoadConf(const std::filesystem::path& root = FixtureRoot()) {
+    ResetConf();
     RegisterFixtureEffects();
     platform::AssetCatalogue::SetRoot(root.string());
     auto task = Game::Conf::Init("a", std::nullopt);
@@ -48,6 +58,7 @@ inline void LoadConf(const std::filesystem::path& root = FixtureRoot()) {
 
 // The error message of a load against the root, or "" when it succeeds.
 inline std::string LoadError(const std::filesystem::path& root) {
+    Game::ABTestReference::CSV_LIST.clear();
     RegisterFixtureEffects();
     platform::AssetCatalogue::SetRoot(root.string());
     auto task = Game::Conf::Init("a", std::nullopt);

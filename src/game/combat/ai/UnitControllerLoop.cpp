@@ -137,6 +137,11 @@ platform::Task<void> UnitController::RunSkillTask(platform::CancellationToken co
             throw std::runtime_error(
                 fmt::format("Skill Config not found for {0} {1} {2}", kind, static_cast<int>(skillType), templateKind));
         SelectTargetTaskResult result = SelectTarget(*spell, skillTemplate.get());
+        // An attack on the closest enemy strikes only what stands within reach. With nobody there the unit
+        // closes in on the nearest enemy it can reach; otherwise two such sides would stand apart for ever
+        // and the round would never end.
+        if (!result.Result && skillType == SkillType::Attack && spell->Targeting == VOSpellTargeting::ClosestEnemy)
+            result = SelectTestClosestTarget(spell->Distance, false);
         try {
             if (!result.Result) {
                 IsAlive();

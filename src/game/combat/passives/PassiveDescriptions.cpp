@@ -17,10 +17,7 @@ namespace Game {
 
 namespace {
 
-glm::vec4 ValueColor() {
-    return CanvasManager::HasInstance() ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                        : UISettings{}.SkillDescValueColor;
-}
+glm::vec4 ValueColor() { return CanvasManager::SkillDescValueColor(); }
 
 std::string KindWithValue(const std::string& kind, int value) {
     return Hollowgate::Lang::Instance().getReplaceString(

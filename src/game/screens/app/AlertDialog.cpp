@@ -20,13 +20,7 @@ AlertDialog& AlertDialog::Build(GameObject& parent, bool isGreenNo) {
     root.GetGameObject().AddComponent<DialogAnimator>();
 
     // A panel in the middle of the screen that grows with its message.
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({936, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 936);
 
     auto& title = Theme::Title("Title", panel.GetGameObject(), "");
     auto& well = Theme::Panel("Message", panel.GetGameObject(), PanelKind::Well);

@@ -177,13 +177,7 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
     bgClose.SetTargetGraphic(&outsideHit);
     bgClose.SetPressSink(0);
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({936, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 936);
 
     Theme::Title("Title", panel.GetGameObject(), "lb_settings");
     auto& music = SwitchRow(panel.GetGameObject(), "MusicRow", "lb_music", "music", dialog.m_MusicDisabledIcon);

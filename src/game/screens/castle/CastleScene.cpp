@@ -14,6 +14,7 @@
 #include "game/state/CombatEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Theme.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "platform/input/PhysicsRaycaster.h"
 #include "platform/render/BoardLook.h"
@@ -69,6 +70,8 @@ void CastleScene::Build(platform::Scene&) {
     canvas.uiSettings.CastleUnitsUIOffsetY = 175;
     canvas.uiSettings.CastleSelectedUIOffsetY = 215;
     uiRoot.AddComponent<UITimeTicker>();
+    // The shop's texts show small pictures inline.
+    uiRoot.AddComponent<TextIconFallbackInstaller>();
 
     // The HUD draws under the dialogs; the menu sits among them, so that it can rise above a mode's one.
     auto& hud = CastleUI::Build(uiRoot);

@@ -617,17 +617,8 @@ void CombatUI::OnPlayDemoButton() {
         if (Combat::HasInstance()) Combat::Instance().OnPlay();
         return;
     }
-    Pulse(pullHeroButton.TryGet());
-}
-
-void CombatUI::Pulse(UIButton* button) {
-    if (button == nullptr) return;
-    auto& transform = button->GetTransform();
-    platform::Tweens::Kill(transform, true);
-    transform.SetLocalScale(glm::vec3(1.0f));
-    platform::Tweens::Scale(transform, 1.15f, 0.15f)
-        ->SetEase(platform::Ease::OutQuad)
-        .SetLoops(2, platform::LoopType::Yoyo);
+    // Nothing to fight with yet: the pull button shows the player what to do.
+    if (auto* pulse = pullHeroScaleAnimation.TryGet()) pulse->PlayScale();
 }
 
 Unit* CombatUI::FindLogRowUnit(int objectIndex, const std::string& unitKind) {
@@ -661,8 +652,9 @@ void CombatUI::LogPanelVarianceHandler(unsigned variance, const std::any& data) 
             auto* cell = row != nullptr ? row->TryGet() : nullptr;
             if (cell == nullptr) return;
             // A unit that has left the board opens nothing.
-            if (auto* unit = FindLogRowUnit(cell->CurrentObjectIndex, cell->CurrentUnitKind))
-                (void)unit;  // the unit's card opens here once the run's unit dialog exists
+            if (auto* unit = FindLogRowUnit(cell->CurrentObjectIndex, cell->CurrentUnitKind);
+                unit != nullptr && CanvasManager::HasInstance())
+                CanvasManager::Instance().ShowHeroDialog(*unit);
             return;
         }
         default: return;

@@ -145,7 +145,6 @@ private:
     void WireCheats();
     void LogPanelVarianceHandler(unsigned variance, const std::any& data);
     void SyncHealthBar(HealthBar& bar);
-    static void Pulse(UIButton* button);
 
     std::vector<platform::Handle<HealthBar>> _healthBars;
     std::vector<platform::Handle<HealthBar>> _healthBarsCache;

@@ -73,9 +73,7 @@ std::string MarkOf(MasteryType type) {
 
 std::string SelectMasteryItem::GetMasteryLang(const VOCombatMastery& mastery, bool colored) {
     std::optional<glm::vec4> color;
-    if (colored)
-        color = CanvasManager::HasInstance() ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                             : UISettings{}.SkillDescValueColor;
+    if (colored) color = CanvasManager::SkillDescValueColor();
     switch (mastery.Type) {
         case MasteryType::Effect:
             return mastery.Effect ? LangHelper::GetEffectDesc(*mastery.Effect, color) : std::string();
@@ -300,8 +298,7 @@ void MasteryListDialog::Assign(int level, const std::vector<std::shared_ptr<VOCo
     const bool noMasteries = masteries == nullptr || masteries->empty();
     const bool noBlessing = blessingEffects == nullptr || blessingEffects->empty();
     if (noMasteries && dungeonEffect == nullptr && noBlessing) throw std::invalid_argument("list");
-    const glm::vec4 color = CanvasManager::HasInstance() ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                                         : UISettings{}.SkillDescValueColor;
+    const glm::vec4 color = CanvasManager::SkillDescValueColor();
     const auto teamText = [](UnitTeam team) {
         return L().GetString(team == UnitTeam::TeamEnemy ? "team_enemy" : "team_player");
     };

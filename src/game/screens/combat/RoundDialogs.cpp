@@ -162,18 +162,20 @@ void ResurrectionMediator::OnCrystals() {
 void ResurrectionMediator::OnAds() {
     auto* dialog = Dialog.TryGet();
     if (dialog == nullptr || dialog->IsClosed) return;
-    // The advert holds the mediator until it pays, so that a reward that comes after the dialog has
-    // closed still resurrects.
+    // The advert holds the mediator until it pays; whether the offer still stands is decided then.
     auto self = std::static_pointer_cast<ResurrectionMediator>(dialog->Mediator);
     AdsHelper::ShowRewardedVideo([self] { self->Resurrect("adsBt"); },
                                  std::string(Placement) + "_ResurrectForAdsButton");
 }
 
 void ResurrectionMediator::Resurrect(const std::string& reason) {
-    if (_resurrected) return;
+    // The offer stands only while its dialog is open. Once the player gave up, or the dialog went with
+    // its scene, the run has been lost, and an advert that pays late must not bring it back.
+    auto* dialog = Dialog.TryGet();
+    if (_resurrected || dialog == nullptr || dialog->IsClosed) return;
     _resurrected = true;
     if (_onResurrection) _onResurrection();
-    if (auto* dialog = Dialog.TryGet(); dialog != nullptr && !dialog->IsClosed) dialog->Close();
+    if (auto* open = Dialog.TryGet(); open != nullptr && !open->IsClosed) open->Close();
     StatisticsManager::SendFactToStat(Placement, "OnResurrection", reason, false, {});
 }
 

@@ -78,12 +78,7 @@ ShopItemsDialog& ShopItemsDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ShopItemsDialog>();
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.GetRectTransform().SetSizeDelta({1008, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1008);
     Theme::Title("Title", panel.GetGameObject(), "lb_combat_shop");
     // The run's coins in a well of their own, centred under the title.
     auto& coinsRow = Theme::Rect("CoinsRow", panel.GetGameObject());

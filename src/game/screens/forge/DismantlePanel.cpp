@@ -42,17 +42,21 @@ UIButton& BulkButton(const std::string& name, GameObject& parent, int rarity, Ha
     frame.SetRaycastTarget(false);
     frame.GetGameObject().SetActive(false);
     frameOut = Handle<GameObject>(&frame.GetGameObject());
-    auto& button = Theme::Button(name, holder.GetGameObject(), ButtonKind::Main, "lb_dismantle_all", 0);
+    auto& button = ForgeLayout::TileButton(name, holder.GetGameObject(), Theme::RarityColor(rarity), {0, 0});
     button.GetRectTransform().Stretch();
     button.GetRectTransform().SetOffsetMin({Theme::Step, Theme::Step});
     button.GetRectTransform().SetOffsetMax({-Theme::Step, -Theme::Step});
-    if (auto* picture = button.GetGameObject().GetComponent<platform::Picture>())
-        picture->SetColor(Theme::RarityColor(rarity));
     auto& icon = Theme::Icon("Icon", button.GetGameObject(),
                              VOCost::GetIconPath(ShardKinds[static_cast<std::size_t>(rarity)]), 72);
     icon.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
-    icon.GetRectTransform().SetAnchoredPosition({52, Theme::PressSink / 2});
-    if (auto* label = button.Label()) label->GetRectTransform().SetOffsetMin({88, Theme::PressSink});
+    icon.GetRectTransform().SetAnchoredPosition({52, 0});
+    auto& label = Theme::Label("Label", button.GetGameObject(), "lb_dismantle_all", TextRole::Button);
+    label.SetAutoSize(true, 28, Theme::ButtonTextSize);
+    label.SetWrap(false);
+    label.SetOutline(4, Theme::Outline);
+    label.GetRectTransform().SetOffsetMin({88, 0});
+    label.GetRectTransform().SetOffsetMax({-Theme::Step, 0});
+    button.SetLabel(&label);
     return button;
 }
 
@@ -278,7 +282,7 @@ void DismantlePanel::PlayAnim(bool visible) {
                                             if (auto* live = held.TryGet()) live->SetAlpha(value);
                                         },
                                         visible ? 1.0f : 0.0f, FadeSeconds);
-    tween->SetEase(platform::Ease::Linear).SetTarget(*group);
+    tween->SetEase(platform::Ease::Linear).SetUpdate(platform::TimeKind::Unscaled).SetTarget(*group);
     _fade = tween;
 }
 

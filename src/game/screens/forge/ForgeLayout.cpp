@@ -3,8 +3,10 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/Theme.h"
+#include "game/ui/UIButton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
 
@@ -61,6 +63,23 @@ UIGrid& ItemGrid(GameObject& parent) {
     cell.size = {CellSize, CellSize};
     grid.m_CellPrefab = cell;
     return grid;
+}
+
+UIButton& TileButton(const std::string& name, GameObject& parent, glm::vec4 tint, glm::vec2 size) {
+    auto& tile = Theme::Cell(name, parent, tint);
+    tile.GetRectTransform().SetSizeDelta(size);
+    Theme::Size(tile.GetGameObject(), size.x, size.y);
+    auto& button = tile.GetGameObject().AddComponent<UIButton>();
+    button.SetTargetGraphic(&tile);
+    button.SetPressSink(Theme::PressSink);
+    platform::ColorBlock colors;
+    colors.highlighted = glm::vec4(1.0f);
+    colors.selected = glm::vec4(1.0f);
+    colors.pressed = glm::vec4(0.86f, 0.86f, 0.86f, 1.0f);
+    colors.disabled = glm::vec4(0.62f, 0.62f, 0.68f, 0.95f);
+    colors.fadeDuration = 0.06f;
+    button.SetColors(colors);
+    return button;
 }
 
 AddressableImage& Sprite(const std::string& name, GameObject& parent, const std::string& sprite, glm::vec4 tint) {

@@ -15,6 +15,7 @@ class RectTransform;
 namespace Game {
 
 class AddressableImage;
+class UIButton;
 
 namespace ForgeLayout {
 
@@ -33,6 +34,8 @@ platform::RectTransform& BottomBand(const std::string& name, platform::GameObjec
 platform::RectTransform& At(const std::string& name, platform::GameObject& parent, glm::vec2 position, glm::vec2 size);
 // A vertical scroll grid of equipment cells filling its parent.
 UIGrid& ItemGrid(platform::GameObject& parent);
+// A pressable tile in a colour of its own (a rarity's, say), as the theme's cells are drawn.
+UIButton& TileButton(const std::string& name, platform::GameObject& parent, glm::vec4 tint, glm::vec2 size);
 // A picture of the forge's atlas, not hit by the pointer.
 AddressableImage& Sprite(const std::string& name, platform::GameObject& parent, const std::string& sprite,
                          glm::vec4 tint);

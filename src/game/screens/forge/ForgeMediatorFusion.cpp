@@ -85,7 +85,7 @@ void ForgeMediator::TryFuse() {
         names += lang.GetString(kind);
     }
     const std::string body = lang.getReplaceString(
-        "lb_fuse_hero_kinds", "__VALUE__", LangHelper::GetValueString(names, canvas.UISettings().SkillDescValueColor));
+        "lb_fuse_hero_kinds", "__VALUE__", LangHelper::GetValueString(names, CanvasManager::SkillDescValueColor()));
     canvas.ShowYesNoAlert(lang.GetString("lb_alert"), body, [this] { ApplyFuse(); }, {}, false);
 }
 

@@ -90,14 +90,12 @@ ForgePanelButton& ForgePanelButton::Build(const std::string& name, GameObject& p
     selection.GetRectTransform().SetOffsetMax({Theme::Step, Theme::Step});
     selection.SetRaycastTarget(false);
     self._selection = Handle<GameObject>(&selection.GetGameObject());
-    auto& button = Theme::IconButton("Button", root.GetGameObject(), ButtonKind::Main, "", size);
+    auto& button = ForgeLayout::TileButton(name + "Button", root.GetGameObject(), tint, {size, size});
     button.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    if (auto* picture = button.GetGameObject().GetComponent<Picture>()) picture->SetColor(tint);
-    button.GetGameObject().SetName(name + "Button");
     self.Button = Handle<UIButton>(&button);
     auto& picture = Theme::Icon("Icon", button.GetGameObject(), icon, size * 0.68f);
     picture.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    picture.GetRectTransform().SetAnchoredPosition({0, Theme::PressSink / 2});
+    picture.GetRectTransform().SetAnchoredPosition({0, withPrice ? 14.0f : 0.0f});
     auto& inactive = Theme::Cell("Inactive", root.GetGameObject(), Hex(0x0E0B1C, 0.55f));
     inactive.GetRectTransform().Stretch();
     inactive.SetRaycastTarget(false);
@@ -255,15 +253,14 @@ ForgePanel& ForgePanel::Build(GameObject& parent) {
     auto& buttons = ForgeLayout::BottomBand("Buttons", root.GetGameObject(), 0, Theme::ButtonHeight, Theme::Inset);
     auto& highlight = Theme::Rect("FinishHighlight", buttons.GetGameObject());
     highlight.SetAnchors({0.5f, 0}, {0.5f, 1});
-    highlight.SetSizeDelta({520, 36});
+    highlight.SetSizeDelta({640, 36});
     auto& mask = highlight.GetGameObject().AddComponent<platform::RectMask>();
     (void)mask;
-    auto& glow = Theme::Cell("Glow", highlight.GetGameObject(), Hex(0xFFD36B, 0.85f));
+    auto& glow = ForgeLayout::Sprite("Glow", highlight.GetGameObject(), "disc", Hex(0xFFD36B, 0.9f));
     glow.GetRectTransform().SetAnchors({0, 0}, {1, 0});
     glow.GetRectTransform().SetPivot({0.5f, 0});
     glow.GetRectTransform().SetSizeDelta({0, Theme::ButtonHeight + 36});
-    glow.GetRectTransform().SetAnchoredPosition({0, -18});
-    glow.SetRaycastTarget(false);
+    glow.GetRectTransform().SetAnchoredPosition({0, 0});
     panel.m_FinishMask = Handle<platform::RectTransform>(&highlight);
     auto& exit = Theme::IconButton("ForgeExitButton", buttons.GetGameObject(), ButtonKind::Danger, "\u2190", 132);
     exit.GetRectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -503,7 +500,8 @@ void ForgePanel::PlayAnimation(const ForgePanelData& data) {
         rise->SetTarget(*mask);
         sequence->Append(rise);
     }
-    sequence->SetTarget(*this);
+    // The screen's own motion keeps its pace whatever the game's speed, as dialogs do.
+    sequence->SetUpdate(platform::TimeKind::Unscaled).SetTarget(*this);
     _sequence = sequence;
 }
 

@@ -32,7 +32,7 @@ using platform::Handle;
 
 namespace {
 
-glm::vec4 ValueColor() { return CanvasManager::Instance().UISettings().SkillDescValueColor; }
+glm::vec4 ValueColor() { return CanvasManager::SkillDescValueColor(); }
 
 // A dialog page: the dim layer behind, a scrolling column of panels in the safe area, and a close button
 // in the upper corner.
@@ -222,13 +222,7 @@ HeroExtraInfoDialog& HeroExtraInfoDialog::Build(GameObject& parent) {
     auto& bgButton = bg.GetGameObject().AddComponent<platform::Button>();
     bgButton.SetTargetGraphic(&bgImage);
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({984, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 984);
     auto& title = Theme::Title("Title", panel.GetGameObject(), "");
     // The unit's model stands on a stage of its own; dragging across it turns the model.
     auto& stage = Theme::Panel("Stage", panel.GetGameObject(), PanelKind::Well);

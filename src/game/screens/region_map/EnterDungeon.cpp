@@ -146,14 +146,7 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({980, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 980, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Inset});
     Theme::Title("Title", panel.GetGameObject(), "lb_dungeon");
 
     auto& timer = Theme::Label("Timer", panel.GetGameObject(), "", TextRole::Quiet);
@@ -261,9 +254,7 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
     }
     if (auto* take = TakeRewardsButton.TryGet()) take->GetGameObject().SetActive(anyToTake);
 
-    const glm::vec4 valueColor = CanvasManager::HasInstance()
-                                     ? CanvasManager::Instance().UISettings().SkillDescValueColor
-                                     : glm::vec4(1.0f, 0.788f, 0.302f, 1.0f);
+    const glm::vec4 valueColor = CanvasManager::SkillDescValueColor();
     auto teamKey = [](UnitTeam team) { return team == UnitTeam::TeamEnemy ? "team_enemy" : "team_player"; };
     if (data.Effect) {
         if (auto* label = upsideTargetLabel.TryGet())

@@ -78,7 +78,7 @@ AdsBonus& AdsBonus::Build(const std::string& name, GameObject& parent) {
     fresh.SetRaycastTarget(false);
     slot.m_NewIcon = Handle<GameObject>(&fresh.GetGameObject());
 
-    auto& ads = CombatWidgets::BuildAdsButton("ShowAdsButton", panel.GetGameObject(), "sh_claim");
+    auto& ads = CombatWidgets::BuildAdsButton(name + "_Claim", panel.GetGameObject(), "sh_claim");
     Theme::Size(ads.GetGameObject(), 0, 120);
     slot.m_ShowAdsButton = Handle<AdsButton>(&ads);
 
@@ -129,8 +129,15 @@ AdsBonuses& AdsBonuses::Build(const std::string& name, GameObject& parent) {
     Theme::Size(slots.GetGameObject(), 0, SlotHeight);
     for (int i = 0; i < 3; ++i)
         row.m_Items.emplace_back(&AdsBonus::Build(fmt::format("AdsBonus{}", i + 1), slots.GetGameObject()));
-    auto& timer = Theme::Label("Timer", root.GetGameObject(), "", TextRole::Quiet);
-    Theme::Size(timer.GetGameObject(), 0, 52);
+    // The countdown on a dark pill, so that it reads over the market behind.
+    auto& pill = Theme::Rect("TimerRow", root.GetGameObject());
+    Theme::Size(pill.GetGameObject(), 0, 72);
+    auto& well = Theme::Panel("TimerPanel", pill.GetGameObject(), PanelKind::Well);
+    Corner(well.GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    well.GetRectTransform().SetSizeDelta({640, 72});
+    auto& timer = Theme::Label("Timer", well.GetGameObject(), "", TextRole::Body);
+    timer.GetRectTransform().Stretch();
+    timer.SetAutoSize(true, 24, Theme::BodySize);
     row.m_TimerText = Handle<UIText>(&timer);
     row.Awake();
     return row;
@@ -165,7 +172,8 @@ void AdsBonuses::OnDestroy() {
 
 void AdsBonuses::Assign(const AdsBonusesData& data) {
     Data = data;
-    if (auto* timer = m_TimerText.TryGet()) timer->GetGameObject().SetActive(data.NewBonusesStartTime.has_value());
+    if (auto* timer = m_TimerText.TryGet())
+        timer->GetGameObject().Parent()->SetActive(data.NewBonusesStartTime.has_value());
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         auto* slot = m_Items[i].TryGet();
         if (slot == nullptr) continue;
@@ -203,7 +211,7 @@ GoldPack& GoldPack::Build(const std::string& name, GameObject& parent) {
     Theme::Size(count.GetGameObject(), 0, 56);
     pack.m_CountLabel = Handle<UIText>(&count);
 
-    auto& buy = Theme::Button("BuyButton", panel.GetGameObject(), ButtonKind::Main, "");
+    auto& buy = Theme::Button(name + "_Buy", panel.GetGameObject(), ButtonKind::Main, "");
     Theme::Size(buy.GetGameObject(), 0, 120);
     if (auto* old = buy.Label()) platform::Object::Destroy(old->GetGameObject());
     auto& price = Theme::Fill("Price", buy.GetGameObject());

@@ -101,7 +101,7 @@ LootBox& LootBox::Build(const std::string& name, GameObject& parent, const VOSho
     const auto type = conf.LootBoxType;
 
     // The box's picture is its info button.
-    auto& picture = Theme::Button("IconButton", panel.GetGameObject(), ButtonKind::Main, "");
+    auto& picture = Theme::Button("Picture_" + conf.Kind, panel.GetGameObject(), ButtonKind::Main, "");
     if (auto* old = picture.Label()) platform::Object::Destroy(old->GetGameObject());
     if (auto* frame = picture.GetGameObject().GetComponent<platform::Picture>()) frame->SetColor({1, 1, 1, 0});
     Place(picture.GetRectTransform(), {0, 0.5f}, {Theme::Gap, 0}, {PictureSize, PictureSize});
@@ -154,7 +154,7 @@ LootBox& LootBox::Build(const std::string& name, GameObject& parent, const VOSho
     Theme::Row(buttons.GetGameObject(), Theme::Gap).SetChildForceExpandWidth(true);
     if (conf.OpenAdsEnabled) {
         card.m_HasOpenForAdsButton = true;
-        auto& ads = CombatWidgets::BuildAdsButton("OpenForAdsButton", buttons.GetGameObject(), "lb_free");
+        auto& ads = CombatWidgets::BuildAdsButton("OpenForAds_" + conf.Kind, buttons.GetGameObject(), "lb_free");
         Theme::Size(ads.GetGameObject(), 0, 120);
         card.m_OpenForAdsButton = Handle<AdsButton>(&ads);
         auto& timer = Theme::Label("Timer", ads.GetGameObject(), "", TextRole::Button);
@@ -169,7 +169,7 @@ LootBox& LootBox::Build(const std::string& name, GameObject& parent, const VOSho
     }
     if (conf.OpenPrice1 || conf.OpenPrice2) {
         card.m_HasOpenForPriceButton = true;
-        auto& price = Theme::Button("OpenForPriceButton", buttons.GetGameObject(), ButtonKind::Main, "");
+        auto& price = Theme::Button("OpenForPrice_" + conf.Kind, buttons.GetGameObject(), ButtonKind::Main, "");
         Theme::Size(price.GetGameObject(), 0, 120);
         if (auto* old = price.Label()) platform::Object::Destroy(old->GetGameObject());
         auto& face = Theme::Fill("Price", price.GetGameObject());
@@ -193,7 +193,7 @@ LootBox& LootBox::Build(const std::string& name, GameObject& parent, const VOSho
     }
 
     if (conf.Group == ShopEnv::AmmunitionLootBoxesGroupKind || conf.Group == ShopEnv::GoldCoinsLootBoxesGroupKind) {
-        auto& info = Theme::IconButton("InfoButton", panel.GetGameObject(), ButtonKind::Advert, "i", 84);
+        auto& info = Theme::IconButton("Info_" + conf.Kind, panel.GetGameObject(), ButtonKind::Advert, "i", 84);
         Place(info.GetRectTransform(), {0, 1}, {Theme::Step, -Theme::Step}, {84, 84});
         card.m_InfoButton = Handle<UIButton>(&info);
     }
@@ -415,6 +415,9 @@ std::vector<std::pair<TRarity, std::string>> LootBox::GetProbabilitiesInfo() con
     if (!Data) return info;
     const auto& conf = *Data->Conf;
     for (std::size_t i = 0; i < conf.NormalReward.size() && i < conf.RewardProbabilityScaled.size(); ++i) {
+        // Only item draws have a rarity; the chance of gold or shards is no chance of a common item.
+        const auto& kind = conf.NormalReward[i]->Kind;
+        if (!StartsWith(kind, VOCost::equip_random) && !StartsWith(kind, "card_random")) continue;
         const auto percent = (conf.RewardProbabilityScaled[i] + VOShopLootBox::RewardProbabilityScale - 1) /
                              VOShopLootBox::RewardProbabilityScale;
         info.emplace_back(GetItemRarity(conf.NormalReward[i]->Kind), std::to_string(percent) + "%");
@@ -463,13 +466,7 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoChestDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1008, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1008, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
 
     auto& head = Theme::Rect("Head", panel.GetGameObject());
     Theme::Size(head.GetGameObject(), 0, Theme::RibbonHeight);
@@ -485,7 +482,7 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     dialog.m_TitleEpicBg = background("TitleEpicBg", 2);
     dialog.m_TitleLegendBg = background("TitleLegendBg", 3);
     auto& title = Theme::Title("Title", head.GetGameObject(), "");
-    title.GetRectTransform().Stretch();
+    title.GetGameObject().Parent()->GetComponent<platform::RectTransform>()->Stretch();
     dialog.m_TitleText = Handle<UIText>(&title);
     auto& close = Theme::IconButton("CloseButton", head.GetGameObject(), ButtonKind::Danger, "\u2715", 96);
     Place(close.GetRectTransform(), {1, 0.5f}, {-Theme::Step, 0}, {96, 96});
@@ -514,6 +511,8 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
         auto& word = Theme::Label("Rarity", slot.GetGameObject(), "rarity_" + Lower(ToString(static_cast<TRarity>(r))),
                                   TextRole::Small);
         word.SetAutoSize(true, 18, Theme::SmallSize);
+        word.SetColor(Theme::TextColor);
+        word.SetOutline(3, Theme::Outline);
         Theme::Size(word.GetGameObject(), 0, 48);
         auto& percent = Theme::Label("Percent", slot.GetGameObject(), "", TextRole::Heading);
         Theme::Size(percent.GetGameObject(), 0, 56);
@@ -593,12 +592,7 @@ ShopInfoPileDialog& ShopInfoPileDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoPileDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.GetRectTransform().SetSizeDelta({840, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 840);
     Theme::Title("Title", panel.GetGameObject(), "lb_gold");
     auto& pile = Theme::Icon("Pile", panel.GetGameObject(),
                              AddressableImage::GetAtlasedSpritePath("Rares/Rares", "coin_castle"), 260);

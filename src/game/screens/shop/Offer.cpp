@@ -60,7 +60,7 @@ Offer& Offer::Build(const std::string& name, GameObject& parent, bool withInfoBu
     Theme::Row(rewards.GetGameObject(), Theme::Step);
     card.m_RewardsRow = Handle<GameObject>(&rewards.GetGameObject());
 
-    auto& buy = Theme::Button("OpenForPriceButton", panel.GetGameObject(), ButtonKind::Main, "");
+    auto& buy = Theme::Button(name + "_Buy", panel.GetGameObject(), ButtonKind::Main, "");
     Theme::Size(buy.GetGameObject(), 0, Theme::ButtonHeight);
     if (auto* old = buy.Label()) platform::Object::Destroy(old->GetGameObject());
     auto& face = Theme::Fill("Price", buy.GetGameObject());
@@ -76,7 +76,7 @@ Offer& Offer::Build(const std::string& name, GameObject& parent, bool withInfoBu
     card.m_OpenForPriceIcon = Handle<AddressableImage>(&priceIcon);
 
     if (withInfoButton) {
-        auto& info = Theme::IconButton("InfoButton", panel.GetGameObject(), ButtonKind::Advert, "i", 96);
+        auto& info = Theme::IconButton(name + "_Info", panel.GetGameObject(), ButtonKind::Advert, "i", 96);
         auto& rect = info.GetRectTransform();
         rect.SetAnchors({1, 1}, {1, 1});
         rect.SetPivot({1, 1});
@@ -131,17 +131,12 @@ ShopInfoOffersDialog& ShopInfoOffersDialog::Build(GameObject& parent) {
     auto& dialog = root.GetGameObject().AddComponent<ShopInfoOffersDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panel.GetRectTransform().SetSizeDelta({1008, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1008, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Gap});
 
     auto& head = Theme::Rect("Head", panel.GetGameObject());
     Theme::Size(head.GetGameObject(), 0, Theme::RibbonHeight);
     auto& title = Theme::Title("Title", head.GetGameObject(), "");
-    title.GetRectTransform().Stretch();
+    title.GetGameObject().Parent()->GetComponent<platform::RectTransform>()->Stretch();
     dialog.titleText = Handle<UIText>(&title);
     auto& close = Theme::IconButton("CloseButton", head.GetGameObject(), ButtonKind::Danger, "\u2715", 96);
     auto& closeRect = close.GetRectTransform();

@@ -45,13 +45,7 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
                  const GridCellTemplate& cell) {
     auto& root = Theme::Fill(name, parent);
     root.GetGameObject().AddComponent<DialogAnimator>();
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({984, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset});
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 984);
     auto& title = Theme::Title("Title", panel.GetGameObject(), titleKey);
     auto& well = Theme::Panel("Well", panel.GetGameObject(), PanelKind::Well);
     Theme::Column(well.GetGameObject(), 0, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
@@ -74,6 +68,19 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
     Theme::Size(view.GetGameObject(), 0, CellSize);
     auto& button = Theme::Button("OkButton", panel.GetGameObject(), ButtonKind::Confirm, "you_received_ok_bt");
     return {&root, &panel.GetGameObject(), &title, &button, &grid};
+}
+
+// The received-rewards dialogs differ only in their cells: the same frame, wired the same way.
+template <typename Dialog>
+Dialog& AddReceivedDialog(const Frame& frame) {
+    auto& dialog = frame.root->GetGameObject().AddComponent<Dialog>();
+    dialog.ShowBackground = true;
+    dialog.ShowNextSibling = true;
+    dialog.CloseBt = Handle<platform::Button>(frame.button);
+    dialog.m_TitleLabel = Handle<UIText>(frame.title);
+    dialog.m_ButtonLabel = Handle<UIText>(frame.button->Label());
+    dialog.m_Grid = Handle<UIGrid>(frame.grid);
+    return dialog;
 }
 
 GridCellTemplate RewardCell() {
@@ -99,14 +106,7 @@ void SetTexts(UIText* title, UIText* button, const std::string& overrideTitle, c
 }  // namespace
 
 ReturnsDialog& ReturnsDialog::Build(GameObject& parent, const std::string& titleKey) {
-    const Frame frame = BuildFrame("ReturnsDialog", parent, titleKey, RewardCell());
-    auto& dialog = frame.root->GetGameObject().AddComponent<ReturnsDialog>();
-    dialog.ShowBackground = true;
-    dialog.ShowNextSibling = true;
-    dialog.CloseBt = Handle<platform::Button>(frame.button);
-    dialog.m_TitleLabel = Handle<UIText>(frame.title);
-    dialog.m_ButtonLabel = Handle<UIText>(frame.button->Label());
-    dialog.m_Grid = Handle<UIGrid>(frame.grid);
+    auto& dialog = AddReceivedDialog<ReturnsDialog>(BuildFrame("ReturnsDialog", parent, titleKey, RewardCell()));
     dialog.Awake();
     return dialog;
 }
@@ -136,14 +136,8 @@ ReturnsEquipmentDialog& ReturnsEquipmentDialog::Build(GameObject& parent) {
     GridCellTemplate cell;
     cell.build = [](GameObject& at) -> GridCell& { return EquipmentSlot::Build(at, CellSize); };
     cell.size = {CellSize, CellSize};
-    const Frame frame = BuildFrame("ReturnsEquipmentDialog", parent, "you_received_title", cell);
-    auto& dialog = frame.root->GetGameObject().AddComponent<ReturnsEquipmentDialog>();
-    dialog.ShowBackground = true;
-    dialog.ShowNextSibling = true;
-    dialog.CloseBt = Handle<platform::Button>(frame.button);
-    dialog.m_TitleLabel = Handle<UIText>(frame.title);
-    dialog.m_ButtonLabel = Handle<UIText>(frame.button->Label());
-    dialog.m_Grid = Handle<UIGrid>(frame.grid);
+    auto& dialog = AddReceivedDialog<ReturnsEquipmentDialog>(
+        BuildFrame("ReturnsEquipmentDialog", parent, "you_received_title", cell));
     dialog.Awake();
     return dialog;
 }

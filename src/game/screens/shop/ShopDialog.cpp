@@ -84,10 +84,11 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
     header.SetPivot({0.5f, 1});
     header.SetSizeDelta({0, HeaderHeight});
     auto& title = Theme::Title("Title", header.GetGameObject(), "menu_shop");
-    title.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    title.GetRectTransform().SetPivot({0.5f, 0});
-    title.GetRectTransform().SetSizeDelta({640, Theme::RibbonHeight});
-    title.GetRectTransform().SetAnchoredPosition({0, Theme::Gap});
+    auto& ribbon = *title.GetGameObject().Parent()->GetComponent<platform::RectTransform>();
+    ribbon.SetAnchors({0.5f, 0}, {0.5f, 0});
+    ribbon.SetPivot({0.5f, 0});
+    ribbon.SetSizeDelta({640, Theme::RibbonHeight});
+    ribbon.SetAnchoredPosition({0, Theme::Gap});
 
     // The page between the header and the bottom menu.
     auto& view = Theme::Fill("ScrollView", root.GetGameObject());
@@ -100,6 +101,7 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
     auto& content = Theme::Rect("Content", view.GetGameObject());
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
     Theme::Column(content.GetGameObject(), Theme::Inset, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Inset});
     content.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
         platform::ContentSizeFitter::FitMode::PreferredSize);

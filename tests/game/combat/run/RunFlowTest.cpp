@@ -114,6 +114,22 @@ TEST_F(RunFlowTest, AMapIsPlayedThroughLossesAResurrectionAMasteryAndItsRewards)
     EXPECT_EQ(castle->MaxMapCompletedNumber(), 1);
 }
 
+// The combat tutorial has the player fight map 1's first level with one 1-star knight on the cell it
+// shows; that fight must always be won.
+TEST_F(RunFlowTest, MapOnesFirstLevelFallsToOneKnightOnTheTutorialCell) {
+    StartRun(0);
+    LoadScene();
+    auto source = combat->GetUnitSource("hr_knight", 1);
+    ASSERT_NE(source, nullptr);
+    source->Position = TutorialManager::CombatTutorialEndPosition;
+    combat->AddSourceObject(source);
+    manager->AddUnit(*source, false, false);
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "the knight lost: " << DescribeBoard();
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    EXPECT_EQ(combat->Tries(), 3);
+}
+
 TEST_F(RunFlowTest, ARunQuitMidLevelComesBackWithTheSameBoardCoinsAndTries) {
     StartRun(0);
     LoadScene();

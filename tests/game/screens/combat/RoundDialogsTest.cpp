@@ -93,14 +93,24 @@ TEST_F(ResurrectionTest, TheAdvertResurrectsWhenItPays) {
     EXPECT_EQ(order, std::vector<int>{1});
 }
 
-TEST_F(ResurrectionTest, AnAdvertThatPaysAfterTheOfferClosedStillReachesTheRun) {
-    auto& dialog = Open();
-    TapOn(*dialog.ResurrectForAdsButton());
-    CanvasManager::CloseAllDialogs();
-    EXPECT_EQ(closes, 1);
-    RunFrames(40);
-    EXPECT_EQ(resurrections, 1);
-    EXPECT_EQ(closes, 1);
+// Once the player has given up, the run is lost; an advert that pays after that changes nothing. The
+// same holds when the offer went with its scene.
+TEST_F(ResurrectionTest, AnAdvertThatPaysAfterTheOfferWasAnsweredResurrectsNothing) {
+    for (const bool gaveUp : {true, false}) {
+        SCOPED_TRACE(gaveUp ? "gave up" : "the scene went");
+        resurrections = 0;
+        closes = 0;
+        auto& dialog = Open();
+        TapOn(*dialog.ResurrectForAdsButton());
+        ASSERT_EQ(resurrections, 0);
+        if (gaveUp) dialog.CloseButton()->Press();
+        else
+            CanvasManager::CloseAllDialogs();
+        EXPECT_EQ(closes, 1);
+        RunFrames(40);
+        EXPECT_EQ(resurrections, 0);
+        EXPECT_EQ(closes, 1);
+    }
 }
 
 class ResultDialogTest : public RunDialogsTest {

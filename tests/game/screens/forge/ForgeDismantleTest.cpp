@@ -4,6 +4,7 @@
 #include "ForgeFixture.h"
 
 #include "game/screens/shop/ReturnsDialog.h"
+#include "game/ui/MergeStatList.h"
 #include "game/ui/UIText.h"
 #include "platform/ui/Canvas.h"
 
@@ -135,6 +136,36 @@ TEST_F(ForgeTest, DismantlingGivesTheShardsAfterTheRefundsAndListsWhatIsLeft) {
     EXPECT_EQ(panel.m_Data.front()->Equipment, kept);
     EXPECT_TRUE(panel.SelectedIndexes().empty());
     EXPECT_FALSE(Interactable(panel.DismantleButton()));
+}
+
+}  // namespace
+}  // namespace forge_test
+
+namespace forge_test {
+namespace {
+
+TEST_F(ForgeTest, ThePreviewFadesInAfterAnEarlierVisitLeftAPulsingSpecial) {
+    StartStores();
+    for (int i = 0; i < 3; ++i) Add("wp_iron_sword");
+    auto spare = Add("gl_work_gloves");
+    OpenForge();
+    Tap(*dialog->FusionButton);
+    RunFrames(30);
+    for (const auto& entry : std::vector(fusion().StorageList))
+        if (entry->Equipment && entry->Equipment->Kind == "wp_iron_sword")
+            TapItem(*fusion().FuseGrid, entry->Equipment);
+    ASSERT_TRUE(fusion().MergeStatList->special1->IsPulsing());
+    Game::Castle::Instance().ChangeCastleMode(Game::CastleSceneVariant::Battle, "");
+    RunFrames(30);
+    Tap(*hud->MainMenu().forgeButton->normal);
+    RunFrames(30);
+    mediator = Game::CanvasManager::FindMediator<Game::ForgeMediator>();
+    dialog = &*mediator->Dialog;
+    Tap(*dialog->DismantleButton);
+    RunFrames(5);
+    TapItem(*dismantle().m_Grid, spare);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(dismantle().m_RewardsGroup->Alpha(), 1);
 }
 
 }  // namespace

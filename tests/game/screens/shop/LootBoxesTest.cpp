@@ -154,10 +154,11 @@ TEST_F(ShopTest, AnAdvertOpeningStartsATimeOutThatTheCardCountsDown) {
 }
 
 TEST_F(ShopTest, AnEquipmentChestsInfoListsEveryItemItMayHoldAndOpensTheChestToo) {
-    // A chest of rare and epic draws; its first reward is made a 12.5 % one.
+    // A chest of rare and epic draws; its rare item is made a 12.5 % draw.
     auto& page = Open();
     auto& card = Card("lb_chest_2");
-    card.Data->Conf->RewardProbabilityScaled[0] = 125;
+    ASSERT_EQ(card.Data->Conf->NormalReward[4]->Kind, "equip_random_rare");
+    card.Data->Conf->RewardProbabilityScaled[4] = 125;
     Press(*card.m_InfoButton);
     Settle();
     auto* info = Find<ShopInfoChestDialog>();
@@ -179,7 +180,12 @@ TEST_F(ShopTest, AnEquipmentChestsInfoListsEveryItemItMayHoldAndOpensTheChestToo
     std::vector<std::string> expected = epic;
     expected.insert(expected.end(), rare.begin(), rare.end());
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(data.ProbabilitiesInfo.front().second, "13%");
+    // Gold, silver, shards and cards are no items: only the rare item has a chance to show.
+    ASSERT_EQ(data.ProbabilitiesInfo.size(), 1u);
+    EXPECT_EQ(data.ProbabilitiesInfo.front(), std::make_pair(TRarity::Rare, std::string("13%")));
+    EXPECT_FALSE(info->raritySlots[0].rarityCommonSlot->ActiveSelf());
+    EXPECT_TRUE(info->raritySlots[1].rarityCommonSlot->ActiveSelf());
+    EXPECT_EQ(Text(info->raritySlots[1].rarityCommonLabel.TryGet()), "13%");
     EXPECT_EQ(Text(info->m_ContainsText.TryGet()), "Contains 3 items");
     EXPECT_TRUE(info->m_TitleEpicBg->ActiveSelf());
     EXPECT_FALSE(info->m_TitleRareBg->ActiveSelf());

@@ -1,0 +1,122 @@
+// The administrator's tools against the backend stand-in that grants the rights: the hidden gesture
+// opens the panel, its options change the player's state, and snapshots of the save are stored and
+// searched. The same gesture does nothing for an ordinary player.
+
+#include "journeys/JourneyFixture.h"
+
+#include "game/admin/AdminOptions.h"
+#include "game/admin/AdminPanel.h"
+#include "game/admin/AdminSaveLoadPanelController.h"
+#include "game/admin/AdminService.h"
+#include "game/admin/DebugElement.h"
+#include "game/state/UserEnv.h"
+#include "hollowgate/core/Hollowgate.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+#include <string>
+
+namespace journey {
+namespace {
+
+int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
+
+// Taps a text field, clears it as a keyboard would and types into it.
+void Enter(Player& player, const std::string& field, const std::string& text) {
+    player.TapWhenShown(field);
+    for (int i = 0; i < 24; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
+    player.Driver().RunFrames(1);
+    if (!text.empty()) player.Driver().Type(text);
+}
+
+void OpenPanel(Player& player) {
+    player.WaitUntil([] { return Hollowgate::Hollowgate::IsAdmin(); }, "the backend granting the rights");
+    player.Driver().Gesture();
+    player.TapWhenShown("open-button");
+    player.Wait("Tab_Default");
+}
+
+TEST_F(JourneyTest, AnAdministratorRunsTheOptionsAndStoresAndSearchesSnapshots) {
+    options.adminBackend = true;
+    EXPECT_TRUE(Play([](Player& player) {
+        player.WaitForScene(Game::SceneVariance::Combat);
+        OpenPanel(player);
+
+        // The default tab: the time scale shows what is in force, and a new one applies.
+        Enter(player, "TimeScale.value", "2");
+        player.Tap("Run_TimeScale");
+        EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 2.0f);
+        player.Tap("SetShowCheats.show");
+        player.Tap("Run_SetShowCheats");
+        EXPECT_FALSE(Game::DebugElement::IsShowCheats());
+        player.Tap("SetShowCheats.show");
+        player.Tap("Run_SetShowCheats");
+        EXPECT_TRUE(Game::DebugElement::IsShowCheats());
+
+        // The user tab: crystals and energy.
+        player.Tap("Tab_User");
+        const int before = Crystals();
+        Enter(player, "ChangeCost.kind", "crystal");
+        Enter(player, "ChangeCost.delta", "50");
+        player.Tap("Run_ChangeCost");
+        EXPECT_EQ(Crystals(), before + 50);
+        const int energy = Game::UserEnv::Instance().GetCostCount("energy");
+        Enter(player, "ChangeEnergy.delta", "-3");
+        player.Tap("Run_ChangeEnergy");
+        EXPECT_EQ(Game::UserEnv::Instance().GetCostCount("energy"), energy - 3);
+
+        // The gameplay tab: a switch kept as a preference, and a save on demand.
+        player.Tap("Tab_Gameplay");
+        player.Tap("DisableTutorial");
+        EXPECT_TRUE(Game::AdminOptions::DisableTutorial());
+        player.Tap("DisableTutorial");
+        EXPECT_FALSE(Game::AdminOptions::DisableTutorial());
+        player.Tap("Run_SaveGame");
+
+        // Two snapshots with different crystals; a search finds only the one named.
+        player.Tap("Tab_saveload");
+        Enter(player, "save-name-field", "rich");
+        Enter(player, "save-comment-field", "fifty more crystals");
+        player.Tap("save-btn");
+        player.Wait("snapshot-0");
+        const int rich = Crystals();
+        player.Tap("Tab_User");
+        Enter(player, "ChangeCost.kind", "crystal");
+        Enter(player, "ChangeCost.delta", "-20");
+        player.Tap("Run_ChangeCost");
+        ASSERT_EQ(Crystals(), rich - 20);
+        player.Tap("Tab_saveload");
+        Enter(player, "save-name-field", "poorer");
+        player.Tap("save-btn");
+        player.Wait("snapshot-1");
+        Enter(player, "save-name-field", "rich");
+        player.Tap("search-btn");
+        player.WaitUntil(
+            [] {
+                const auto& listed = Game::AdminPanel::HasInstance()
+                                         ? Game::AdminPanel::Instance()
+                                               .GetGameObject()
+                                               .GetComponent<Game::AdminSaveLoadPanelController>()
+                                               ->Listed()
+                                         : std::vector<Game::AdminSaveLoadPanelController::SaveViewData>{};
+                return listed.size() == 1 && listed.front().Name == "rich";
+            },
+            "the search listing only the rich snapshot");
+    }));
+}
+
+TEST_F(JourneyTest, TheGestureDoesNothingForAnOrdinaryPlayer) {
+    EXPECT_TRUE(Play([](Player& player) {
+        player.WaitForScene(Game::SceneVariance::Combat);
+        player.Driver().Gesture();
+        player.Advance(1);
+        player.Driver().Gesture();
+        EXPECT_FALSE(Hollowgate::Hollowgate::IsAdmin());
+        EXPECT_FALSE(Game::AdminService::IsEnabled());
+        EXPECT_FALSE(player.Shown("open-button"));
+        EXPECT_FALSE(player.Shown("ToggleCheatsContentButton"));
+    }));
+}
+
+}  // namespace
+}  // namespace journey
