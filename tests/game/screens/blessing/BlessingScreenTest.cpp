@@ -140,8 +140,6 @@ TEST_F(BlessingScreen, CrystalsPayWhenEnoughAndOtherwiseTakeThePlayerToTheShop) 
     OpenCastle();
     auto& dialog = OpenBlessing();
     Tap(*Cards(dialog)[2]->Button());
-    // The shop's screen does not yet have every picture it asks for.
-    testing_support::ExpectLoggedError("no sprite named 'icon_hero_card_random'");
     Tap(*dialog.CurrencyBonusActivationButton());
     RunFrames(30);
     EXPECT_EQ(Game::Castle::Instance().CastleSceneVariant(), Game::CastleSceneVariant::Shop);
