@@ -5,6 +5,8 @@
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
+#include "game/config/QuestRecords.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -67,7 +69,8 @@ void BuffData::Upgrade(const IBuffData& other) {
     if (_buffType == BuffType::Book) throw std::logic_error("Cant upgrade book buff");
     if (_buffRarity == BuffRarity::Legend) throw std::logic_error("Cant upgrade max tier of buff");
     _buffRarity = static_cast<BuffRarity>(static_cast<int>(_buffRarity) + 1);
-    // The daily quests count a merge into a Legend here once the quest store exists.
+    if (_buffRarity == BuffRarity::Legend && DailyQuestsEnv::HasInstance())
+        DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::CombatMergeBuffLegend, 1);
     _baseEffect = Make(GetDefaultEffectDesc(_buffType, _buffRarity));
     if (_buffRarity == BuffRarity::Epic && _effects.empty())
         _effects.push_back(Make(GetRandomEffectDesc(_buffType, _buffRarity, {})));

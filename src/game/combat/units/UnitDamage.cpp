@@ -6,6 +6,8 @@
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Unit.h"
+#include "game/config/QuestRecords.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/Numbers.h"
 
@@ -36,6 +38,40 @@ std::vector<std::shared_ptr<AbstractUnitPassive>> PassivesOf(const Unit& unit) {
 
 CombatLog* Log() { return CombatManager::HasInstance() ? &CombatManager::Instance().GetCombatLog() : nullptr; }
 
+void Progress(DailyQuestTask task, int amount, const std::optional<std::string>& kind = std::nullopt) {
+    DailyQuestsEnv::Instance().TryProgressTask(task, amount, kind);
+}
+
+// What a landed hit brings the daily quests: on an enemy its critical, its damage by kind and the kill
+// (with the killed kind, when the unit's record is still there); on the player's side, what a shield took.
+void CountHitInQuests(UnitTeam targetTeam, const std::optional<std::string>& targetKind, const UnitDamageData& data) {
+    if (!DailyQuestsEnv::HasInstance()) return;
+    if (targetTeam == UnitTeam::TeamPlayer) {
+        if (data.ShieldDamageApplied > 0) Progress(DailyQuestTask::CombatShieldDamage, data.ShieldDamageApplied);
+        return;
+    }
+    if (targetTeam != UnitTeam::TeamEnemy) return;
+    if (data.IsCriticalHit) {
+        Progress(DailyQuestTask::CombatCritStrikes, 1);
+        Progress(DailyQuestTask::CombatCritDamage, data.DamageApplied);
+    }
+    if (data.IsDot) {
+        if (data.DotType == DOTType::Poison) Progress(DailyQuestTask::CombatPoisonDot, data.DamageApplied);
+        else if (data.DotType == DOTType::Ignite)
+            Progress(DailyQuestTask::CombatIgniteDot, data.DamageApplied);
+    } else if (data.Scaling == DamageScaling::Holy) {
+        Progress(DailyQuestTask::CombatHolyDamage, data.DamageApplied);
+    } else if (data.Scaling == DamageScaling::Magical) {
+        Progress(DailyQuestTask::CombatMagicDamage, data.DamageApplied);
+    } else if (data.Scaling == DamageScaling::Physical) {
+        Progress(DailyQuestTask::CombatPhysicalDamage, data.DamageApplied);
+    }
+    if (data.IsKill) {
+        Progress(DailyQuestTask::CombatEnemiesKilled, 1);
+        if (targetKind) Progress(DailyQuestTask::CombatKill, 1, targetKind);
+    }
+}
+
 }  // namespace
 
 void Unit::ApplyDamage(Unit* target, UnitDamageData& data) {
@@ -46,11 +82,15 @@ void Unit::ApplyDamage(Unit* target, UnitDamageData& data) {
     }
     // The target may be destroyed by what the hit sets off; hold it for the rest of this call.
     const auto held = target->SharedFrom<Unit>();
+    const UnitTeam targetTeam = target->Team();
     target->TakeDamage(*this, data);
+    std::optional<std::string> targetKind;
     if (target->Data() == nullptr)
         ReportMissingData("Target.Data", fmt::format("ApplyDamage(2): Caught target data null, {}, {}",
                                                      Describe(target), Describe(this)));
-    // Daily quest progress for hits and kills is counted here once the quest store exists.
+    else
+        targetKind = target->Data()->Kind();
+    CountHitInQuests(targetTeam, targetKind, data);
     if (!IsTargetable() || data.IsEvaded || data.IsBlocked) return;
     RunAttackerFollowUps(*target, data);
 }
@@ -143,6 +183,7 @@ void Unit::Resurrect(const EffectMechanicValue& resurrection) {
     UpdateStats(false, false);
     if (_data == nullptr)
         ReportMissingData("TakeDamage", fmt::format("AddEffect: Caught target data null, {}", Describe(this)));
+    if (_team == UnitTeam::TeamPlayer && DailyQuestsEnv::HasInstance()) Progress(DailyQuestTask::CombatResurrect, 1);
     PlayResurrect().Forget();
 }
 
@@ -154,14 +195,16 @@ void Unit::ChangeMana(int value) {
     if (IsTargetable()) _balance.ChangeMana(value);
 }
 
-void Unit::Heal(int value, bool, bool, bool) {
+void Unit::Heal(int value, bool, bool countInQuests, bool) {
     if (!IsTargetable() || _hasPoisonEffect) return;
     if (_data == nullptr) {
         ReportMissingData("Target.Data", fmt::format("Heal: Caught target data null, {}", Describe(this)));
         return;
     }
-    // The healed amount goes to the daily quests, and the fly text shows the value, once those exist.
-    (void)_balance.Heal(value);
+    const int healed = _balance.Heal(value);
+    if (countInQuests && _team == UnitTeam::TeamPlayer && DailyQuestsEnv::HasInstance())
+        Progress(DailyQuestTask::CombatHeal, healed);
+    // The fly text of the healed value comes with the run's fly texts.
 }
 
 int Unit::GetHealPercentTotalValue(int value) const {

@@ -3,6 +3,8 @@
 #include "game/config/Conf.h"
 #include "game/config/HeroRecords.h"
 #include "game/config/LevelRecords.h"
+#include "game/config/QuestRecords.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "game/state/Hero.h"
 #include "platform/core/Numbers.h"
 
@@ -78,7 +80,9 @@ bool UnitData::CanUpgradeStars() const { return _team == UnitTeam::TeamPlayer &&
 void UnitData::UpgradeStars() {
     if (_team != UnitTeam::TeamPlayer) return;
     if (_stars == Conf::HeroMaxStars) throw std::logic_error("Cant upgrade unit: already max stars");
-    // Quest progress for raising a unit of four or more stars goes here once the quest store exists.
+    // Raising a unit that already has four stars or more counts for the daily quests.
+    if (_stars >= 4 && DailyQuestsEnv::HasInstance())
+        DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::CombatMergeHeroEpic, 1);
     _stars += 1;
 }
 

@@ -6,6 +6,8 @@
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/vfx/UnitVFXPrefabs.h"
+#include "game/config/QuestRecords.h"
+#include "game/state/DailyQuestsEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/StableSort.h"
 
@@ -32,7 +34,10 @@ void Unit::AddCombatEffect(const EffectPtr& effect, bool initShield, bool ignore
     if (_data == nullptr)
         Hollowgate::Hollowgate::ReportError("Target.Data",
                                             fmt::format("AddEffect: Caught target data null, {}", ObjectIndex()));
-    // A stun on an enemy counts for the daily quests here once the quest store exists.
+    // A stun on an enemy counts for the daily quests, also when it only refreshes one already there.
+    if (_team == UnitTeam::TeamEnemy && dynamic_cast<const StunEffect*>(effect.get()) != nullptr &&
+        DailyQuestsEnv::HasInstance())
+        DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::CombatStun, 1);
     const auto self = SharedFrom<Unit>();
     auto& combat = _effects.at(EffectOrder::Combat);
     for (const auto& existing : combat) {

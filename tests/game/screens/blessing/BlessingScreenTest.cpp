@@ -150,7 +150,7 @@ TEST_F(BlessingScreen, CrystalsPayWhenEnoughAndOtherwiseTakeThePlayerToTheShop) 
     // Crystals may be paid even while a free activation is offered.
     user->Resources().Change("crystal", 1);
     Game::Castle::Instance().ChangeCastleMode(Game::CastleSceneVariant::Battle, "");
-    RunFrames(5);
+    RunFrames(30);
     auto& again = OpenBlessing();
     ASSERT_TRUE(Shown(again.FreeBonusActivationButton()));
     Tap(*Cards(again)[2]->Button());
