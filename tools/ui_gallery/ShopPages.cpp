@@ -12,6 +12,7 @@
 #include "game/state/UserEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
