@@ -26,6 +26,7 @@
 #include "game/screens/shop/ReturnsDialog.h"
 #include "game/state/Equipment.h"
 #include "game/ui/AddressableImage.h"
+#include "game/ui/AdvertCard.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/Hints.h"
@@ -337,6 +338,7 @@ int main(int argc, char** argv) {
                      ui.ShowAlert(lang.GetString("lb_copy_id"), lang.GetString("lb_exit"));
                  }},
                 {"settings", [](CanvasManager& ui) { ui.ShowSettingsDialog(); }},
+                {"advert_card", [](CanvasManager&) { AdvertCard::Show([](bool) {}); }},
                 {"settings_language",
                  [](CanvasManager& ui) {
                      auto& dialog = ui.ShowSettingsDialog();

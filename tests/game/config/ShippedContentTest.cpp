@@ -6,7 +6,9 @@
 #include "game/combat/effects/EffectDesc.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/UnitPassives.h"
+#include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
+#include "game/config/EquipmentRecords.h"
 #include "game/config/VOCost.h"
 #include "game/config/VORequirement.h"
 #include "game/ui/LangHelper.h"
@@ -154,6 +156,54 @@ TEST_F(ShippedContent, TheTutorialFightIsOneEnemyWithOneItemAndNoStageOffer) {
     }
     for (const auto& stage : Conf::LevelStages)
         if (stage->Preset == 3 && stage->CombatNumber == 1) EXPECT_EQ(stage->Stage, VOLevelStageType::None);
+}
+
+// The kind of a descriptor, of every descriptor nested in its values, and the plain values themselves.
+void CollectKinds(const EffectDesc* desc, std::set<std::string>& kinds) {
+    if (desc == nullptr) return;
+    kinds.insert(desc->Kind);
+    if (!desc->Values) return;
+    for (const auto& value : *desc->Values) {
+        if (value.find(' ') != std::string::npos) CollectKinds(EffectDesc::Parse(value).get(), kinds);
+        else
+            kinds.insert(value);
+    }
+}
+
+// What a fight takes away (a block, a second life, an emergency heal, stealth) would never run out on an
+// item, a bonus, a piece of equipment or a mastery; and damage over time comes from spells only.
+TEST_F(ShippedContent, ItemsEquipmentAndMasteriesCarryNothingThatIsNeverUsedUp) {
+    const std::set<std::string> forbidden{"physical_dot_ignite",
+                                          "physical_dot_poison",
+                                          "magical_dot_ignite",
+                                          "magical_dot_poison",
+                                          "block",
+                                          "pa_resurrect",
+                                          "pa_emergency_heal",
+                                          "stealth"};
+    for (const auto& kind : forbidden) EXPECT_NE(Conf::GetCombatEffect(kind), nullptr) << kind;
+    int checked = 0;
+    const auto check = [&](const std::string& where, const std::shared_ptr<EffectDesc>& desc) {
+        if (!desc) return;
+        ++checked;
+        std::set<std::string> kinds;
+        CollectKinds(desc.get(), kinds);
+        for (const auto& kind : kinds) EXPECT_FALSE(forbidden.contains(kind)) << where << " carries " << kind;
+    };
+    for (const auto& item : Conf::CombatItems) check("item " + item->TypeStr, item->Effect);
+    for (const auto& bonus : Conf::CombatItemBonuses) check("bonus of " + bonus->ItemKind, bonus->CandidateBonusEffect);
+    for (const auto& mastery : Conf::CombatMasteries) check("mastery " + mastery->Kind, mastery->Effect);
+    for (const auto* table : {&Conf::AccessoryList, &Conf::ArmorsList, &Conf::BootsList, &Conf::GlovesList,
+                              &Conf::HelmetsList, &Conf::SpecialItemsList, &Conf::WeaponsList})
+        for (const auto& equipment : *table) {
+            check(equipment->Kind, equipment->SpecialEffectDesc);
+            check(equipment->Kind, equipment->Special2EffectDesc);
+            if (const auto& fusion = equipment->FusionSpecial)
+                for (const auto& desc :
+                     {fusion->Special1Desc, fusion->Special2Desc, fusion->Special3Desc, fusion->Special4Desc})
+                    check(equipment->Kind + " fused", desc);
+        }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(ShippedContent, EverySpellHasALevelOneRowWithActions) {
