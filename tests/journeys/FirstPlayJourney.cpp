@@ -25,9 +25,6 @@ TEST_F(JourneyTest, ANewPlayerStartsInTheCombatTutorialOnTheFirstMap) {
 // The whole first map as a new player plays it: the tutorial's two guided fights, then the last level by
 // the player's own pulls, and the castle after the map's rewards.
 TEST_F(JourneyTest, ANewPlayerPlaysTheTutorialWinsTheFirstMapAndReachesTheCastle) {
-    // The tutorial's equip hint leaves the dropped item on (3,1) under its dim, so the finger cannot
-    // take it; until the hint's opening is where the item lies, this journey cannot pass that step.
-    GTEST_SKIP() << "the equip hint of the tutorial's second fight covers the item";
     Play([](Player& player) {
         PlayCombatTutorial(player);
 

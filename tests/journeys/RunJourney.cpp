@@ -19,9 +19,6 @@ std::string RunSummary() {
 }
 
 TEST_F(JourneyTest, ARunQuitMidLevelComesBackWithTheSameBoardCoinsAndTries) {
-    // The tutorial's equip hint leaves the dropped item on (3,1) under its dim, so the finger cannot
-    // take it; until the hint's opening is where the item lies, this journey cannot pass that step.
-    GTEST_SKIP() << "the equip hint of the tutorial's second fight covers the item";
     Play([this](Player& player) {
         PlayCombatTutorial(player);
         // The third level, with a hero pulled onto the bench and the rest of the coins kept.

@@ -41,16 +41,6 @@ bool ItemLiesOn(Game::CellPosition cell) {
     return false;
 }
 
-// The cell of the hero the last pull put on the bench: any hero but the one on the tutorial's cell.
-std::string PulledHeroCell() {
-    for (const auto& [index, handle] : Game::UnitManager::Instance().Objects()) {
-        const auto* unit = dynamic_cast<const Game::Unit*>(handle.TryGet());
-        if (unit == nullptr || unit->Position() == Game::CellPosition{3, 4}) continue;
-        return "cell:" + std::to_string(unit->Position().x) + "," + std::to_string(unit->Position().y);
-    }
-    return "cell:3,1";
-}
-
 void FightRound(Player& player, double seconds) {
     player.TapWhenShown("PlayButton");
     player.WaitUntil([] { return !InCombatScene() || !Game::CombatManager::Instance().IsPlaying(); },
@@ -104,8 +94,7 @@ void PlayCombatTutorial(Player& player) {
     player.Drag("cell:3,1", "cell:3,4");
     EXPECT_EQ(step(), CombatTutorialStep::PullSecondHero);
     player.TapWhenShown("PullHeroButton");
-    player.Advance(1.0);
-    player.Drag(PulledHeroCell(), "cell:3,4");
+    player.Drag("cell:3,1", "cell:3,4");
     EXPECT_EQ(step(), CombatTutorialStep::StartSecondCombat);
     FightRound(player);
     EXPECT_EQ(step(), CombatTutorialStep::Completed);
