@@ -91,6 +91,7 @@ void PlayCombatTutorial(Player& player) {
     // Second fight: equip the item that dropped, pull a second knight and merge it onto the first.
     EXPECT_EQ(step(), CombatTutorialStep::EquipBuff);
     player.WaitUntil([] { return ItemLiesOn({3, 1}); }, "the dropped item on the bench");
+    player.Advance(2.0);  // the item is on its cell from the start of its flight there; let it land
     player.Drag("cell:3,1", "cell:3,4");
     EXPECT_EQ(step(), CombatTutorialStep::PullSecondHero);
     player.TapWhenShown("PullHeroButton");
