@@ -2,9 +2,11 @@
 
 #include "game/ui/AddressableImage.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIGrid.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/TextResources.h"
 
@@ -201,6 +203,19 @@ RectTransform& Theme::Fill(const std::string& name, GameObject& parent, float in
     rect.SetOffsetMin({inset, inset});
     rect.SetOffsetMax({-inset, -inset});
     return rect;
+}
+
+UIGrid& Theme::VerticalGrid(RectTransform& view) {
+    view.GetGameObject().AddComponent<platform::Picture>().SetColor({1, 1, 1, 0});
+    view.GetGameObject().AddComponent<platform::RectMask>();
+    auto& content = Rect("Content", view.GetGameObject());
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
+    grid.SetContent(&content);
+    grid.SetViewport(&view);
+    grid.SetHorizontal(false);
+    return grid;
 }
 
 LayoutElement& Theme::Size(GameObject& object, float width, float height) {

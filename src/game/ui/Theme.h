@@ -24,6 +24,7 @@ namespace Game {
 
 class AddressableImage;
 class UIButton;
+class UIGrid;
 
 enum class PanelKind { Panel, Raised, Well };
 enum class ButtonKind { Main, Confirm, Advert, Danger };
@@ -80,6 +81,8 @@ public:
     static platform::RectTransform& Rect(const std::string& name, platform::GameObject& parent);
     // A rectangle that fills its parent, inset on every side.
     static platform::RectTransform& Fill(const std::string& name, platform::GameObject& parent, float inset = 0);
+    // A grid that scrolls up and down inside the view, clipped to it; its cells go under a "Content" child.
+    static UIGrid& VerticalGrid(platform::RectTransform& view);
     static platform::LayoutElement& Size(platform::GameObject& object, float width, float height);
 
     static platform::VerticalLayoutGroup& Column(platform::GameObject& object, float spacing = Gap,

@@ -141,16 +141,7 @@ StoragePanel& StoragePanel::Build(GameObject& parent) {
     well.GetRectTransform().Stretch();
     well.GetRectTransform().SetOffsetMin({DetailsWidth + Theme::Gap, 0});
     auto& view = Theme::Fill("Grid", well.GetGameObject(), Theme::Step);
-    auto& viewport = view.GetGameObject().AddComponent<platform::Picture>();
-    viewport.SetColor({1, 1, 1, 0});
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
-    grid.SetContent(&content);
-    grid.SetViewport(&view);
-    grid.SetHorizontal(false);
+    auto& grid = Theme::VerticalGrid(view);
     grid.m_HorizontalSpacing = static_cast<int>(Theme::Step);
     grid.m_VerticalSpacing = static_cast<int>(Theme::Step);
     grid.m_Padding = {Theme::Step * 0.5f, Theme::Step, 0, Theme::Step};

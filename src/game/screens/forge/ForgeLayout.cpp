@@ -44,16 +44,7 @@ RectTransform& At(const std::string& name, GameObject& parent, glm::vec2 positio
 
 UIGrid& ItemGrid(GameObject& parent) {
     auto& view = Theme::Fill("Grid", parent);
-    auto& viewport = view.GetGameObject().AddComponent<platform::Picture>();
-    viewport.SetColor({1, 1, 1, 0});
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
-    grid.SetContent(&content);
-    grid.SetViewport(&view);
-    grid.SetHorizontal(false);
+    auto& grid = Theme::VerticalGrid(view);
     grid.Mode = UIGridMode::CENTER;
     grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
     grid.m_VerticalSpacing = static_cast<int>(Theme::Gap);

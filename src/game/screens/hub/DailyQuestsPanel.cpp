@@ -308,16 +308,7 @@ DailyQuestsPanel& DailyQuestsPanel::Build(const std::string& name, GameObject& p
 
     auto& view = Theme::Rect("Grid", root.GetGameObject());
     Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);
-    auto& viewport = view.GetGameObject().AddComponent<Picture>();
-    viewport.SetColor({1, 1, 1, 0});
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
-    grid.SetContent(&content);
-    grid.SetViewport(&view);
-    grid.SetHorizontal(false);
+    auto& grid = Theme::VerticalGrid(view);
     grid.Mode = UIGridMode::CENTER;
     grid.m_GridSize = 1;
     grid.m_VerticalSpacing = 0;

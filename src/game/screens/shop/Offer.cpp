@@ -156,15 +156,7 @@ ShopInfoOffersDialog& ShopInfoOffersDialog::Build(GameObject& parent) {
     auto& well = Theme::Panel("Well", panel.GetGameObject(), PanelKind::Well);
     Theme::Column(well.GetGameObject(), 0, {Theme::Step, Theme::Step, Theme::Step, Theme::Step});
     auto& view = Theme::Rect("Grid", well.GetGameObject());
-    view.GetGameObject().AddComponent<platform::Picture>().SetColor({1, 1, 1, 0});
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
-    grid.SetContent(&content);
-    grid.SetViewport(&view);
-    grid.SetHorizontal(false);
+    auto& grid = Theme::VerticalGrid(view);
     grid.Mode = UIGridMode::REWARD | UIGridMode::CENTER;
     grid.m_GridSize = 5;
     grid.m_HorizontalSpacing = static_cast<int>(Theme::Step);

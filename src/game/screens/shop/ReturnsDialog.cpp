@@ -50,16 +50,7 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
     auto& well = Theme::Panel("Well", panel.GetGameObject(), PanelKind::Well);
     Theme::Column(well.GetGameObject(), 0, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap});
     auto& view = Theme::Rect("Grid", well.GetGameObject());
-    auto& viewport = view.GetGameObject().AddComponent<platform::Picture>();
-    viewport.SetColor({1, 1, 1, 0});
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    auto& grid = view.GetGameObject().AddComponent<UIGrid>();
-    grid.SetContent(&content);
-    grid.SetViewport(&view);
-    grid.SetHorizontal(false);
+    auto& grid = Theme::VerticalGrid(view);
     grid.Mode = UIGridMode::REWARD;
     grid.m_GridSize = CellsPerLine;
     grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
