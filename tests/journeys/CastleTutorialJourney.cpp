@@ -101,23 +101,6 @@ void Follow(Player& player, Step step, const std::function<Step()>& current, con
 CastleTutorialStep CastleStep() { return Tutorial().CastleTutorialStep(); }
 Castle2TutorialStep Castle2Step() { return Tutorial().Castle2TutorialStep(); }
 
-// Plays the first castle tutorial by its hints until the step is current with its hint up, or to its end.
-void PlayCastleUntil(Player& player, CastleTutorialStep stop) {
-    while (CastleStep() != stop && CastleStep() != CastleTutorialStep::Completed)
-        Follow<CastleTutorialStep>(player, CastleStep(), CastleStep, CastleMove(CastleStep()));
-    ASSERT_EQ(CastleStep(), stop);
-    if (stop != CastleTutorialStep::Completed)
-        player.WaitUntil([&] { return HintUp() && player.Shown(CastleMove(stop).target); }, "the hint to stop at");
-}
-
-void PlayCastle2Until(Player& player, Castle2TutorialStep stop) {
-    while (Castle2Step() != stop && Castle2Step() != Castle2TutorialStep::Completed)
-        Follow<Castle2TutorialStep>(player, Castle2Step(), Castle2Step, Castle2Move(Castle2Step()));
-    ASSERT_EQ(Castle2Step(), stop);
-    if (stop != Castle2TutorialStep::Completed)
-        player.WaitUntil([&] { return HintUp() && player.Shown(Castle2Move(stop).target); }, "the hint to stop at");
-}
-
 const Game::Hero& RosterHero(const std::string& kind) {
     const auto* hero = Game::BarracksEnv::Instance().Heroes.TryGet(kind);
     if (hero == nullptr || !*hero) throw std::runtime_error("no hero " + kind + " in the barracks");
@@ -126,6 +109,58 @@ const Game::Hero& RosterHero(const std::string& kind) {
 
 std::optional<std::string> SquadCell(std::size_t index) {
     return Game::CastleEnv::Instance().SelectedUnits().at(index);
+}
+
+int WornArmorLevel(const std::string& kind) {
+    const auto& armor = RosterHero(kind).GetEquipmentByType(Game::EquipmentType::Armor);
+    return armor != nullptr ? armor->Level : 0;
+}
+
+// Whether the stores show the step's work done already, so that a hint for it would ask for nothing.
+// (Every unlock here spends all of the hero's cards.)
+bool AlreadyDone(CastleTutorialStep step) {
+    const std::string mage = "hr_mage_forest";
+    switch (step) {
+        case CastleTutorialStep::OpenUpgradeHint:
+        case CastleTutorialStep::UpgradeHero: return Game::BarracksEnv::Instance().IsUnlockedHero(mage);
+        case CastleTutorialStep::EquipArmor: return WornArmorLevel(mage) > 0;
+        case CastleTutorialStep::EnterUpgrade:
+        case CastleTutorialStep::UpgradeArmor: return WornArmorLevel(mage) > 1;
+        case CastleTutorialStep::SetFirstHero: return SquadCell(3) == std::optional<std::string>(mage);
+        default: return false;
+    }
+}
+
+bool AlreadyDone(Castle2TutorialStep step) {
+    const std::string paladin = "hr_paladin";
+    switch (step) {
+        case Castle2TutorialStep::OpenUpgradeHint:
+        case Castle2TutorialStep::UpgradeHero: return Game::BarracksEnv::Instance().IsUnlockedHero(paladin);
+        case Castle2TutorialStep::SetSecondHero: return SquadCell(4) == std::optional<std::string>(paladin);
+        default: return false;
+    }
+}
+
+// Plays the first castle tutorial by its hints until the step is current with its hint up, or to its end.
+// No hint may ask for what the stores show done.
+void PlayCastleUntil(Player& player, CastleTutorialStep stop) {
+    while (CastleStep() != stop && CastleStep() != CastleTutorialStep::Completed) {
+        EXPECT_FALSE(AlreadyDone(CastleStep())) << "step " << static_cast<int>(CastleStep()) << " asked again";
+        Follow<CastleTutorialStep>(player, CastleStep(), CastleStep, CastleMove(CastleStep()));
+    }
+    ASSERT_EQ(CastleStep(), stop);
+    if (stop != CastleTutorialStep::Completed)
+        player.WaitUntil([&] { return HintUp() && player.Shown(CastleMove(stop).target); }, "the hint to stop at");
+}
+
+void PlayCastle2Until(Player& player, Castle2TutorialStep stop) {
+    while (Castle2Step() != stop && Castle2Step() != Castle2TutorialStep::Completed) {
+        EXPECT_FALSE(AlreadyDone(Castle2Step())) << "step " << static_cast<int>(Castle2Step()) << " asked again";
+        Follow<Castle2TutorialStep>(player, Castle2Step(), Castle2Step, Castle2Move(Castle2Step()));
+    }
+    ASSERT_EQ(Castle2Step(), stop);
+    if (stop != Castle2TutorialStep::Completed)
+        player.WaitUntil([&] { return HintUp() && player.Shown(Castle2Move(stop).target); }, "the hint to stop at");
 }
 
 // The first map the way a new player wins it: the combat tutorial, then the last level by every coin.
@@ -158,9 +193,7 @@ void WinSecondMapInTheStores(Player& player) {
 void ExpectFirstTutorialKept() {
     EXPECT_EQ(CastleStep(), CastleTutorialStep::Completed);
     EXPECT_TRUE(Game::BarracksEnv::Instance().IsUnlockedHero("hr_mage_forest"));
-    const auto& armor = RosterHero("hr_mage_forest").GetEquipmentByType(Game::EquipmentType::Armor);
-    ASSERT_NE(armor, nullptr);
-    EXPECT_EQ(armor->Level, 2);
+    EXPECT_EQ(WornArmorLevel("hr_mage_forest"), 2);
     EXPECT_EQ(SquadCell(3), std::optional<std::string>("hr_mage_forest"));
 }
 
