@@ -165,6 +165,10 @@ void SaveManager::NeedToUpdateApp(std::uint32_t /*gameVersion*/) {
 void SaveManager::NeedToSync() { Save(false); }
 
 void SaveManager::CurrentFSChanged(Hollowgate::HGStorage::IFilesystem& filesystem) {
+    // The storage has already let the old save go, and the stores still hold the game it replaces: nothing
+    // may be written until the new save is loaded.
+    _filesystem = &filesystem;
+    _isLoaded = false;
     ChangeFilesystem(&filesystem).Forget();
 }
 

@@ -212,6 +212,11 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     int loads = 0;
     auto s = saves->LoadingComplete().Subscribe([&] { ++loads; });
     saves->CurrentFSChanged(other);
+    // Until the new save is loaded nothing is written, neither into the save that was let go nor over the
+    // new one.
+    saves->Save(true);
+    EXPECT_EQ(fs->transactions, 0);
+    EXPECT_EQ(other.transactions, 0);
     RunFrames(10);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves->Filesystem(), &other);
