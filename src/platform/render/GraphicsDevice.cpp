@@ -85,6 +85,7 @@ void GraphicsDevice::BeginFrame() {
     stats_.drawCalls = 0;
     stats_.triangles = 0;
     stats_.batches = 0;
+    stats_.buildMs = 0.0;
     // A query is read one frame late so that reading never waits for the GPU.
     if (timerSupported_ && timerPending_) {
         GLuint available = 0;

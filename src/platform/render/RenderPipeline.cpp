@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -287,6 +288,7 @@ void RenderPipeline::Render(Camera& camera, const DrawList* extra) {
     if (camera.clearFlags != CameraClear::Nothing) {
         device->Clear(camera.backgroundColour, camera.clearFlags == CameraClear::SolidColour, true);
     }
+    const auto buildStart = std::chrono::steady_clock::now();
     DrawList list;
     const auto& t = camera.GetTransform();
     list.SetViewer(t.Position(), t.Forward());
@@ -298,6 +300,8 @@ void RenderPipeline::Render(Camera& camera, const DrawList* extra) {
     }
     if (extra) list.Append(*extra);
     list.Sort();
+    device->Counting().buildMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - buildStart).count();
     Execute(list, camera);
 }
 
