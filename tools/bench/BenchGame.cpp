@@ -16,8 +16,10 @@
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/SaveManager.h"
+#include "platform/core/Environment.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
+#include "platform/scene/FrameLoop.h"
 
 #include <fmt/format.h>
 
@@ -218,6 +220,13 @@ void StartFight(playtest::Driver& driver, int heroes, int enemies, int mapIndex)
     driver.RunFrames(2);
     driver.Tap("PlayButton");
     RunUntil(driver, [] { return Game::CombatManager::Instance().IsPlaying(); }, "the round to start", 600);
+}
+
+void RunFrame(double seconds) {
+    auto* clock = dynamic_cast<platform::VirtualEnvironment*>(&platform::Environment::Source());
+    if (clock == nullptr) throw std::runtime_error("the game is not on a virtual clock");
+    clock->Advance(seconds);
+    platform::FrameLoop::RunFrame(seconds);
 }
 
 bool FightDecided() {

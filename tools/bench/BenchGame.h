@@ -39,6 +39,8 @@ void WaitForScene(playtest::Driver& driver, Game::SceneVariance scene);
 // From the castle: a run on the given map, with the board cleared and filled with this many heroes on the
 // player's rows and this many enemies on theirs, the round started by tapping the fight button.
 void StartFight(playtest::Driver& driver, int heroes, int enemies, int mapIndex);
+// One frame of this many seconds on the game's virtual clock, for runs that need no 60 frames a second.
+void RunFrame(double seconds);
 // Whether the round in play has been decided (or the game left the combat scene).
 bool FightDecided();
 // Units of both teams still standing.

@@ -111,26 +111,43 @@ void FightFrame(benchmark::State& state) {
            more <= 100.0);
 }
 
-void FightUndrawn(benchmark::State& state) {
-    const auto dir = FreshVeteran("fight-undrawn");
-    const auto f = Measure(state, "wall_ms", [&](Figures& out) {
+// A headless fight needs no 60 frames a second: it runs a frame per combat tick, as the tests do, and for
+// comparison also at the 60 frames a player sees.
+Figures UndrawnFight(const std::string& name, double frameSeconds) {
+    const auto dir = FreshVeteran(name);
+    return InChild([&](Figures& out) {
         playtest::Driver driver(VeteranOptions(dir));
         WaitForScene(driver, Game::SceneVariance::Castle);
         StartFight(driver, FightHeroes, FightEnemies, FightMap);
+        const int most = static_cast<int>(180.0 / frameSeconds);
         int frames = 0;
         const auto start = Clock::now();
-        while (!FightDecided() && frames < 60 * 180) {
-            driver.RunFrames(1);
+        while (!FightDecided() && frames < most) {
+            RunFrame(frameSeconds);
             ++frames;
         }
         const double wall = MsSince(start);
         out["wall_ms"] = wall;
-        out["game_s"] = frames * FrameTime;
-        out["times_real_time"] = frames * FrameTime * 1000.0 / wall;
+        out["game_s"] = frames * frameSeconds;
+        out["times_real_time"] = frames * frameSeconds * 1000.0 / wall;
     });
+}
+
+void FightUndrawn(benchmark::State& state) {
+    Figures ticks;
+    Figures smooth;
+    for (auto _ : state) {
+        ticks = UndrawnFight("fight-undrawn-ticks", Game::Combat::GameTickDelay);
+        smooth = UndrawnFight("fight-undrawn-smooth", FrameTime);
+        state.SetIterationTime(ticks.at("wall_ms") / 1000.0);
+    }
+    state.counters["times_real_time"] = ticks.at("times_real_time");
+    state.counters["times_real_time_60fps"] = smooth.at("times_real_time");
+    state.counters["game_s"] = ticks.at("game_s");
     Record("a whole fight, rendering off",
-           fmt::format("{:.0f} times real time ({:.1f} s of fight)", f.at("times_real_time"), f.at("game_s")),
-           "300 times real time", f.at("times_real_time") >= 300.0);
+           fmt::format("{:.0f} times real time ({:.1f} s of fight; {:.0f} times at 60 frames a second)",
+                       ticks.at("times_real_time"), ticks.at("game_s"), smooth.at("times_real_time")),
+           "300 times real time", ticks.at("times_real_time") >= 300.0);
 }
 
 // The cost of a combat tick: frames that ran one, less the frames around them that ran none.
