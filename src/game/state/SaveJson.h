@@ -62,9 +62,27 @@ class Writer {
 public:
     template <typename T>
     void operator()(const char* key, const T& value) {
-        object[key] = ToJson(value);
+        Json json = ToJson(value);
+        for (auto& field : _fields)
+            if (field.first == key) {
+                field.second = std::move(json);
+                return;
+            }
+        _fields.emplace_back(key, std::move(json));
     }
-    Json object = Json::object();
+    // The object, its fields in the order they were written. Its storage is sized once: an object that
+    // grows copies every value it already holds, because its keys are const and cannot move.
+    Json Take() {
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(_fields.size());
+        for (auto& [key, value] : _fields) members.emplace_back(std::move(key), std::move(value));
+        _fields.clear();
+        return object;
+    }
+
+private:
+    std::vector<std::pair<std::string, Json>> _fields;
 };
 
 class Reader {
@@ -98,6 +116,7 @@ Json ToJson(const T& value) {
         return value ? ToJson(*value) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
+        array.get_ref<Json::array_t&>().reserve(value.size());
         for (const auto& item : value) array.push_back(ToJson(item));
         return array;
     } else if constexpr (IsPair<T>::value) {
@@ -105,12 +124,12 @@ Json ToJson(const T& value) {
     } else if constexpr (ExternalRecord<T>) {
         Writer writer;
         VisitFields(const_cast<T&>(value), writer);
-        return std::move(writer.object);
+        return writer.Take();
     } else {
         static_assert(Record<T>, "a save field must be a plain value, a list, an optional or a record");
         Writer writer;
         const_cast<T&>(value).VisitFields(writer);
-        return std::move(writer.object);
+        return writer.Take();
     }
 }
 
