@@ -1,13 +1,15 @@
-// A run that goes wrong before it goes right: on the second map a lone hero takes two levels and a mastery,
-// then loses every try of the third; the squad comes back for crystals, the coins the defeats left buy
-// heroes that win the level and open the in-run shop, and what the run holds then (tries, coins, the
-// bought item) is what the next start of the game shows.
+// A run that goes wrong before it goes right: on the second map a lone hero fights until it has lost every
+// try, the squad comes back for crystals, the coins the defeats left buy heroes, a mastery is chosen and
+// the in-run shop sells an item, and what the run holds then (tries, coins, the bought item) is what the
+// next start of the game shows.
 
 #include "journeys/JourneyFixture.h"
 #include "journeys/RunSteps.h"
 
 #include "game/app/TutorialManager.h"
 #include "game/combat/units/Buff.h"
+#include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitManager.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/SaveManager.h"
@@ -49,10 +51,10 @@ void WaitForOutcome(Player& player) {
     player.WaitUntil([] { return !Game::BaseDialog::List().empty(); }, "the round's outcome");
 }
 
-// Every coin into heroes while the bench takes them, merged where they can be.
-void SpendOnSquad(Player& player) {
+// Every coin but the kept ones into heroes while the bench takes them, merged where they can be.
+void SpendOnSquad(Player& player, int keep) {
     auto& run = Game::CombatEnv::Instance();
-    for (int pull = 0; pull < 14 && run.Coins() >= 3 && player.Shown("PullHeroButton"); ++pull) {
+    for (int pull = 0; pull < 14 && run.Coins() >= 3 + keep && player.Shown("PullHeroButton"); ++pull) {
         const int coins = run.Coins();
         player.Tap("PullHeroButton");
         player.Advance(0.5);
@@ -60,6 +62,31 @@ void SpendOnSquad(Player& player) {
     }
     player.TapWhenShown("MergeHeroesButton");
     player.Advance(1.0);
+}
+
+// The cell of a hero that a finger can reach, as the finger names it; empty when none.
+std::string ReachableHero(const Player& player) {
+    for (const Game::Unit* unit : Game::UnitManager::Instance().GetPlayerUnits()) {
+        const std::string cell =
+            "cell:" + std::to_string(unit->Position().x) + "," + std::to_string(unit->Position().y);
+        if (player.Shown(cell)) return cell;
+    }
+    return {};
+}
+
+std::size_t Heroes() { return Game::UnitManager::Instance().GetPlayerUnits().size(); }
+
+// A hero let go over the sale hint's first half is sold alone.
+void SellOneHero(Player& player) {
+    auto& run = Game::CombatEnv::Instance();
+    const std::string hero = ReachableHero(player);
+    ASSERT_FALSE(hero.empty()) << BoardAsSeen();
+    const int coins = run.Coins();
+    const auto heroes = Heroes();
+    player.Drag(hero, "zone:sell");
+    player.Advance(1.0);
+    EXPECT_EQ(Heroes(), heroes - 1) << BoardAsSeen();
+    EXPECT_GT(run.Coins(), coins);
 }
 
 int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
@@ -89,62 +116,71 @@ TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcr
         ASSERT_EQ(run.CurrentMap(), 1);
         ASSERT_EQ(run.Tries(), 3);
 
-        // A lone hero still takes the first two levels; the second ends in a mastery choice, made by finger.
+        // A lone hero fights on until its tries run out; crits are not seeded, so which level that is varies.
+        // After the comeback every coin but the shop's goes into heroes and one hero is sold by finger over the
+        // sale hint. The run goes on until it has lost
+        // its tries, come back, chosen a mastery and bought in the shop.
         player.TapWhenShown("PullHeroButton");
         player.Advance(1.0);
-        FightRound(player);
-        WaitForOutcome(player);
-        ASSERT_EQ(run.Tries(), 3) << "the lone hero lost the first level";
-        ContinueAfterRound(player);
-        ASSERT_EQ(run.CurrentLevel(), 1);
-        FightRound(player);
-        WaitForOutcome(player);
-        ASSERT_EQ(run.Tries(), 3) << "the lone hero lost the second level";
-        player.TapWhenShown("ContinueButton");
-        player.WaitUntil([] { return DialogOpen("SelectMastery"); }, "the mastery choice");
-        player.TapWhenShown("MasteryCard0");
-        player.WaitUntil(ReadyForRound, "the board after the mastery");
-        ASSERT_EQ(run.CurrentLevel(), 2);
-
-        // The third level is too much for it: every try is lost, each leaving 8 coins behind.
-        const int startCoins = run.Coins();
-        for (int lost = 1; lost <= 3; ++lost) {
+        bool mastered = false;
+        bool shopped = false;
+        bool sold = false;
+        for (int round = 0; round < 12 && !(run.WasResurrection() && mastered && shopped); ++round) {
+            if (run.WasResurrection()) SpendOnSquad(player, shopped ? 0 : 12);
+            if (run.WasResurrection() && !sold) {
+                SellOneHero(player);
+                sold = true;
+            }
+            const int tries = run.Tries();
+            const int coins = run.Coins();
+            const int level = run.CurrentLevel();
             FightRound(player);
             WaitForOutcome(player);
-            EXPECT_EQ(run.Tries(), 3 - lost);
-            EXPECT_EQ(run.Coins(), startCoins + 8 * lost);
-            EXPECT_EQ(run.CurrentLevel(), 2);
-            if (lost < 3) ContinueAfterRound(player);
+            if (run.Tries() < tries) {
+                // A lost try leaves 8 coins and the same level.
+                EXPECT_EQ(run.Tries(), tries - 1);
+                EXPECT_EQ(run.Coins(), coins + 8);
+                EXPECT_EQ(run.CurrentLevel(), level);
+                if (run.Tries() == 0) {
+                    // The last try gone: the offer to come back, paid in crystals.
+                    ASSERT_TRUE(DialogOpen("Resurrection")) << TopDialog();
+                    ASSERT_FALSE(run.WasResurrection()) << "the squad lost after its comeback";
+                    EXPECT_FALSE(Game::CastleEnv::Instance().InCombat());
+                    player.TapWhenShown("ResurrectForCrystalsButton");
+                    EXPECT_EQ(Crystals(), 5);
+                    EXPECT_EQ(run.Tries(), 1);
+                    EXPECT_TRUE(run.WasResurrection());
+                    EXPECT_TRUE(Game::CastleEnv::Instance().InCombat());
+                }
+                ContinueAfterRound(player);
+                ASSERT_TRUE(ReadyForRound());
+                continue;
+            }
+            ASSERT_LT(level + 1, 4) << "the map was won before the run lost its tries";
+            player.TapWhenShown("ContinueButton");
+            player.WaitUntil([] { return ReadyForRound() || DialogOpen("SelectMastery") || DialogOpen("ShopItems"); },
+                             "what follows a won level");
+            if (DialogOpen("SelectMastery")) {
+                player.TapWhenShown("MasteryCard0");
+                mastered = true;
+            } else if (DialogOpen("ShopItems")) {
+                // Buy the first offer, then go on: the item joins the run.
+                const int beforePurchase = run.Coins();
+                const auto itemsBefore = ItemsHeld();
+                player.TapWhenShown("BuyButton");
+                EXPECT_LT(run.Coins(), beforePurchase) << "the shop took no coins";
+                player.TapWhenShown("CloseButton");
+                player.WaitUntil(ReadyForRound, "the board after the shop");
+                // The bought item came onto the bench with the level, or waits for a free cell.
+                EXPECT_EQ(ItemsHeld(), itemsBefore + 1);
+                shopped = true;
+            }
+            player.WaitUntil(ReadyForRound, "the board for the next level");
+            EXPECT_EQ(run.CurrentLevel(), level + 1);
         }
+        ASSERT_TRUE(run.WasResurrection() && mastered && shopped)
+            << "resurrected " << run.WasResurrection() << ", mastery " << mastered << ", shop " << shopped;
 
-        // The last try gone: the offer to come back, paid in crystals.
-        ASSERT_TRUE(DialogOpen("Resurrection")) << TopDialog();
-        EXPECT_FALSE(Game::CastleEnv::Instance().InCombat());
-        player.TapWhenShown("ResurrectForCrystalsButton");
-        EXPECT_EQ(Crystals(), 5);
-        EXPECT_EQ(run.Tries(), 1);
-        EXPECT_TRUE(run.WasResurrection());
-        EXPECT_TRUE(Game::CastleEnv::Instance().InCombat());
-        ContinueAfterRound(player);
-        ASSERT_TRUE(ReadyForRound());
-
-        // What the defeats left buys a squad that takes the level.
-        SpendOnSquad(player);
-        // The third level won opens the in-run shop: buy the first offer, then go on.
-        FightRound(player);
-        WaitForOutcome(player);
-        ASSERT_EQ(run.Tries(), 1) << "the squad lost the third level";
-        player.TapWhenShown("ContinueButton");
-        player.WaitUntil([] { return DialogOpen("ShopItems"); }, "the in-run shop");
-        const int beforePurchase = run.Coins();
-        const auto itemsBefore = ItemsHeld();
-        player.TapWhenShown("BuyButton");
-        EXPECT_LT(run.Coins(), beforePurchase) << "the shop took no coins";
-        player.TapWhenShown("CloseButton");
-        player.WaitUntil(ReadyForRound, "the board after the shop");
-        EXPECT_EQ(run.CurrentLevel(), 3);
-        // The bought item came onto the bench with the level, or waits for a free cell.
-        EXPECT_EQ(ItemsHeld(), itemsBefore + 1);
         Note("run", RunSummary());
         player.Quit();
     }));
