@@ -118,8 +118,8 @@ TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcr
 
         // A lone hero fights on until its tries run out; crits are not seeded, so which level that is varies.
         // After the comeback every coin but the shop's goes into heroes and one hero is sold by finger over the
-        // sale hint. The run goes on until it has lost
-        // its tries, come back, chosen a mastery and bought in the shop.
+        // sale hint. The run goes on until it has lost its tries, come back, chosen a mastery and bought in the
+        // shop.
         player.TapWhenShown("PullHeroButton");
         player.Advance(1.0);
         bool mastered = false;
