@@ -31,6 +31,7 @@
 #include "game/ui/FlyTextPanel.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
+#include "game/ui/SceneDecoration.h"
 #include "game/ui/Theme.h"
 #include "game/ui/TutorialPanel.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -147,6 +148,8 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     };
     manager.debugHeroDialog = [](platform::GameObject& at) -> DebugHeroDialog& { return DebugHeroDialog::Build(at); };
     manager.debugOverlay = Handle<platform::GameObject>(&DebugOverlay::Build(root.GetGameObject()).GetGameObject());
+    // The finger's follower in the scene, which also reports the player's first touch.
+    platform::GameObject::Create("Blade").AddComponent<Blade>();
     return manager;
 }
 
