@@ -520,7 +520,7 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     chips.SetChildForceExpandWidth(false);
     for (int r = 0; r <= static_cast<int>(TRarity::Legend); ++r) {
         auto& slot = Theme::Cell(fmt::format("Rarity{}", r), slots.GetGameObject(), Theme::RarityColor(r));
-        Theme::Size(slot.GetGameObject(), 150, 132);
+        Theme::Size(slot.GetGameObject(), 150, 132).SetFlexibleWidth(0);
         Theme::Column(slot.GetGameObject(), 0, {4, 4, Theme::Step, Theme::Step});
         auto& word = Theme::Label("Rarity", slot.GetGameObject(), "rarity_" + Lower(ToString(static_cast<TRarity>(r))),
                                   TextRole::Small);
