@@ -412,7 +412,14 @@ ReturnsDialog& CanvasManager::ShowDailyChestPreviewDialog(const CostList& reward
 }
 
 void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const CostList& rewards) {
-    const TRarity rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    // A box that is not opened with a chest's keys (the gold pile, bought for crystals) opens as a common
+    // chest: what it gave is already given, and the dialog must show it.
+    TRarity rarity = TRarity::Common;
+    try {
+        rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    } catch (const std::out_of_range&) {
+        rarity = TRarity::Common;
+    }
     ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
 }
 
@@ -439,10 +446,12 @@ ShopInfoChestDialog& CanvasManager::ShowShopInfoChestDialog(const PossibleDropDi
 ShopInfoPileDialog& CanvasManager::ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount) {
     auto& dialog = ShowDialog<ShopInfoPileDialog>(shopInfoPileDialog);
     if (auto* label = dialog.DescLabel())
-        label->SetText(Hollowgate::Lang::Instance().getReplaceString("sh_lb_gold_pile_desc",
-                                                                     {{"__COUNT__", std::to_string(normalCount)},
-                                                                      {"__COOL__", std::to_string(coolCount)},
-                                                                      {"__OPEN__", std::to_string(coolOpenCount)}}));
+        // A pile without a bonus says nothing of one, rather than "every 0 openings".
+        label->SetText(Hollowgate::Lang::Instance().getReplaceString(
+            coolCount > 0 && coolOpenCount > 0 ? "sh_lb_gold_coins_desc" : "sh_lb_gold_coins_desc_plain",
+            {{"__REWARD__", std::to_string(normalCount)},
+             {"__COOL_REWARD__", std::to_string(coolCount)},
+             {"__COOL_COUNT__", std::to_string(coolOpenCount)}}));
     return dialog;
 }
 
