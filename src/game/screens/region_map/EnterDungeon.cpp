@@ -1,9 +1,11 @@
 #include "game/screens/region_map/EnterDungeon.h"
 
+#include "game/app/AdsHelper.h"
 #include "game/combat/units/UnitTeam.h"
 #include "game/config/QuestRecords.h"
 #include "game/config/References.h"
 #include "game/screens/castle/Castle.h"
+#include "game/screens/combat/CombatWidgets.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/state/DailyService.h"
 #include "game/state/DungeonEnv.h"
@@ -192,8 +194,10 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     EffectLine(effects, "Downside", dialog.downsideTargetLabel, dialog.downsideEffectLabel, Hex(0x8A3E4E));
     auto& reroll = Theme::Rect("RerollEffectsPanel", effects);
     Theme::Size(reroll.GetGameObject(), 840, Theme::ButtonHeight);
+    // Both rewarded adverts wear the advert button's video mark.
     auto& rerollButton =
-        Theme::Button("RerollEffectsButton", reroll.GetGameObject(), ButtonKind::Advert, "bt_reroll_effects", 480);
+        *CombatWidgets::BuildAdsButton("RerollEffectsButton", reroll.GetGameObject(), "bt_reroll_effects", 480)
+             .m_Button;
     rerollButton.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     dialog.rerollEffectsPanel = Handle<GameObject>(&reroll.GetGameObject());
     dialog.RerollEffectsButton = Handle<UIButton>(&rerollButton);
@@ -205,7 +209,7 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     auto& locked = Theme::Label("EnterLocked", panel.GetGameObject(), "", TextRole::Heading);
     Theme::Size(locked.GetGameObject(), 860, 72);
     dialog.enterLockedLabel = Handle<UIText>(&locked);
-    auto& ads = Theme::Button("AdsGetTryButton", panel.GetGameObject(), ButtonKind::Advert, "bt_ads_try", 560);
+    auto& ads = *CombatWidgets::BuildAdsButton("AdsGetTryButton", panel.GetGameObject(), "bt_ads_try", 560).m_Button;
     dialog.AdsGetTryButton = Handle<UIButton>(&ads);
     auto& enter = Theme::Button("EnterDungeonButton", panel.GetGameObject(), ButtonKind::Confirm, "bt_enter", 560);
     dialog.EnterDungeonButton = Handle<UIButton>(&enter);
