@@ -235,6 +235,8 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         throw std::logic_error("EnterDungeonDialog: rewards count != reward items count");
     const auto& lang = Hollowgate::Lang::Instance();
     if (auto* label = progressLabel.TryGet()) label->SetText(fmt::format("{}/{}", data.Progress, data.Total));
+    // The bar is measured at its laid-out width: on the first assign the layout has not run yet.
+    UIHelper::ForceRebuildLayouts(GetRectTransform());
     if (auto* mask = progressMask.TryGet()) UIHelper::UpdateProgress(*mask, data.Progress, data.Total);
     const float fraction =
         data.Total <= 0 ? 0.0f
