@@ -1,5 +1,6 @@
 #include "game/screens/blessing/BlessingDialog.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/app/AdsHelper.h"
 #include "game/config/Conf.h"
 #include "game/config/QuestRecords.h"
@@ -338,7 +339,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.m_CurrencyBonusActivationButton = Handle<UIButton>(&currency);
     dialog.m_ActivationPanel = Handle<GameObject>(&activation.GetGameObject());
 
-    // Administrator tools, shown only to administrators.
+    // Administrator tools, shown only while the administrator's tools are on.
     auto& cheats = Theme::Rect("CheatButtons", panel.GetGameObject());
     Theme::Size(cheats.GetGameObject(), 0, 96);
     Theme::Row(cheats.GetGameObject(), Theme::Step);
@@ -352,7 +353,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.m_CheatActivateNTimesMainBonusButton = Handle<UIButton>(&cheat("CheatActivateNTimesMainBonus", "+5"));
     dialog.m_CheatActivateToPreMaxMainBonusButton =
         Handle<UIButton>(&cheat("CheatActivateToPreMaxMainBonus", "To max - 1"));
-    cheats.GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    cheats.GetGameObject().AddComponent<DebugElement>();
 
     auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);

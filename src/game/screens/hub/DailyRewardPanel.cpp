@@ -1,5 +1,6 @@
 #include "game/screens/hub/DailyRewardPanel.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/config/QuestRecords.h"
 #include "game/config/VOCost.h"
 #include "game/state/DailyService.h"
@@ -176,7 +177,7 @@ DailyRewardPanel& DailyRewardPanel::Build(const std::string& name, GameObject& p
     };
     panel.m_CheatPrevDayButton = Handle<UIButton>(&cheat("CheatPrevDayButton", "Day -1"));
     panel.m_CheatNextDayButton = Handle<UIButton>(&cheat("CheatNextDayButton", "Day +1"));
-    cheats.GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    cheats.GetGameObject().AddComponent<DebugElement>();
     return panel;
 }
 

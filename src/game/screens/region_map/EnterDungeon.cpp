@@ -1,5 +1,6 @@
 #include "game/screens/region_map/EnterDungeon.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/app/AdsHelper.h"
 #include "game/combat/units/UnitTeam.h"
 #include "game/config/QuestRecords.h"
@@ -287,7 +288,8 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         locked->GetGameObject().SetActive(!(canEnter || canAd));
         locked->SetText(lang.GetString(open ? "lb_dungeon_failed" : "lb_dungeon_complete"));
     }
-    const bool admin = Hollowgate::Hollowgate::IsAdmin();
+    // The administrator's controls show while the tools are switched on.
+    const bool admin = DebugElement::IsShowCheats();
     if (auto* cheat = CheatRerollDungeon.TryGet()) cheat->GetGameObject().SetActive(admin);
     if (auto* label = CheatDungeonLevel.TryGet()) {
         label->GetGameObject().SetActive(admin);
