@@ -103,9 +103,11 @@ DailyRewardItem& DailyRewardItem::Build(const std::string& name, GameObject& par
     auto& veil = taken.GetGameObject().AddComponent<Picture>();
     veil.SetColor(Hex(0x0E0B1C, 0.55f));
     veil.SetRaycastTarget(false);
+    // The tick stands where the take button stood, leaving the day's gifts readable under the veil.
     auto& tick = Theme::Icon("Tick", taken.GetGameObject(),
-                             AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "check"), 96);
-    tick.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                             AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "check"), 84);
+    tick.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    tick.GetRectTransform().SetAnchoredPosition({0, Theme::Step + 42});
     item.m_TakenDecor = Handle<GameObject>(&taken.GetGameObject());
     return item;
 }
