@@ -5,6 +5,9 @@
 #include "journeys/CastleSteps.h"
 #include "journeys/JourneyFixture.h"
 
+#include "game/config/Conf.h"
+#include "game/config/EquipmentRecords.h"
+#include "game/config/VOCost.h"
 #include "game/screens/barracks/BarracksDialog.h"
 #include "game/screens/barracks/StoragePanel.h"
 #include "game/state/BarracksEnv.h"
@@ -47,6 +50,14 @@ std::string StorageCellOf(const std::shared_ptr<Game::Equipment>& item) {
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i]->Equipment == item) return fmt::format("StorageCell{}", i);
     throw playtest::PlaytestError("the storage does not list the item");
+}
+
+// What raising a common item from this level costs in one resource.
+int UpgradeCost(int level, const std::string& kind) {
+    int count = 0;
+    for (const auto& cost : Game::Conf::GetUpturn(Game::TRarity::Common, level)->Cost.value())
+        if (cost->Kind == kind) count += cost->Count();
+    return count;
 }
 
 const Game::Hero& HeroOf(const std::string& kind) { return *Game::BarracksEnv::Instance().Heroes.at(kind); }
@@ -98,7 +109,7 @@ TEST_F(JourneyTest, UnlockingRaisingEquippingTransferringAndUpgradingKeepTheirCo
         const std::string gold = Holding("gold_coin");
         const std::string steel = Holding("steel");
         player.Tap("WeaponSlot");
-        player.Wait("EquipButton", 5.0);
+        player.Wait("StorageCloseButton", 5.0);
         player.Tap(StorageCellOf(weaker));
         player.TapWhenShown("EquipButton");
         player.TapWhenShown("YesButton");
@@ -106,16 +117,18 @@ TEST_F(JourneyTest, UnlockingRaisingEquippingTransferringAndUpgradingKeepTheirCo
         EXPECT_EQ(HeroOf("hr_knight").Weapon(), weaker);
         EXPECT_EQ(weaker->Level, 7);
         EXPECT_EQ(before->Level, 1);
-        // The old levels come back as resources and pay the new ones: the same costs for the same rarity.
-        EXPECT_EQ(Holding("gold_coin"), gold);
-        EXPECT_EQ(Holding("steel"), steel);
+        // The old sword's six levels come back and pay the new one's four: the first two are left over.
+        EXPECT_EQ(std::stoi(Holding("gold_coin")),
+                  std::stoi(gold) + UpgradeCost(1, "gold_coin") + UpgradeCost(2, "gold_coin"));
+        EXPECT_EQ(std::stoi(Holding("steel")), std::stoi(steel) + UpgradeCost(1, "steel") + UpgradeCost(2, "steel"));
+        const std::string transferred = Holding("gold_coin");
 
         // One more level for the worn sword, from the storage's upgrade panel.
         player.Tap(StorageCellOf(weaker));
         player.TapWhenShown("StorageUpgradeButton");
         player.TapWhenShown("UpgradeButton");
         EXPECT_EQ(weaker->Level, 8);
-        EXPECT_LT(std::stoi(Holding("gold_coin")), std::stoi(gold));
+        EXPECT_EQ(std::stoi(Holding("gold_coin")), std::stoi(transferred) - UpgradeCost(7, "gold_coin"));
         Note("gold", Holding("gold_coin"));
         Note("steel", Holding("steel"));
         player.Quit();

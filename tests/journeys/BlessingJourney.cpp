@@ -55,7 +55,8 @@ TEST_F(JourneyTest, AFreeBlessingIsMetInTheNextRunAndStaysWithItAcrossARestart) 
         const auto& blessing = Game::BlessingEnv::Instance();
         EXPECT_EQ(blessing.ActiveMainBonusKind().value_or(""), "ad_defence");
         EXPECT_EQ(blessing.ActivationsCounter(), 1);
-        player.Wait("ActivatedLabel");
+        player.Advance(0.5);
+        EXPECT_FALSE(player.Shown("FreeBonusActivationButton")) << "an active blessing offers nothing more";
         player.Tap("CloseButton");
 
         player.TapWhenShown("PlayButton");

@@ -9,8 +9,7 @@ namespace journey {
 
 void StartPastTheTutorials(Player& player, int mapsCompleted, const std::function<void()>& more) {
     player.WaitForScene(Game::SceneVariance::Combat);
-    Game::TutorialManager::Instance().SetSteps(Game::CombatTutorialStep::Completed,
-                                               Game::CastleTutorialStep::Completed,
+    Game::TutorialManager::Instance().SetSteps(Game::CombatTutorialStep::Completed, Game::CastleTutorialStep::Completed,
                                                Game::Castle2TutorialStep::Completed);
     auto& castle = Game::CastleEnv::Instance();
     for (int map = 0; map < mapsCompleted; ++map) castle.TryCompleteMap(map);
@@ -26,8 +25,6 @@ void WaitForCastle(Player& player) {
     player.Wait("PlayButton");
 }
 
-std::string Holding(const std::string& kind) {
-    return std::to_string(Game::UserEnv::Instance().GetCostCount(kind));
-}
+std::string Holding(const std::string& kind) { return std::to_string(Game::UserEnv::Instance().GetCostCount(kind)); }
 
 }  // namespace journey

@@ -59,7 +59,6 @@ TEST_F(JourneyTest, AChestAQuestRewardAndTheLoginRewardAreTakenOnceAndKeptAcross
         player.Tap("DailyRewardsTab");
         TakeAndClose(player);
         EXPECT_EQ(Taken(), "quest rewards 1, chests 200, login day 1 taken");
-        player.Wait("LockedButton");
         Note("wallet", Wallet());
         player.Quit();
     }));

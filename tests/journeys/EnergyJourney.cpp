@@ -30,7 +30,9 @@ TEST_F(JourneyTest, AnAdvertARefillAndALevelsPriceMoveTheMeterAndKeepItAcrossARe
         WaitForCastle(player);
         EXPECT_EQ(Energy(), 2);
         player.TapWhenShown("PlayButton");
-        player.TapWhenShown("AddEnergyButton");
+        player.Wait("AddEnergyButton");
+        player.Advance(1.0);  // the map's opening
+        player.Tap("AddEnergyButton");
 
         // The advert: what the player does with its card decides what it pays.
         const struct {
