@@ -236,12 +236,13 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         throw std::logic_error("EnterDungeonDialog: rewards count != reward items count");
     const auto& lang = Hollowgate::Lang::Instance();
     if (auto* label = progressLabel.TryGet()) label->SetText(fmt::format("{}/{}", data.Progress, data.Total));
-    // The bar is measured at its laid-out width: on the first assign the layout has not run yet.
-    UIHelper::ForceRebuildLayouts(GetRectTransform());
-    if (auto* mask = progressMask.TryGet()) UIHelper::UpdateProgress(*mask, data.Progress, data.Total);
     const float fraction =
         data.Total <= 0 ? 0.0f
                         : std::clamp(static_cast<float>(data.Progress) / static_cast<float>(data.Total), 0.0f, 1.0f);
+    // The bar is measured at its laid-out width: on the first assign the layout has not run yet.
+    UIHelper::ForceRebuildLayouts(GetRectTransform());
+    _progress = fraction;
+    ApplyProgress();
     if (auto* mark = progressMark.TryGet()) {
         // The mark's parent spans the bar: it moves in the bar's own units.
         const auto* bar = dynamic_cast<const platform::RectTransform*>(mark->Parent());
@@ -296,6 +297,18 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         label->SetText(data.BalanceId <= 0 ? std::string("BalanceID: ?")
                                            : fmt::format("BalanceID: {}", data.BalanceId + 1));
     }
+}
+
+void EnterDungeonDialog::ApplyProgress() {
+    if (auto* mask = progressMask.TryGet()) {
+        UIHelper::UpdateProgress(*mask, _progress);
+        _barScale = mask->GetTransform().LossyScale().x;
+    }
+}
+
+void EnterDungeonDialog::LateUpdate() {
+    if (auto* mask = progressMask.TryGet(); mask != nullptr && mask->GetTransform().LossyScale().x != _barScale)
+        ApplyProgress();
 }
 
 void EnterDungeonDialog::OnEnable() {
