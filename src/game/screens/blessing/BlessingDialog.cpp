@@ -244,14 +244,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1010, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1010);
 
     Theme::Title("Title", panel.GetGameObject(), "lb_blessing");
 

@@ -94,15 +94,8 @@ GetEnergyDialog& GetEnergyDialog::Build(GameObject& parent) {
     dialog.m_AdEnergyEvent = std::string(SoundEvents::Advert);
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({940, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    dialog.m_Content = Handle<platform::RectTransform>(&panelRect);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 940);
+    dialog.m_Content = Handle<platform::RectTransform>(&panel.GetRectTransform());
     Theme::Title("Title", panel.GetGameObject(), "lb_get_energy");
 
     // The meter: the count on a bar that fills towards a full meter, and the next point's countdown.

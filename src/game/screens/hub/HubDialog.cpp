@@ -74,14 +74,9 @@ HubDialog& HubDialog::Build(GameObject& parent) {
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1010, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1010);
+    // The tall board keeps its parts closer together than a dialog's usual gap.
+    panel.GetGameObject().GetComponent<platform::VerticalLayoutGroup>()->SetSpacing(Theme::Step);
     Theme::Title("Title", panel.GetGameObject(), "lb_hub_title");
 
     auto& tabs = Theme::Rect("Tabs", panel.GetGameObject());
