@@ -441,14 +441,14 @@ UI_GROUPS["help"] = OrderedDict([
         '<group="where"><icon="chest">Карты можно получить на картах, в сундуках и в магазине.')),
     ("info_dlg_title_forge", ("The forge", "Кузница")),
     ("info_dlg_content_forge", (
-        '<group="fusion"><icon="fusion">Fusion: join two equal items into one with a fusion level; each level adds 35% of the base stats and a special.'
+        '<group="fusion"><icon="fusion">Fusion: join three equal items into one with a fusion level; each level adds 35% of the base stats and a special.'
         '<group="forging"><icon="shard">Forging: turn shards into a new item of their rarity.'
         '<group="upgrade"><icon="gold_coin">Upgrade: spend gold and metal to raise an item\'s level, up to 30; each level adds 8% of its first-level stats.'
-        '<group="dismantle"><icon="steel">Dismantle: break an item you do not need back into metal.',
-        '<group="fusion"><icon="fusion">Слияние: два одинаковых предмета становятся одним с уровнем слияния; каждый уровень добавляет 35% базовых характеристик и особое свойство.'
+        '<group="dismantle"><icon="shard">Dismantle: break an item you do not need into shards of its rarity.',
+        '<group="fusion"><icon="fusion">Слияние: три одинаковых предмета становятся одним с уровнем слияния; каждый уровень добавляет 35% базовых характеристик и особое свойство.'
         '<group="forging"><icon="shard">Ковка: превратите осколки в новый предмет их редкости.'
         '<group="upgrade"><icon="gold_coin">Улучшение: золото и металл повышают уровень предмета, до 30; каждый уровень добавляет 8% характеристик первого уровня.'
-        '<group="dismantle"><icon="steel">Разбор: ненужный предмет можно разобрать обратно на металл.')),
+        '<group="dismantle"><icon="shard">Разбор: ненужный предмет можно разобрать на осколки его редкости.')),
     ("info_dlg_group_stats", ("Stats", "Характеристики")),
     ("info_dlg_group_types", ("Damage kinds", "Виды урона")),
     ("info_dlg_group_cards", ("Cards", "Карты")),

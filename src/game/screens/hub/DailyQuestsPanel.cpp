@@ -1,5 +1,6 @@
 #include "game/screens/hub/DailyQuestsPanel.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
 #include "game/ui/AddressableImage.h"
@@ -332,8 +333,7 @@ void DailyQuestsPanel::Assign(const std::vector<DailyQuestData>& quests,
     for (std::size_t i = 0; i < chests.size(); ++i)
         if (chests[i] != nullptr && i < chestStates.size())
             chests[i]->Assign(chestStates[i], DailyQuestsEnv::DAILY_QUEST_CHEST_STEP * static_cast<int>(i + 1), total);
-    if (auto* cheat = CheatRerollQuestsButton.TryGet())
-        cheat->GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    if (auto* cheat = CheatRerollQuestsButton.TryGet()) cheat->GetGameObject().SetActive(DebugElement::IsShowCheats());
     if (auto* label = m_DifficultyReq.TryGet())
         label->SetText(L().getReplaceString("daily_difficulty", "__VALUE__",
                                             std::to_string(References::DAILY_QUEST_DIFFICULTY_LIMIT)));
