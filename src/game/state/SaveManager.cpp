@@ -62,6 +62,11 @@ void SaveManager::LoadAll() {
             storage->Clear();
         }
     }
+    // A stored run flag without a run would fail every combat start; the game resumes on a new first-map run.
+    // (A new player's first run is started by the start-up chain.)
+    if (CastleEnv::HasInstance() && CastleEnv::Instance().SaveLoaded() && CastleEnv::Instance().InCombat() &&
+        CombatEnv::HasInstance())
+        CombatEnv::Instance().EnsureRun();
     _isLoaded = true;
     _lastSave = platform::Time::RealtimeSinceStartup();
     _needSave = false;
@@ -160,6 +165,10 @@ void SaveManager::NeedToUpdateApp(std::uint32_t /*gameVersion*/) {
 void SaveManager::NeedToSync() { Save(false); }
 
 void SaveManager::CurrentFSChanged(Hollowgate::HGStorage::IFilesystem& filesystem) {
+    // The storage has already let the old save go, and the stores still hold the game it replaces: nothing
+    // may be written until the new save is loaded.
+    _filesystem = &filesystem;
+    _isLoaded = false;
     ChangeFilesystem(&filesystem).Forget();
 }
 

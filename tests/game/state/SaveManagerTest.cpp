@@ -127,6 +127,17 @@ TEST_F(SaveManagerTest, AMissingDocumentClearsOnlyItsStore) {
     EXPECT_EQ(user->Resources().GetCount("gold_coin"), 100);
 }
 
+TEST_F(SaveManagerTest, ASaveInARunWithoutItsSeedResumesOnANewFirstMapRun) {
+    fs->Put("combat", R"({"ContentVersion":1,"Seed":null,"CurrentMap":4,"CurrentLevel":3})");
+    fs->Put("castle", R"({"ContentVersion":1,"InCombat":true,"MaxMapCompleted":5,)"
+                      R"("SelectedUnits":["hr_knight",null,null,null,null]})");
+    StartGame();
+    ASSERT_TRUE(combat->HasSeed());
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+    EXPECT_EQ(combat->Tries(), 3);
+}
+
 TEST_F(SaveManagerTest, AStoreThatFailsToLoadLocksSavingAndReachesTheFailureHandler) {
     fs->Put("castle", R"({"ContentVersion":1,"SelectedUnits":["hr_knight"]})");
     fs->Put("tutorial", R"({"ContentVersion":2,"IsCombatTutorialComplete":true,)"
@@ -201,6 +212,11 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     int loads = 0;
     auto s = saves->LoadingComplete().Subscribe([&] { ++loads; });
     saves->CurrentFSChanged(other);
+    // Until the new save is loaded nothing is written, neither into the save that was let go nor over the
+    // new one.
+    saves->Save(true);
+    EXPECT_EQ(fs->transactions, 0);
+    EXPECT_EQ(other.transactions, 0);
     RunFrames(10);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves->Filesystem(), &other);
