@@ -144,6 +144,9 @@ platform::Picture& Face(GameObject& row) {
 
 UIText& FaceText(GameObject& face, const std::string& name) {
     auto& text = Theme::Label(name, face, "", TextRole::Body, platform::Alignment::MiddleLeft);
+    // A field built inside a hidden panel wakes when the panel first shows; it keeps this look then,
+    // and a placeholder its quiet colour, rather than going back to the style's.
+    text.uiStyle = nullptr;
     text.SetFontSize(TextSize);
     text.SetAutoSize(false);
     text.SetWrap(false);
