@@ -5,6 +5,7 @@
 #include "game/app/GameScenes.h"
 #include "game/app/Loader.h"
 #include "game/app/MainManager.h"
+#include "game/ui/UIText.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
@@ -193,18 +194,27 @@ bool Shown(const std::string& name) {
     return scene != nullptr && scene->IsLoaded();
 }
 
-TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
-    // The loading screen draws with the built fonts and backdrop.
-    platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
-    GameScenes::Register();
-    for (std::string name : {"Castle", "Combat"})
-        platform::SceneManager::Register(
-            name, [name](platform::Scene&) { platform::GameObject::Create(name).AddComponent<SwitchedScene>(); });
-    StartInCastle();
-    auto& scenes = platform::GameObject::Create("scenes").AddComponent<MainManager>();
-    scenes.SetCurrentScene(SceneVariance::Castle);
-    platform::SceneManager::LoadSceneAsync("Castle").Forget();
-    RunFrames(2);
+class SaveManagerSceneTest : public SaveManagerTest {
+protected:
+    // A started castle game with its castle scene shown.
+    MainManager& ShowCastle() {
+        // The loading screen draws with the built fonts and backdrop.
+        platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
+        GameScenes::Register();
+        for (std::string name : {"Castle", "Combat"})
+            platform::SceneManager::Register(
+                name, [name](platform::Scene&) { platform::GameObject::Create(name).AddComponent<SwitchedScene>(); });
+        StartInCastle();
+        auto& scenes = platform::GameObject::Create("scenes").AddComponent<MainManager>();
+        scenes.SetCurrentScene(SceneVariance::Castle);
+        platform::SceneManager::LoadSceneAsync("Castle").Forget();
+        RunFrames(2);
+        return scenes;
+    }
+};
+
+TEST_F(SaveManagerSceneTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
+    auto& scenes = ShowCastle();
     user->Resources().Add("crystal", 50);
     CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
     other.Put("castle", R"({"ContentVersion":1,"InCombat":false,"MaxMapCompleted":6,)"
@@ -237,6 +247,22 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     EXPECT_FALSE(Shown("Castle"));
     EXPECT_EQ(scenes.CurrentScene(), SceneVariance::Combat);
     EXPECT_FALSE(Loader::HasInstance());
+}
+
+TEST_F(SaveManagerSceneTest, AReplacedSaveThatCannotBeLoadedSaysSoAndWritesNothing) {
+    ShowCastle();
+    CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
+    other.Put("castle", R"({"ContentVersion":1,"SelectedUnits":["hr_knight"]})");
+    testing_support::ExpectLoggedError("CastleEnv.LoadContent: error save selected units count 1");
+    saves->CurrentFSChanged(other);
+    RunFrames(10);
+    EXPECT_FALSE(saves->IsLoaded());
+    ASSERT_TRUE(Loader::HasInstance());
+    EXPECT_EQ(Loader::Instance().m_ProgressText->GetText(),
+              "The save cannot be loaded: CastleEnv.LoadContent: error save selected units count 1");
+    platform::FrameLoop::QuitNotice().Raise();
+    EXPECT_EQ(other.transactions, 0);
+    EXPECT_EQ(fs->transactions, 0);
 }
 
 }  // namespace
