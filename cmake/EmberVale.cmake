@@ -17,6 +17,11 @@ if(EV_SANITIZE)
   target_link_options(ev_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every object, so the fuzz targets see into the code they call.
+if(EV_FUZZ)
+  target_compile_options(ev_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(EV_MOLD mold)
 if(EV_MOLD)
   target_link_options(ev_options INTERFACE -fuse-ld=mold)

@@ -151,8 +151,9 @@ UI_GROUPS["shop"] = OrderedDict([
     ("lb_gold", ("Gold Pile", "Груда золота")),
     ("lb_heroes", ("Heroes' Chest", "Сундук героев")),
     ("sh_lb_chest_contains", ("Contains __COUNT__ items", "Внутри предметов: __COUNT__")),
-    ("sh_lb_cool_reward_desc", ("__ITEM__ guaranteed every __OPEN__ openings", "__ITEM__ гарантированно каждые __OPEN__ открытий")),
-    ("sh_lb_gold_coins_desc", ("A pile of gold for your castle", "Груда золота для вашего замка")),
+    ("sh_lb_cool_reward_desc", ("__ITEM__ guaranteed every __OPEN__ openings", "__ITEM__ за каждые __OPEN__ открытий")),
+    ("sh_lb_gold_coins_desc", ("Each pile holds from __REWARD__ gold. Every __COOL_COUNT__ openings: __COOL_REWARD__ gold more.", "В каждой груде от __REWARD__ золота. Каждые __COOL_COUNT__ открытий: ещё __COOL_REWARD__ золота.")),
+    ("sh_lb_gold_coins_desc_plain", ("Each pile holds from __REWARD__ gold.", "В каждой груде от __REWARD__ золота.")),
     ("sh_lb_ads_timeout_alert", ("The next free opening is not ready yet", "Следующее бесплатное открытие ещё не готово")),
     ("lb_card_lootbox_bonus", ("Bonus:__ITEM__ cards every __OPEN__ openings", "Бонус:__ITEM__ карт каждые __OPEN__ открытий")),
     ("lb_gold_lootbox_reward_simple", ("From __ITEM__gold a pile", "От __ITEM__золота за груду")),
@@ -163,7 +164,6 @@ UI_GROUPS["shop"] = OrderedDict([
     ("lb_chest_3_desc", ("Mithril, hero cards and epic items", "Мифрил, карты героев и эпические предметы")),
     ("lb_chest_4_desc", ("The finest loot, legendary items inside", "Лучшая добыча, внутри легендарные предметы")),
     ("sh_lb_cards_count", ("__COUNT__ hero cards in every chest", "__COUNT__ карт героев в каждом сундуке")),
-    ("sh_lb_gold_pile_desc", ("Each pile holds from __COUNT__ gold. Every __OPEN__ openings: __COOL__ gold more.", "В каждой груде от __COUNT__ золота. Каждые __OPEN__ открытий: ещё __COOL__ золота.")),
     ("sh_gold_packs", ("Gold", "Золото")),
     ("sh_offers", ("Special Offers", "Особые предложения")),
     ("sh_new", ("New!", "Новое!")),
@@ -441,14 +441,14 @@ UI_GROUPS["help"] = OrderedDict([
         '<group="where"><icon="chest">Карты можно получить на картах, в сундуках и в магазине.')),
     ("info_dlg_title_forge", ("The forge", "Кузница")),
     ("info_dlg_content_forge", (
-        '<group="fusion"><icon="fusion">Fusion: join two equal items into one with a fusion level; each level adds 35% of the base stats and a special.'
+        '<group="fusion"><icon="fusion">Fusion: join three equal items into one with a fusion level; each level adds 35% of the base stats and a special.'
         '<group="forging"><icon="shard">Forging: turn shards into a new item of their rarity.'
         '<group="upgrade"><icon="gold_coin">Upgrade: spend gold and metal to raise an item\'s level, up to 30; each level adds 8% of its first-level stats.'
-        '<group="dismantle"><icon="steel">Dismantle: break an item you do not need back into metal.',
-        '<group="fusion"><icon="fusion">Слияние: два одинаковых предмета становятся одним с уровнем слияния; каждый уровень добавляет 35% базовых характеристик и особое свойство.'
+        '<group="dismantle"><icon="shard">Dismantle: break an item you do not need into shards of its rarity.',
+        '<group="fusion"><icon="fusion">Слияние: три одинаковых предмета становятся одним с уровнем слияния; каждый уровень добавляет 35% базовых характеристик и особое свойство.'
         '<group="forging"><icon="shard">Ковка: превратите осколки в новый предмет их редкости.'
         '<group="upgrade"><icon="gold_coin">Улучшение: золото и металл повышают уровень предмета, до 30; каждый уровень добавляет 8% характеристик первого уровня.'
-        '<group="dismantle"><icon="steel">Разбор: ненужный предмет можно разобрать обратно на металл.')),
+        '<group="dismantle"><icon="shard">Разбор: ненужный предмет можно разобрать на осколки его редкости.')),
     ("info_dlg_group_stats", ("Stats", "Характеристики")),
     ("info_dlg_group_types", ("Damage kinds", "Виды урона")),
     ("info_dlg_group_cards", ("Cards", "Карты")),

@@ -5,7 +5,9 @@
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/board/SellSphereContainer.h"
+#include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/screens/castle/CastleManager.h"
 #include "game/ui/TutorialPanel.h"
 #include "platform/core/Numbers.h"
 #include "platform/input/EventSystem.h"
@@ -93,11 +95,68 @@ std::optional<glm::vec2> LocateZone(const std::string& argument, Driver::Use use
     return point;
 }
 
+// A world point as the main camera shows it, when it is on screen.
+std::optional<glm::vec2> OnScreen(const glm::vec3& world) {
+    const platform::Camera* camera = platform::Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const glm::vec2 point(screen.x, screen.y);
+    if (screen.z <= 0.0f || point.x < 0 || point.y < 0 || point.x >= static_cast<float>(platform::Screen::Width()) ||
+        point.y >= static_cast<float>(platform::Screen::Height()))
+        return std::nullopt;
+    return point;
+}
+
+const platform::GameObject* HitAt(glm::vec2 point) {
+    const auto* events = platform::EventSystem::Current();
+    return events != nullptr ? events->ObjectAt(point) : nullptr;
+}
+
+bool IsPartOf(const platform::GameObject* hit, const platform::GameObject* of) {
+    return hit != nullptr && of != nullptr && (hit == of || hit->IsChildOf(*of));
+}
+
+// A hero's figure in the castle, on the roster page shown or in the squad, where a finger takes it.
+std::optional<glm::vec2> LocateHero(const std::string& kind, Driver::Use use) {
+    if (use != Driver::Use::Touch || !Game::CastleManager::HasInstance()) return std::nullopt;
+    for (const auto* unit : Game::CastleManager::Instance().SortedUnits()) {
+        const auto& figure = unit->GetGameObject();
+        if (Game::CastleManager::KindOf(*unit) != kind || !figure.ActiveInHierarchy()) continue;
+        const auto point = OnScreen(GrabPoint(figure));
+        if (point && IsPartOf(HitAt(*point), &figure)) return point;
+    }
+    return std::nullopt;
+}
+
+// A squad cell of the castle, counted from 0, as a place to let a dragged hero go.
+std::optional<glm::vec2> LocateSquad(const std::string& argument, Driver::Use use) {
+    const auto index = platform::Numbers::ParseInt(argument);
+    if (use != Driver::Use::Drop || !index || !Game::CastleManager::HasInstance()) return std::nullopt;
+    const auto& cells = Game::CastleManager::Instance().SelectedCells();
+    if (*index < 0 || static_cast<std::size_t>(*index) >= cells.size()) return std::nullopt;
+    const auto& place = cells[static_cast<std::size_t>(*index)];
+    const auto* cell = place.Cell.TryGet();
+    if (cell == nullptr || !cell->GetGameObject().ActiveInHierarchy()) return std::nullopt;
+    const auto point = OnScreen(cell->GetTransform().Position());
+    if (!point) return std::nullopt;
+    const auto* hit = HitAt(*point);
+    const auto* standing = place.Unit.TryGet();
+    if (IsPartOf(hit, &cell->GetGameObject()) || (standing != nullptr && IsPartOf(hit, &standing->GetGameObject())))
+        return point;
+    // Under the tutorial's dim, the cell its drag hint ends on takes the drop.
+    if (hit != nullptr && hit->GetComponent<Game::TutorialBlocker>() != nullptr)
+        if (const auto* panel = hit->GetComponentInParent<Game::TutorialPanel>(); panel != nullptr && panel->DragEnd())
+            return point;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterBoardTargets() {
     Driver::RegisterResolver("cell", LocateCell);
     Driver::RegisterResolver("zone", LocateZone);
+    Driver::RegisterResolver("hero", LocateHero);
+    Driver::RegisterResolver("squad", LocateSquad);
 }
 
 }  // namespace playtest

@@ -148,6 +148,9 @@ void AddDialogs(DebugClass& options) {
     const std::string tab = AdminOptions::Dialogs;
     options.Method({"Show AdminChangeCostDialog", tab, ""},
                    Action("ShowAdminChangeCostDialog", [] { CanvasManager::Instance().ShowAdminChangeCostDialog(); }));
+    // Shown as the dungeon's win shows it, but without counting a showing of the request.
+    options.Method({"ShowRateApp", tab, ""},
+                   Action("ShowRateApp", [] { CanvasManager::Instance().ShowRateAppDialog(false); }));
     options.Method({"ShowAlert", tab, ""}, {"ShowAlert",
                                             {{"header", DebugType::String()}, {"body", DebugType::String()}},
                                             std::nullopt,

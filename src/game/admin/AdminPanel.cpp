@@ -94,20 +94,9 @@ void AdminPanel::BuildDocument() {
     openRect.SetAnchoredPosition({Theme::Step, 0});
     openRect.SetSizeDelta({150, AdminUi::RowHeight});
 
-    auto& panel = Theme::Panel("panel", root);
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.Stretch();
-    panelRect.SetOffsetMin({Theme::Gap, Theme::Gap});
-    panelRect.SetOffsetMax({-Theme::Gap, -Theme::Gap});
-    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
-        .SetChildForceExpandHeight(false);
-
-    auto& header = Theme::Rect("Header", panel.GetGameObject());
-    Theme::Row(header.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
-    Theme::Size(header.GetGameObject(), 0, AdminUi::RowHeight);
-    auto& title = AdminUi::Text("Title", header.GetGameObject(), "Admin", AdminUi::RowHeight);
-    title.SetFontSize(40);
-    auto& close = AdminUi::Button("close-button", header.GetGameObject(), "Close", 200);
+    const auto window = AdminUi::Window(root, "panel", "Admin", "close-button", Theme::Gap);
+    auto& panel = *window.panel;
+    auto& close = *window.close;
 
     auto& tabs = Theme::Rect("tabs-container", panel.GetGameObject());
     auto& grid = tabs.GetGameObject().AddComponent<platform::GridLayoutGroup>();

@@ -91,7 +91,11 @@ UIText& Text(const std::string& name, GameObject& parent, const std::string& tex
 }
 
 UIButton& Button(const std::string& name, GameObject& parent, const std::string& text, float width) {
-    auto& button = Theme::Button(name, parent, ButtonKind::Main, "", width);
+    return Button(name, parent, text, width, ButtonKind::Main);
+}
+
+UIButton& Button(const std::string& name, GameObject& parent, const std::string& text, float width, ButtonKind kind) {
+    auto& button = Theme::Button(name, parent, kind, "", width);
     Theme::Size(button.GetGameObject(), width, RowHeight);
     if (width <= 0) button.GetGameObject().GetComponent<platform::LayoutElement>()->SetFlexibleWidth(1);
     if (auto* label = button.Label()) {
@@ -101,6 +105,24 @@ UIButton& Button(const std::string& name, GameObject& parent, const std::string&
         label->GetRectTransform().SetOffsetMax({-Theme::Step, 0});
     }
     return button;
+}
+
+WindowParts Window(GameObject& parent, const std::string& panelName, const std::string& title,
+                   const std::string& closeName, float endInset) {
+    auto& panel = Theme::Panel(panelName, parent);
+    auto& rect = panel.GetRectTransform();
+    rect.Stretch();
+    rect.SetOffsetMin({Theme::Gap, endInset});
+    rect.SetOffsetMax({-Theme::Gap, -endInset});
+    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
+        .SetChildForceExpandHeight(false);
+    auto& header = Theme::Rect("Header", panel.GetGameObject());
+    Theme::Row(header.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
+    Theme::Size(header.GetGameObject(), 0, RowHeight);
+    auto& label = Text("Title", header.GetGameObject(), title, RowHeight);
+    label.SetFontSize(40);
+    auto& close = Button(closeName, header.GetGameObject(), "Close", 200);
+    return {&panel, &label, &close};
 }
 
 namespace {
@@ -122,6 +144,9 @@ platform::Picture& Face(GameObject& row) {
 
 UIText& FaceText(GameObject& face, const std::string& name) {
     auto& text = Theme::Label(name, face, "", TextRole::Body, platform::Alignment::MiddleLeft);
+    // A field built inside a hidden panel wakes when the panel first shows; it keeps this look then,
+    // and a placeholder its quiet colour, rather than going back to the style's.
+    text.uiStyle = nullptr;
     text.SetFontSize(TextSize);
     text.SetAutoSize(false);
     text.SetWrap(false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace platform {
+class Picture;
 class Dropdown;
 class GameObject;
 class InputField;
@@ -20,6 +21,7 @@ namespace Game {
 
 class UIButton;
 class UIText;
+enum class ButtonKind;
 
 class StyleClasses : public platform::Component {
 public:
@@ -40,6 +42,17 @@ void Clear(platform::GameObject& container);
 platform::RectTransform& Column(const std::string& name, platform::GameObject& parent, float spacing);
 UIText& Text(const std::string& name, platform::GameObject& parent, const std::string& text, float height = 0);
 UIButton& Button(const std::string& name, platform::GameObject& parent, const std::string& text, float width = 0);
+UIButton& Button(const std::string& name, platform::GameObject& parent, const std::string& text, float width,
+                 ButtonKind kind);
+// The full-screen panel of an admin window, inset a gap from the sides and `endInset` from the top and
+// bottom, its parts in a column under a header row of the title and a close button.
+struct WindowParts {
+    platform::Picture* panel;
+    UIText* title;
+    UIButton* close;
+};
+WindowParts Window(platform::GameObject& parent, const std::string& panelName, const std::string& title,
+                   const std::string& closeName, float endInset);
 // A field with its label above; the label object is "Label" under the returned row's object.
 platform::InputField& TextField(const std::string& name, platform::GameObject& parent, const std::string& label,
                                 const std::string& placeholder = "");

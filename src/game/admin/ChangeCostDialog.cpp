@@ -106,19 +106,9 @@ ChangeCostDialog& ChangeCostDialog::Build(GameObject& parent) {
     auto& root = Theme::Fill("ChangeCostDialog", parent);
     auto& dialog = root.GetGameObject().AddComponent<ChangeCostDialog>();
     dialog.ShowBackground = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().Stretch();
-    panel.GetRectTransform().SetOffsetMin({Theme::Gap, Theme::Inset * 2});
-    panel.GetRectTransform().SetOffsetMax({-Theme::Gap, -Theme::Inset * 2});
-    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
-        .SetChildForceExpandHeight(false);
-
-    auto& header = Theme::Rect("Header", panel.GetGameObject());
-    Theme::Row(header.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
-    Theme::Size(header.GetGameObject(), 0, AdminUi::RowHeight);
-    AdminUi::Text("Title", header.GetGameObject(), "Change cost", AdminUi::RowHeight).SetFontSize(40);
-    auto& close = AdminUi::Button("CloseButton", header.GetGameObject(), "Close", 200);
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    const auto window = AdminUi::Window(root.GetGameObject(), "Panel", "Change cost", "CloseButton", Theme::Inset * 2);
+    auto& panel = *window.panel;
+    dialog.CloseBt = Handle<platform::Button>(window.close);
 
     auto& search = Theme::Rect("SearchRow", panel.GetGameObject());
     Theme::Row(search.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::LowerLeft);

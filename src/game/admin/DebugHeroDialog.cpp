@@ -1,6 +1,7 @@
 #include "game/admin/DebugHeroDialog.h"
 
 #include "game/admin/AdminWidgets.h"
+#include "game/combat/board/CombatTemplates.h"
 #include "game/combat/effects/AbstractEffect.h"
 #include "game/combat/effects/EffectDesc.h"
 #include "game/combat/effects/UnitBalance.h"
@@ -8,6 +9,7 @@
 #include "game/combat/units/IBuffData.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitData.h"
+#include "game/state/CombatEnv.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -27,6 +29,26 @@ using platform::Handle;
 namespace {
 
 const char* TeamName(UnitTeam team) { return team == UnitTeam::TeamEnemy ? "TeamEnemy" : "TeamPlayer"; }
+
+const char* SkillTypeName(SkillType type) {
+    switch (type) {
+        case SkillType::Attack: return "Attack";
+        case SkillType::Ultimate: return "Ultimate";
+        case SkillType::Active: return "Active";
+    }
+    return "?";
+}
+
+// The unit's skill slots as its kind's templates fill them; a kind without templates has none to show.
+std::string SkillLines(const std::string& kind) {
+    if (!CombatEnv::HasInstance()) return {};
+    const auto& templates = CombatEnv::Instance().CombatTemplates();
+    if (templates.GetUnitTemplates(kind) == nullptr) return {};
+    std::string text;
+    for (const auto& [type, skill] : templates.GetSkillTemplateKinds(kind))
+        text += fmt::format("'{0}': '{1}'\n", SkillTypeName(type), skill.value_or("-"));
+    return text;
+}
 
 const char* HitTypeName(VOSpellHitType type) {
     static constexpr const char* names[] = {"None", "Fire", "Cold", "Poison", "Physical", "Magical", "Holy"};
@@ -74,6 +96,7 @@ std::string DebugHeroDialog::StatsText(const Unit& unit) {
     const double gcdLeft = unit.GlobalCooldown() - static_cast<double>(Combat::CurrentTickCounter());
     std::string text = "STATS\n";
     text += fmt::format("Unit: {0} ({1}), oindex={2}\n", kind, TeamName(unit.Team()), unit.ObjectIndex());
+    text += SkillLines(kind);
     text += fmt::format("Stars: {0}\n", b.Stars());
     text += fmt::format("HP: {0}/{1}+{2}\n", b.Health(), b.MaxHealth(), b.Shield());
     text += fmt::format("MP: {0}/{1}\n", b.Mana(), 100);
@@ -111,18 +134,9 @@ DebugHeroDialog& DebugHeroDialog::Build(GameObject& parent) {
     auto& root = Theme::Fill("DebugHeroDialog", parent);
     auto& dialog = root.GetGameObject().AddComponent<DebugHeroDialog>();
     dialog.ShowBackground = true;
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    panel.GetRectTransform().Stretch();
-    panel.GetRectTransform().SetOffsetMin({Theme::Gap, Theme::Inset * 2});
-    panel.GetRectTransform().SetOffsetMax({-Theme::Gap, -Theme::Inset * 2});
-    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
-        .SetChildForceExpandHeight(false);
-    auto& header = Theme::Rect("Header", panel.GetGameObject());
-    Theme::Row(header.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
-    Theme::Size(header.GetGameObject(), 0, AdminUi::RowHeight);
-    AdminUi::Text("Title", header.GetGameObject(), "Unit debug", AdminUi::RowHeight).SetFontSize(40);
-    auto& close = AdminUi::Button("CloseButton", header.GetGameObject(), "Close", 200);
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    const auto window = AdminUi::Window(root.GetGameObject(), "Panel", "Unit debug", "CloseButton", Theme::Inset * 2);
+    auto& panel = *window.panel;
+    dialog.CloseBt = Handle<platform::Button>(window.close);
 
     auto& view = Theme::Panel("DebugPanel", panel.GetGameObject(), PanelKind::Well);
     Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);

@@ -151,6 +151,9 @@ private:
     static TutorialPanel* Panel();
     // The control of the open barracks screen, or none when the screen or the control is not there.
     static platform::Handle<platform::RectTransform> BarracksTarget(BarracksTutorialTarget target);
+    // What every hint does first: the blocker up, no opening yet, one frame for the screen to lay itself
+    // out. Gives the overlay to point with, or none when a reset came in between or the overlay is gone.
+    platform::Task<TutorialPanel*> OpenHintAsync(bool blockContent, unsigned version);
     platform::Task<void> TapElementAsync(platform::Handle<platform::RectTransform> element, glm::vec3 offset,
                                          bool blockContent, std::string textKey, unsigned version);
     platform::Task<void> TapWorldAsync(glm::vec3 worldPoint, glm::vec3 offset, bool blockContent, std::string textKey,

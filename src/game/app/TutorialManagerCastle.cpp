@@ -6,7 +6,9 @@
 #include "game/combat/units/Unit.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/Conf.h"
+#include "game/config/EquipmentRecords.h"
 #include "game/config/HeroRecords.h"
+#include "game/config/References.h"
 #include "game/screens/castle/Castle.h"
 #include "game/screens/castle/CastleManager.h"
 #include "game/screens/castle/CastleUI.h"
@@ -15,6 +17,7 @@
 #include "game/screens/region_map/RegionMap.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/CastleEnv.h"
+#include "game/state/Equipment.h"
 #include "game/state/Hero.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/BaseDialog.h"
@@ -115,9 +118,24 @@ const Hero* RosterHero(const std::string& kind) {
     return hero != nullptr ? hero->get() : nullptr;
 }
 
-bool WearsArmor(const std::string& kind) {
+const Equipment* WornArmor(const std::string& kind) {
     const auto* hero = RosterHero(kind);
-    return hero != nullptr && hero->GetEquipmentByType(EquipmentType::Armor) != nullptr;
+    return hero != nullptr ? hero->GetEquipmentByType(EquipmentType::Armor).get() : nullptr;
+}
+
+bool WearsArmor(const std::string& kind) { return WornArmor(kind) != nullptr; }
+
+// Whether the armour the hero wears is still to be raised and the player can pay its next level: an
+// armour raised once already, at its last level or beyond the player's purse leaves nothing to ask.
+bool CanRaiseWornArmor(const std::string& kind) {
+    const auto* armor = WornArmor(kind);
+    if (armor == nullptr || armor->Level > 1 || armor->Level >= References::MaxEquipmentLevel ||
+        !armor->EquipmentData || !UserEnv::HasInstance())
+        return false;
+    const auto upturn = Conf::GetUpturn(armor->EquipmentData->Rarity, armor->Level);
+    if (!upturn || !upturn->Cost) return false;
+    CostList grouped;
+    return UserEnv::Instance().Resources().IsEnoughAll(*upturn->Cost, grouped);
 }
 
 bool OwnsArmor() {
@@ -219,10 +237,13 @@ bool TutorialManager::IsCastleStepSettled(Game::CastleTutorialStep step) const {
     switch (step) {
         case Game::CastleTutorialStep::OpenUpgradeHint:
         case Game::CastleTutorialStep::UpgradeHero: return !CanUpgradeHero(FirstHero);
+        // The storage opens from the armour slot also for an armour worn already that is still to be
+        // raised: its upgrade button is inside.
         case Game::CastleTutorialStep::EnterArmors:
+            return !OwnsArmor() || (WearsArmor(FirstHero) && !CanRaiseWornArmor(FirstHero));
         case Game::CastleTutorialStep::EquipArmor: return WearsArmor(FirstHero) || !OwnsArmor();
         case Game::CastleTutorialStep::EnterUpgrade:
-        case Game::CastleTutorialStep::UpgradeArmor: return !WearsArmor(FirstHero);
+        case Game::CastleTutorialStep::UpgradeArmor: return !CanRaiseWornArmor(FirstHero);
         case Game::CastleTutorialStep::SetFirstHero: return SquadStepSettled(FirstHero, FirstHeroSlot);
         default: return false;
     }

@@ -78,19 +78,23 @@ void TutorialManager::SetDragTarget(glm::vec3 from, glm::vec3 to, bool blockCont
     DragAsync(from, to, blockContent, std::move(textKey), _hintVersion).Forget();
 }
 
+platform::Task<TutorialPanel*> TutorialManager::OpenHintAsync(bool blockContent, unsigned version) {
+    if (Panel() == nullptr) co_return nullptr;
+    SetBlockerActive(blockContent);
+    Panel()->RaycastTarget = nullptr;
+    co_await platform::NextFrame();
+    // A reset in between dropped this hint; the overlay may also have gone with the canvas.
+    if (version != _hintVersion) co_return nullptr;
+    co_return Panel();
+}
+
 platform::Task<void> TutorialManager::TapElementAsync(Handle<RectTransform> element, glm::vec3 offset,
                                                       bool blockContent, std::string textKey, unsigned version) {
     if (!element) {
         Reset();
         co_return;
     }
-    auto* panel = Panel();
-    if (panel == nullptr) co_return;
-    SetBlockerActive(blockContent);
-    panel->RaycastTarget = nullptr;
-    co_await platform::NextFrame();
-    if (version != _hintVersion) co_return;
-    panel = Panel();
+    auto* panel = co_await OpenHintAsync(blockContent, version);
     if (panel == nullptr) co_return;
     auto* target = element.TryGet();
     if (target == nullptr) {
@@ -105,13 +109,7 @@ platform::Task<void> TutorialManager::TapElementAsync(Handle<RectTransform> elem
 
 platform::Task<void> TutorialManager::TapWorldAsync(glm::vec3 worldPoint, glm::vec3 offset, bool blockContent,
                                                     std::string textKey, unsigned version) {
-    auto* panel = Panel();
-    if (panel == nullptr) co_return;
-    SetBlockerActive(blockContent);
-    panel->RaycastTarget = nullptr;
-    co_await platform::NextFrame();
-    if (version != _hintVersion) co_return;
-    panel = Panel();
+    auto* panel = co_await OpenHintAsync(blockContent, version);
     if (panel == nullptr) co_return;
     panel->RaycastTarget = panel->tutorialHoldRect;
     panel->SetTapTarget(worldPoint, offset);
@@ -120,13 +118,7 @@ platform::Task<void> TutorialManager::TapWorldAsync(glm::vec3 worldPoint, glm::v
 
 platform::Task<void> TutorialManager::DragAsync(glm::vec3 from, glm::vec3 to, bool blockContent, std::string textKey,
                                                 unsigned version) {
-    auto* panel = Panel();
-    if (panel == nullptr) co_return;
-    SetBlockerActive(blockContent);
-    panel->RaycastTarget = nullptr;
-    co_await platform::NextFrame();
-    if (version != _hintVersion) co_return;
-    panel = Panel();
+    auto* panel = co_await OpenHintAsync(blockContent, version);
     if (panel == nullptr) co_return;
     auto* start = panel->tutorialHoldRect.TryGet();
     auto* hand = panel->tutorialHold.TryGet();

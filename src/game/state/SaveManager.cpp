@@ -62,6 +62,11 @@ void SaveManager::LoadAll() {
             storage->Clear();
         }
     }
+    // A stored run flag without a run would fail every combat start; the game resumes on a new first-map run.
+    // (A new player's first run is started by the start-up chain.)
+    if (CastleEnv::HasInstance() && CastleEnv::Instance().SaveLoaded() && CastleEnv::Instance().InCombat() &&
+        CombatEnv::HasInstance())
+        CombatEnv::Instance().EnsureRun();
     _isLoaded = true;
     _lastSave = platform::Time::RealtimeSinceStartup();
     _needSave = false;
@@ -160,6 +165,10 @@ void SaveManager::NeedToUpdateApp(std::uint32_t /*gameVersion*/) {
 void SaveManager::NeedToSync() { Save(false); }
 
 void SaveManager::CurrentFSChanged(Hollowgate::HGStorage::IFilesystem& filesystem) {
+    // The storage has already let the old save go, and the stores still hold the game it replaces: nothing
+    // may be written until the new save is loaded.
+    _filesystem = &filesystem;
+    _isLoaded = false;
     ChangeFilesystem(&filesystem).Forget();
 }
 
@@ -168,10 +177,34 @@ platform::Task<void> SaveManager::ChangeFilesystem(Hollowgate::HGStorage::IFiles
     co_await Loader::Show();
     co_await MainManager::Instance().ChangeScene(SceneVariance::None, nullptr);
     _filesystem = filesystem;
-    TryLoadAll();
-    if (!_isLoaded) co_return;
+    std::exception_ptr failure;
+    try {
+        LoadAll();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Saving stays locked, so the stored game is left as it is. Without a handler of the start-up chain
+        // the loading screen says why the game stopped, rather than waiting for ever.
+        if (_loadingFailed.HasHandlers()) _loadingFailed.Raise(failure);
+        else
+            ShowLoadFailure(failure);
+        co_return;
+    }
     const bool inCombat = CastleEnv::HasInstance() && CastleEnv::Instance().InCombat();
     co_await MainManager::Instance().ChangeScene(inCombat ? SceneVariance::Combat : SceneVariance::Castle, nullptr);
+}
+
+void SaveManager::ShowLoadFailure(const std::exception_ptr& failure) {
+    std::string message = "The save cannot be loaded";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        message += std::string(": ") + error.what();
+    } catch (...) {
+    }
+    Hollowgate::Hollowgate::ReportError(failure, "SaveManager: " + message);
+    if (Loader::HasInstance()) Loader::Instance().SetText(message);
 }
 
 void SaveManager::Banned() {

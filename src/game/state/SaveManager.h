@@ -64,6 +64,7 @@ private:
     void AutosaveCheck();
     bool Refuse(Refusal cause);
     platform::Task<void> ChangeFilesystem(Hollowgate::HGStorage::IFilesystem* filesystem);
+    static void ShowLoadFailure(const std::exception_ptr& failure);
 
     Hollowgate::HGStorage::IFilesystem* _filesystem = nullptr;
     bool _isAppUpdateRequired = false;

@@ -28,8 +28,10 @@
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/FlyTextPanel.h"
 #include "game/ui/Hints.h"
 #include "game/ui/Object3D.h"
+#include "game/ui/SceneDecoration.h"
 #include "game/ui/Theme.h"
 #include "game/ui/TutorialPanel.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -137,6 +139,9 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.equipmentHintPanel =
         platform::Handle<Game::EquipmentHintPanel>(&EquipmentHintPanel::Build(hints.GetGameObject()));
     manager.tutorialPanel = platform::Handle<Game::TutorialPanel>(&TutorialPanel::Build(root.GetGameObject()));
+    auto& flyTexts = FlyTextPanel::Build(root.GetGameObject());
+    manager.flyTextRect = Handle<platform::RectTransform>(&flyTexts.GetRectTransform());
+    manager.flyTextPanel = Handle<FlyTextPanel>(&flyTexts);
     BaseDialog::Bg = manager.dialogRectBg;
     if (!Object3D::HasInstance()) Object3D::Create();
     manager.changeCostDialog = [](platform::GameObject& at) -> ChangeCostDialog& {
@@ -144,6 +149,8 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     };
     manager.debugHeroDialog = [](platform::GameObject& at) -> DebugHeroDialog& { return DebugHeroDialog::Build(at); };
     manager.debugOverlay = Handle<platform::GameObject>(&DebugOverlay::Build(root.GetGameObject()).GetGameObject());
+    // The finger's follower in the scene, which also reports the player's first touch.
+    platform::GameObject::Create("Blade").AddComponent<Blade>();
     return manager;
 }
 
@@ -191,6 +198,21 @@ glm::vec3 CanvasManager::WorldToScreenPosition(const glm::vec3& worldPosition, p
         !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, canvasCamera, local))
         throw std::runtime_error("Failed to convert world position to screen position");
     return {local.x, local.y, 0.0f};
+}
+
+void CanvasManager::ShowFlyText(const std::string& text, FlyTextType type, const platform::Transform* target,
+                                bool randomPos, float punchSize) {
+    auto* panel = flyTextPanel.TryGet();
+    if (panel == nullptr) return;
+    const glm::vec3 position = target != nullptr ? WorldToScreenPosition(target->Position()) : glm::vec3(0.0f);
+    panel->FlyTextAsync(text, type, position, randomPos, punchSize);
+}
+
+void CanvasManager::ShowFlyText(const std::string& text, FlyTextType type, glm::vec3 worldPosition, bool randomPos,
+                                float punchSize) {
+    auto* panel = flyTextPanel.TryGet();
+    if (panel == nullptr) return;
+    panel->FlyTextAsync(text, type, WorldToScreenPosition(worldPosition), randomPos, punchSize);
 }
 
 glm::vec3 CanvasManager::ScreenToWorldPosition(glm::vec2 screenPosition) const {
@@ -391,7 +413,14 @@ ReturnsDialog& CanvasManager::ShowDailyChestPreviewDialog(const CostList& reward
 }
 
 void CanvasManager::ShowShopOpenChestDialog(const VOShopLootBox& chest, const CostList& rewards) {
-    const TRarity rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    // A box that is not opened with a chest's keys (the gold pile, bought for crystals) opens as a common
+    // chest: what it gave is already given, and the dialog must show it.
+    TRarity rarity = TRarity::Common;
+    try {
+        rarity = ShopOpenChestDialog::GetChestRarity(chest);
+    } catch (const std::out_of_range&) {
+        rarity = TRarity::Common;
+    }
     ShowDialog<ShopOpenChestDialog>(shopOpenChestDialog).Assign(rarity, rewards);
 }
 
@@ -418,10 +447,12 @@ ShopInfoChestDialog& CanvasManager::ShowShopInfoChestDialog(const PossibleDropDi
 ShopInfoPileDialog& CanvasManager::ShowShopInfoPileDialog(int normalCount, int coolCount, int coolOpenCount) {
     auto& dialog = ShowDialog<ShopInfoPileDialog>(shopInfoPileDialog);
     if (auto* label = dialog.DescLabel())
-        label->SetText(Hollowgate::Lang::Instance().getReplaceString("sh_lb_gold_pile_desc",
-                                                                     {{"__COUNT__", std::to_string(normalCount)},
-                                                                      {"__COOL__", std::to_string(coolCount)},
-                                                                      {"__OPEN__", std::to_string(coolOpenCount)}}));
+        // A pile without a bonus says nothing of one, rather than "every 0 openings".
+        label->SetText(Hollowgate::Lang::Instance().getReplaceString(
+            coolCount > 0 && coolOpenCount > 0 ? "sh_lb_gold_coins_desc" : "sh_lb_gold_coins_desc_plain",
+            {{"__REWARD__", std::to_string(normalCount)},
+             {"__COOL_REWARD__", std::to_string(coolCount)},
+             {"__COOL_COUNT__", std::to_string(coolOpenCount)}}));
     return dialog;
 }
 

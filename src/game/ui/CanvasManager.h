@@ -71,6 +71,8 @@ struct GetEnergyDialogArgs;
 class TextHintPanel;
 class ItemInfoHintPanel;
 class EquipmentHintPanel;
+class FlyTextPanel;
+enum class FlyTextType;
 class TutorialPanel;
 class ForgeDialog;
 class ChangeCostDialog;
@@ -94,6 +96,9 @@ public:
     platform::Handle<Game::TutorialPanel> tutorialPanel;
     // The canvas point where the 3D scene's root should appear.
     platform::Handle<platform::RectTransform> sceneRootPoint;
+    // The layer of the rising numbers and notes, over the dialogs.
+    platform::Handle<platform::RectTransform> flyTextRect;
+    platform::Handle<Game::FlyTextPanel> flyTextPanel;
 
     DialogTemplate<AlertDialog> alertDialog;
     DialogTemplate<AlertDialog> greenNoAlertDialog;
@@ -184,6 +189,12 @@ public:
     // as the world point on the canvas's plane.
     glm::vec3 WorldToScreenPosition(const glm::vec3& worldPosition, platform::RectTransform* root = nullptr) const;
     glm::vec3 ScreenToWorldPosition(glm::vec2 screenPosition) const;
+    // A rising text over the target's place on screen (the middle of the screen without a target); it
+    // starts at once and goes its own way.
+    void ShowFlyText(const std::string& text, FlyTextType type, const platform::Transform* target, bool randomPos,
+                     float punchSize);
+    void ShowFlyText(const std::string& text, FlyTextType type, glm::vec3 worldPosition, bool randomPos,
+                     float punchSize);
     // Shakes the camera for a while and puts it back where it was.
     void Shake(float duration, float strength);
 

@@ -1,6 +1,7 @@
 #include "game/ui/DialogAnimator.h"
 
-#include "platform/animation/Ease.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
@@ -22,17 +23,96 @@ namespace {
 // A dialog that is being activated waits one frame out of sight, so that its first drawn frame is laid out.
 constexpr glm::vec2 OffScreen{-20000.0f, -20000.0f};
 
-float OutBack(float t) {
-    constexpr float c1 = 1.70158f;
-    constexpr float c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
+constexpr const char* IdleState = "Idle";
+constexpr float ShowSeconds = 0.24f;
+constexpr float HideSeconds = 0.16f;
+
+std::shared_ptr<platform::AnimatorClip> Clip(const char* name, float length,
+                                             std::vector<platform::PropertyTrack> tracks) {
+    auto clip = std::make_shared<platform::AnimatorClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->tracks = std::move(tracks);
+    return clip;
+}
+
+platform::AnimatorTransition OnTrigger(const char* state, std::string_view trigger) {
+    platform::AnimatorTransition transition;
+    transition.destination = state;
+    transition.conditions.push_back({platform::ConditionMode::If, std::string(trigger), 0.0f});
+    transition.duration = 0.0f;
+    // A dialog shown again while it is up plays its pop-in again.
+    transition.canTransitionToSelf = true;
+    return transition;
 }
 
 }  // namespace
 
+int DialogAnimator::ShowTriggerHash() {
+    static const int hash = platform::Animator::StringToHash("Show");
+    return hash;
+}
+
+int DialogAnimator::HideTriggerHash() {
+    static const int hash = platform::Animator::StringToHash("Hide");
+    return hash;
+}
+
+std::shared_ptr<const platform::AnimatorController> DialogAnimator::DefaultController() {
+    static const auto controller = [] {
+        using platform::Ease;
+        auto made = std::make_shared<platform::AnimatorController>();
+        made->AddParameter("Show", platform::AnimatorParameterType::Trigger);
+        made->AddParameter("Hide", platform::AnimatorParameterType::Trigger);
+        made->AddState(IdleState, nullptr);
+        // Pops in: grows from a little smaller with a small overshoot, fading in over its first part.
+        made->AddState(std::string(ShowStateTag),
+                       Clip("DialogShow", ShowSeconds,
+                            {{"scale", {{0.0f, 0.82f, Ease::OutBack}, {ShowSeconds, 1.0f}}},
+                             {"alpha", {{0.0f, 0.0f}, {ShowSeconds * 0.4f, 1.0f}}}}),
+                       std::string(ShowStateTag));
+        // Shrinks a little as it fades out.
+        made->AddState(std::string(HideStateTag),
+                       Clip("DialogHide", HideSeconds,
+                            {{"scale", {{0.0f, 1.0f, Ease::InQuad}, {HideSeconds, 0.9f}}},
+                             {"alpha", {{0.0f, 1.0f}, {HideSeconds, 0.0f}}}}),
+                       std::string(HideStateTag));
+        made->anyStateTransitions.push_back(OnTrigger("Show", ShowStateTag));
+        made->anyStateTransitions.push_back(OnTrigger("Hide", HideStateTag));
+        made->defaultState = IdleState;
+        return made;
+    }();
+    return controller;
+}
+
 void DialogAnimator::Awake() {
-    if (GetComponent<platform::CanvasGroup>() == nullptr) GetGameObject().AddComponent<platform::CanvasGroup>();
+    if (!animator) animator = platform::Handle<platform::Animator>(GetComponent<platform::Animator>());
+    if (!animator) {
+        // The game's dialogs share one controller, which animates the object's scale and alpha.
+        if (GetComponent<platform::CanvasGroup>() == nullptr) GetGameObject().AddComponent<platform::CanvasGroup>();
+        auto& made = GetGameObject().AddComponent<platform::Animator>();
+        made.SetController(DefaultController());
+        const platform::Handle<platform::Transform> transform(&GetTransform());
+        made.BindProperty(
+            "scale", [transform] { return transform ? transform->LocalScale().x : 1.0f; },
+            [transform](float value) {
+                // A held clip writes every frame; an unchanged scale must not lay the canvas out again.
+                const glm::vec3 scale(value, value, 1.0f);
+                if (auto* live = transform.TryGet(); live != nullptr && live->LocalScale() != scale)
+                    live->SetLocalScale(scale);
+            },
+            &GetGameObject());
+        const platform::Handle<platform::CanvasGroup> group(GetComponent<platform::CanvasGroup>());
+        made.BindProperty(
+            "alpha", [group] { return group ? group->Alpha() : 1.0f; },
+            [group](float value) {
+                if (auto* live = group.TryGet()) live->SetAlpha(value);
+            },
+            &GetGameObject());
+        animator = platform::Handle<platform::Animator>(&made);
+    }
+    animator->SetKeepStateOnDisable(false);
+    animator->SetUpdateMode(platform::AnimatorUpdateMode::UnscaledTime);
 }
 
 void DialogAnimator::OnEnable() {
@@ -82,34 +162,42 @@ bool DialogAnimator::IsCurrent(int version) const {
     return version == _operationVersion && _operationCts && !_operationCts->IsCancellationRequested();
 }
 
-void DialogAnimator::Apply(bool hide, float progress) {
-    const float t = std::clamp(progress, 0.0f, 1.0f);
-    float scale = 1.0f;
-    float alpha = 1.0f;
-    if (hide) {
-        scale = 1.0f - 0.1f * platform::Evaluate(platform::Ease::InQuad, t);
-        alpha = 1.0f - t;
-    } else {
-        scale = 0.82f + 0.18f * OutBack(t);
-        alpha = std::min(1.0f, t * 2.5f);
-    }
-    GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
-    if (auto* group = GetComponent<platform::CanvasGroup>()) group->SetAlpha(alpha);
+bool DialogAnimator::CanUseAnimator() const {
+    const auto* live = animator.TryGet();
+    if (live != nullptr && live->HasController() && live->Enabled() && live->GetGameObject().ActiveInHierarchy())
+        return true;
+    platform::Log::Warning("DialogAnimator has no active animator or controller, this: {0}", DisplayText());
+    return false;
 }
 
-Task<void> DialogAnimator::PlayClip(bool hide, int version, CancellationToken token) {
+void DialogAnimator::TriggerAnimation(int trigger, int oppositeTrigger) {
+    if (!CanUseAnimator()) return;
+    animator->ResetTrigger(oppositeTrigger);
+    animator->ResetTrigger(trigger);
+    animator->SetTrigger(trigger);
+}
+
+Task<void> DialogAnimator::WaitForStateAsync(std::string tag, int version, CancellationToken token) {
+    if (!CanUseAnimator()) co_return;
+    bool entered = false;
     const double start = platform::Time::UnscaledNow();
-    const float duration = hide ? HideDuration : ShowDuration;
-    Apply(hide, 0.0f);
     while (true) {
         if (!IsCurrent(version) || token.IsCancellationRequested()) co_return;
-        const auto elapsed = static_cast<float>(platform::Time::UnscaledNow() - start);
-        const float progress = duration > 0 ? elapsed / duration : 1.0f;
-        Apply(hide, progress);
-        if (progress >= 1.0f) co_return;
-        if (MaxAnimationWaitSeconds > 0 && elapsed >= MaxAnimationWaitSeconds) {
-            platform::Log::Warning("DialogAnimator timed out waiting for state tag '{}', this: {}",
-                                   hide ? HideStateTag : ShowStateTag, DisplayText());
+        auto* live = animator.TryGet();
+        if (live == nullptr) co_return;
+        const auto current = live->CurrentStateInfo();
+        const bool inCurrent = current.IsTag(tag);
+        const bool inNext = live->IsInTransition() && live->NextStateInfo().IsTag(tag);
+        if (!entered && (inCurrent || inNext)) entered = true;
+        if (entered) {
+            // The tagged state was left, or its clip played out.
+            if (!inCurrent && !inNext) co_return;
+            if (inCurrent && !live->IsInTransition() && current.normalizedTime >= 1.0f) co_return;
+        }
+        if (MaxAnimationWaitSeconds > 0 &&
+            platform::Time::UnscaledNow() - start >= static_cast<double>(MaxAnimationWaitSeconds)) {
+            platform::Log::Warning("DialogAnimator timed out waiting for state tag '{0}', this: {1}", tag,
+                                   DisplayText());
             co_return;
         }
         bool cancelled = false;
@@ -142,13 +230,15 @@ Task<void> DialogAnimator::ShowAsync(CancellationToken token) {
     }
     const int version = BeginOperation(false, token);
     _isShown = true;
-    co_await PlayClip(false, version, _operationCts->Token());
+    TriggerAnimation(ShowTriggerHash(), HideTriggerHash());
+    co_await WaitForStateAsync(std::string(ShowStateTag), version, _operationCts->Token());
     CompleteOperation(version);
 }
 
 Task<void> DialogAnimator::HideAsync(CancellationToken token) {
     const int version = BeginOperation(true, token);
-    co_await PlayClip(true, version, _operationCts->Token());
+    TriggerAnimation(HideTriggerHash(), ShowTriggerHash());
+    co_await WaitForStateAsync(std::string(HideStateTag), version, _operationCts->Token());
     if (IsCurrent(version) && !IsDestroyed()) {
         _isShown = false;
         GetGameObject().SetActive(false);

@@ -1,20 +1,25 @@
 #pragma once
-// The show and hide animation of a dialog or panel: it pops in (grows from a little smaller while it
-// fades in) and shrinks away as it fades out, on unscaled time so that dialogs move at normal speed
-// whatever the game's pace. A hide deactivates the object only when it played out and no later show
-// took the object over. DialogAnimatorExtensions animate when the object has an animator and simply
-// activate or deactivate it otherwise.
+// The show and hide animation of a dialog or panel, played through the object's animation state
+// machine: a "Show" trigger leads to the state tagged "Show" (the dialog pops in, growing from a little
+// smaller while it fades in), a "Hide" trigger to the state tagged "Hide" (it shrinks away as it fades
+// out), on unscaled time so that dialogs move at normal speed whatever the game's pace. A hide
+// deactivates the object only when its state played out and no later show took the object over. An
+// object without a controller of its own gets the game's pop-in controller. DialogAnimatorExtensions
+// animate when the object has an animator and simply activate or deactivate it otherwise.
 
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
+class Animator;
+struct AnimatorController;
 class GameObject;
-}
+}  // namespace platform
 
 namespace Game {
 
@@ -23,6 +28,12 @@ public:
     static constexpr int LayerIndex = 0;
     static constexpr std::string_view ShowStateTag = "Show";
     static constexpr std::string_view HideStateTag = "Hide";
+    static int ShowTriggerHash();
+    static int HideTriggerHash();
+    // The pop-in and shrink-away states that the game's dialogs share.
+    static std::shared_ptr<const platform::AnimatorController> DefaultController();
+
+    platform::Handle<platform::Animator> animator;
 
     void Show();
     void Hide();
@@ -34,10 +45,7 @@ public:
     bool IsHiding() const { return _isHiding; }
     bool IsShown() const { return _isShown; }
 
-    // Lengths of the two clips, in unscaled seconds.
-    float ShowDuration = 0.24f;
-    float HideDuration = 0.16f;
-    // The longest wait for a clip; 0 or less means no limit.
+    // The longest wait for a state, in unscaled seconds; 0 or less means no limit.
     float MaxAnimationWaitSeconds = 5.0f;
 
 protected:
@@ -50,8 +58,9 @@ private:
     void CompleteOperation(int version);
     void CancelCurrentOperation();
     bool IsCurrent(int version) const;
-    platform::Task<void> PlayClip(bool hide, int version, platform::CancellationToken token);
-    void Apply(bool hide, float progress);
+    bool CanUseAnimator() const;
+    void TriggerAnimation(int trigger, int oppositeTrigger);
+    platform::Task<void> WaitForStateAsync(std::string tag, int version, platform::CancellationToken token);
 
     int _operationVersion = 0;
     bool _skipNextOnEnableShow = false;

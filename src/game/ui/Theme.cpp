@@ -186,6 +186,24 @@ std::shared_ptr<const UITextStyle> Theme::Style(TextRole role) {
             style->outlineWidth = 5;
             style->autoSize = true;
             break;
+        case TextRole::FlyDamage:
+        case TextRole::FlyHeal:
+        case TextRole::FlyIgnite:
+        case TextRole::FlyPoison:
+            style->material = HeavyFont();
+            style->color = role == TextRole::FlyHeal     ? HealColor
+                           : role == TextRole::FlyIgnite ? IgniteColor
+                           : role == TextRole::FlyPoison ? PoisonColor
+                                                         : TextColor;
+            style->sizes = {static_cast<int>(FlyNumberSize)};
+            style->outlineWidth = 6;
+            break;
+        case TextRole::FlyMessage:
+            style->material = HeavyFont();
+            style->color = TextColor;
+            style->sizes = {static_cast<int>(HeadingSize)};
+            style->outlineWidth = 6;
+            break;
     }
     // Styles made before the fonts loaded are made again once they are there.
     if (style->material) styles[role] = style;

@@ -28,7 +28,20 @@ class UIGrid;
 
 enum class PanelKind { Panel, Raised, Well };
 enum class ButtonKind { Main, Confirm, Advert, Danger };
-enum class TextRole { Body, Quiet, Heading, Value, Button, Small };
+// The Fly roles are the numbers and notes that rise over the board and the screen.
+enum class TextRole {
+    Body,
+    Quiet,
+    Heading,
+    Value,
+    Button,
+    Small,
+    FlyDamage,
+    FlyHeal,
+    FlyIgnite,
+    FlyPoison,
+    FlyMessage
+};
 
 constexpr glm::vec4 Hex(unsigned rgb, float alpha = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
@@ -54,6 +67,9 @@ public:
     static constexpr glm::vec4 AdvertColor = Hex(0x3FA7F5);
     static constexpr glm::vec4 DangerColor = Hex(0xF0524F);
     static constexpr glm::vec4 Dim = Hex(0x0E0B1C, 0.72f);
+    static constexpr glm::vec4 HealColor = Hex(0x7CF07A);
+    static constexpr glm::vec4 IgniteColor = Hex(0xFF8A3D);
+    static constexpr glm::vec4 PoisonColor = Hex(0xB98BFF);
     static glm::vec4 RarityColor(int rarity);  // common 0 … ancient 4
 
     // Spacing comes in steps of 12 canvas units.
@@ -66,6 +82,7 @@ public:
     static constexpr float HeadingSize = 44;
     static constexpr float ButtonTextSize = 46;
     static constexpr float TitleSize = 60;
+    static constexpr float FlyNumberSize = 64;
     static constexpr float ButtonHeight = 144;
     static constexpr float TabHeight = 108;
     static constexpr float RibbonHeight = 132;

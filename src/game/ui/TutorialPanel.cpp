@@ -321,11 +321,17 @@ void TutorialPanel::PlaceBubble() {
     const float margin = Theme::Inset;
     const float roomAbove = area.YMax() - box->YMax();
     const float roomBelow = box->y - area.y;
-    float centreY = roomAbove >= roomBelow ? box->YMax() + Theme::Gap + size.y / 2 : box->y - Theme::Gap - size.y / 2;
+    // Below the target where it fits: a button low on a panel has the panel's content above it (its
+    // costs, its rewards), and below it only the screen's edge or a menu that the dim holds back anyway.
+    // It may come closer to the lower edge than to the others: only the bottom menu lies there.
+    const float lowMargin = Theme::Step;
+    const bool fitsBelow = roomBelow >= size.y + Theme::Gap + lowMargin;
+    float centreY =
+        fitsBelow || roomBelow > roomAbove ? box->y - Theme::Gap - size.y / 2 : box->YMax() + Theme::Gap + size.y / 2;
     // Near the top the HUD's title and buttons sit, so the bubble stays below them.
     const float top = area.YMax() - 3 * Theme::ButtonHeight;
-    centreY =
-        std::clamp(centreY, area.y + margin + size.y / 2, std::max(area.y + margin + size.y / 2, top - size.y / 2));
+    centreY = std::clamp(centreY, area.y + lowMargin + size.y / 2,
+                         std::max(area.y + lowMargin + size.y / 2, top - size.y / 2));
     const float halfWidth = size.x / 2;
     const float centreX = std::clamp(box->Center().x, area.x + margin + halfWidth,
                                      std::max(area.x + margin + halfWidth, area.XMax() - margin - halfWidth));

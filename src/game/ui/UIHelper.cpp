@@ -1,6 +1,8 @@
 #include "game/ui/UIHelper.h"
 
 #include "game/ui/AddressableImage.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/FlyTextPanel.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
@@ -17,6 +19,41 @@ namespace Game {
 namespace {
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The mask's width in the units of the canvas above it, which is what its padding is measured in.
+float WidthInCanvas(const platform::RectMask& mask) {
+    const auto& rect = mask.GetRectTransform();
+    float scale = std::abs(rect.LossyScale().x);
+    if (auto* canvas = rect.FindCanvas()) {
+        const float canvasScale = canvas->GetTransform().LossyScale().x;
+        if (canvasScale != 0) scale = std::abs(scale / canvasScale);
+    }
+    return rect.Size().x * scale;
+}
+
+// The padding is in canvas units, so a bar set while its dialog pops in (scaled down) or before its
+// layout settled would keep the wrong fill. The keeper remembers the hidden share and applies it again
+// whenever the bar's width on the canvas changes.
+class ProgressMaskKeeper : public platform::Component {
+public:
+    float hidden = 1.0f;
+
+    void Apply(platform::RectMask& mask) {
+        _width = WidthInCanvas(mask);
+        platform::Padding padding = mask.GetPadding();
+        padding.right = hidden * _width;
+        mask.SetPadding(padding);
+    }
+
+protected:
+    void LateUpdate() override {
+        auto* mask = GetComponent<platform::RectMask>();
+        if (mask != nullptr && WidthInCanvas(*mask) != _width) Apply(*mask);
+    }
+
+private:
+    float _width = 0.0f;
+};
 
 }  // namespace
 
@@ -65,21 +102,15 @@ void UIHelper::UpdateProgress(platform::RectMask& mask, int cur, int max) {
 }
 
 void UIHelper::UpdateProgress(platform::RectMask& mask, float fraction) {
-    const float hidden = fraction < 0 ? 1.0f : 1.0f - std::clamp(fraction, 0.0f, 1.0f);
-    auto& rect = mask.GetRectTransform();
-    float scale = std::abs(rect.LossyScale().x);
-    if (auto* canvas = rect.FindCanvas()) {
-        const float canvasScale = canvas->GetTransform().LossyScale().x;
-        if (canvasScale != 0) scale = std::abs(scale / canvasScale);
-    }
-    platform::Padding padding = mask.GetPadding();
-    padding.right = hidden * rect.Size().x * scale;
-    mask.SetPadding(padding);
+    auto* keeper = mask.GetComponent<ProgressMaskKeeper>();
+    if (keeper == nullptr) keeper = &mask.GetGameObject().AddComponent<ProgressMaskKeeper>();
+    keeper->hidden = fraction < 0 ? 1.0f : 1.0f - std::clamp(fraction, 0.0f, 1.0f);
+    keeper->Apply(mask);
 }
 
 void UIHelper::FlightText(const std::string& text) {
-    // Fly texts belong to the combat screens; without their panel there is nothing to show on.
-    (void)text;
+    if (CanvasManager::HasInstance())
+        CanvasManager::Instance().ShowFlyText(text, FlyTextType::None, nullptr, false, 0.0f);
 }
 
 void UIHelper::ForceRebuildLayouts(platform::RectTransform& root) {

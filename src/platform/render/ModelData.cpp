@@ -139,6 +139,24 @@ T SampleKeys(const std::vector<Key<T>>& keys, float time, T fallback) {
     }
 }
 
+// The named points of a document, each on a bone of the plan.
+std::vector<Anchor> ReadAnchors(const Reader& r, const json& document, const BodyPlan& plan) {
+    std::vector<Anchor> read;
+    const auto& anchors = r.Array(document, "anchors", "document", false);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const std::string at = "anchors[" + std::to_string(i) + "]";
+        const auto& a = r.Object(anchors[i], at);
+        Anchor anchor;
+        anchor.name = r.Text(a, "name", at);
+        const std::string bone = r.Text(a, "bone", at);
+        anchor.bone = plan.FindBone(bone);
+        if (anchor.bone < 0) r.Fail(at, "no bone \"" + bone + "\"");
+        anchor.position = r.Vec3Or(a, "position", glm::vec3(0.0f), at);
+        read.push_back(anchor);
+    }
+    return read;
+}
+
 }  // namespace
 
 glm::mat4 BoneTransform::Matrix() const {
@@ -251,18 +269,7 @@ BodyPlan BodyPlan::Parse(const json& document, const std::string& source) {
         plan.bones_.push_back(bone);
     }
 
-    const auto& anchors = r.Array(document, "anchors", "document", false);
-    for (std::size_t i = 0; i < anchors.size(); ++i) {
-        const std::string at = "anchors[" + std::to_string(i) + "]";
-        const auto& a = r.Object(anchors[i], at);
-        Anchor anchor;
-        anchor.name = r.Text(a, "name", at);
-        const std::string bone = r.Text(a, "bone", at);
-        anchor.bone = plan.FindBone(bone);
-        if (anchor.bone < 0) r.Fail(at, "no bone \"" + bone + "\"");
-        anchor.position = r.Vec3Or(a, "position", glm::vec3(0.0f), at);
-        plan.anchors_.push_back(anchor);
-    }
+    plan.anchors_ = ReadAnchors(r, document, plan);
 
     const auto& clips = r.Array(document, "clips", "document", false);
     for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -389,18 +396,7 @@ FigureData FigureData::Parse(const json& document, const BodyPlan& plan, const s
         }
     }
 
-    const auto& anchors = r.Array(document, "anchors", "document", false);
-    for (std::size_t i = 0; i < anchors.size(); ++i) {
-        const std::string at = "anchors[" + std::to_string(i) + "]";
-        const auto& a = r.Object(anchors[i], at);
-        Anchor anchor;
-        anchor.name = r.Text(a, "name", at);
-        const std::string bone = r.Text(a, "bone", at);
-        anchor.bone = plan.FindBone(bone);
-        if (anchor.bone < 0) r.Fail(at, "no bone \"" + bone + "\"");
-        anchor.position = r.Vec3Or(a, "position", glm::vec3(0.0f), at);
-        figure.anchors.push_back(anchor);
-    }
+    figure.anchors = ReadAnchors(r, document, plan);
 
     const auto& parts = r.Array(document, "parts", "document", true);
     if (parts.empty()) r.Fail("parts", "a figure needs at least one part");

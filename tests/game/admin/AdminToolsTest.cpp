@@ -3,10 +3,12 @@
 
 #include "../screens/castle/CastleFixture.h"
 
+#include "game/admin/AdminOptions.h"
 #include "game/admin/AdminPanel.h"
 #include "game/admin/AdminService.h"
 #include "game/admin/AdminWidgets.h"
 #include "game/admin/ChangeCostDialog.h"
+#include "game/screens/app/RateAppDialog.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/core/Hollowgate.h"
@@ -142,6 +144,30 @@ TEST_F(AdminToolsTest, AppliedCountsChangeTheStoreAndRefusalsChangeNothing) {
     HG::SetIsAdmin(false);
     EXPECT_THROW(mediatorPtr->ChangeCount("crystal", 5), std::runtime_error);
     EXPECT_EQ(user->GetCostCount("crystal"), crystals - 5);
+}
+
+TEST_F(AdminToolsTest, TheRateOptionOpensTheRatingWithoutCountingAShowing) {
+    BecomeAdmin();
+    const auto& methods = AdminOptions::Describe().methods;
+    const auto option = std::find_if(methods.begin(), methods.end(),
+                                     [](const auto& entry) { return entry.first.CustomName == "ShowRateApp"; });
+    ASSERT_NE(option, methods.end());
+    EXPECT_EQ(option->first.TabKind, AdminOptions::Dialogs);
+    const auto shown = user->RateAppData().DisplaysCount;
+    option->second.invoke({});
+    RunFrames(2);
+    RateAppDialog* dialog = nullptr;
+    for (const auto& handle : BaseDialog::List())
+        if (auto* rate = dynamic_cast<RateAppDialog*>(handle.TryGet())) dialog = rate;
+    ASSERT_NE(dialog, nullptr);
+    // "Later" would count a showing of the request for a player; the administrator's look counts none.
+    auto* later = AdminUi::FindDeep(dialog->GetGameObject(), "LaterButton");
+    ASSERT_NE(later, nullptr);
+    Tap(*later->GetComponent<UIButton>());
+    RunFrames(30);
+    EXPECT_TRUE(BaseDialog::List().empty() ||
+                dynamic_cast<RateAppDialog*>(BaseDialog::List().back().TryGet()) == nullptr);
+    EXPECT_EQ(user->RateAppData().DisplaysCount, shown);
 }
 
 }  // namespace castle_test

@@ -4,9 +4,12 @@
 
 #include "../screens/castle/CastleFixture.h"
 
+#include "game/config/References.h"
 #include "game/screens/castle/MainBottomMenu.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/screens/region_map/RegionMap.h"
+#include "game/state/Equipment.h"
+#include "game/state/Hero.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -140,6 +143,42 @@ TEST_F(CastleTutorial, AStepTheSaveShowsDoneOrOutOfReachCompletesByItself) {
     tutorial->TryShowCastle2Step(Castle2TutorialStep::SetSecondHero);
     EXPECT_FALSE(tutorial->TryCompleteCastle2Step(Castle2TutorialStep::SetSecondHero));
     EXPECT_THROW(tutorial->TryCompleteCastle2Step(Castle2TutorialStep::Completed), std::logic_error);
+}
+
+// The armour step asks only for a raise the player can still make: a worn armour raised already, at its
+// last level, or whose next level the purse cannot pay, lets the tutorial go on to the squad.
+TEST_F(CastleTutorial, TheArmourRaiseCompletesByItselfWhenDoneOrOutOfReach) {
+    struct Case {
+        const char* name;
+        int level;
+        bool rich;
+        CastleTutorialStep expected;
+    };
+    const Case cases[] = {
+        {"a fresh armour and the means", 1, true, CastleTutorialStep::EnterUpgrade},
+        {"a fresh armour and an empty purse", 1, false, CastleTutorialStep::ToLobby},
+        {"an armour raised already", 2, true, CastleTutorialStep::ToLobby},
+        {"an armour at its last level", Game::References::MaxEquipmentLevel, true, CastleTutorialStep::ToLobby},
+    };
+    StartStores(false);
+    castle->TryCompleteMap(0);
+    Unlock("hr_mage_forest");
+    auto& mage = *barracks->Heroes.TryGet("hr_mage_forest")->get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mage.RemoveItemByType(Game::EquipmentType::Armor);
+        for (const auto& kind : {"steel", "gold_coin"}) user->Resources().Set(kind, c.rich ? 1000000 : 0);
+        mage.EquipItem(barracks->AddEquipment(Game::EquipmentType::Armor, "ar_leaf_robe", c.level, 0), false);
+        Steps(CastleTutorialStep::EnterUpgrade, Castle2TutorialStep::SelectPaladin);
+        tutorial->TryShowCastleStep(CastleTutorialStep::EnterUpgrade);
+        EXPECT_EQ(tutorial->CastleTutorialStep(), c.expected);
+        // Shown at the panel's step, the same answer.
+        Steps(CastleTutorialStep::UpgradeArmor, Castle2TutorialStep::SelectPaladin);
+        tutorial->TryShowCastleStep(CastleTutorialStep::UpgradeArmor);
+        EXPECT_EQ(tutorial->CastleTutorialStep(), c.expected == CastleTutorialStep::EnterUpgrade
+                                                      ? CastleTutorialStep::UpgradeArmor
+                                                      : CastleTutorialStep::ToLobby);
+    }
 }
 
 // The number of completed maps the castle opens with.

@@ -110,7 +110,25 @@ TEST_F(BoardDragTest, ADraggedHeroFollowsTheGroundAndARefusedDropSendsItBack) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(BaseDragableObject::IsDragging);
     EXPECT_EQ(hero.GetTransform().LocalPosition(), Hexagonal::ConvertToLocalPosition({2, 1}));
-    EXPECT_EQ(hero.ActivePointerId(), -1);
+    EXPECT_FALSE(hero.ActivePointerId().has_value());
+}
+
+// In a window the left mouse button drags; its pointer id is negative like every mouse button's.
+TEST_F(BoardDragTest, AMouseDragEndsAsAFingersDoesAndTheNextOneStarts) {
+    Unit& hero = Hero({2, 1});
+    int begins = 0, ends = 0;
+    auto s1 = hero.OnBeginDragEvent.Subscribe([&](Unit&) { ++begins; });
+    auto s2 = hero.OnEndDragEvent.Subscribe([&](Unit&, DragResult&) { ++ends; });
+    for (int drag = 1; drag <= 2; ++drag) {
+        const glm::vec2 start = ScreenOf({2, 1});
+        Pointer(platform::PointerEventType::Down, start, platform::Input::MouseId);
+        DragTo(start, ScreenOf({4, 3}), platform::Input::MouseId);
+        Pointer(platform::PointerEventType::Up, ScreenOf({4, 3}), platform::Input::MouseId);
+        EXPECT_EQ(begins, drag);
+        EXPECT_EQ(ends, drag);
+        EXPECT_FALSE(BaseDragableObject::IsDragging);
+        EXPECT_EQ(hero.GetTransform().LocalPosition(), Hexagonal::ConvertToLocalPosition({2, 1}));
+    }
 }
 
 TEST_F(BoardDragTest, AnAcceptedDropLeavesTheHeroWhereTheSubscriberPutIt) {

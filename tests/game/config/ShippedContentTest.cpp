@@ -1,14 +1,17 @@
 // The shipped balance tables: they load with the real loader and no warning, and they hold what the game
 // needs of them and no validator checks (counts, the tutorial's fights and rewards, layouts, spells).
 
+#include "game/combat/board/CombatTemplates.h"
 #include "game/combat/board/HexAStar.h"
 #include "game/combat/effects/AbstractEffect.h"
 #include "game/combat/effects/EffectDesc.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/UnitPassives.h"
+#include "game/combat/skills/AbstractSkill.h"
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
 #include "game/config/EquipmentRecords.h"
+#include "game/config/SpellRecords.h"
 #include "game/config/VOCost.h"
 #include "game/config/VORequirement.h"
 #include "game/ui/LangHelper.h"
@@ -217,6 +220,54 @@ TEST_F(ShippedContent, EverySpellHasALevelOneRowWithActions) {
         if (!passive->Passive1Kind.empty()) EXPECT_NE(passive->GetPassive1(), nullptr) << passive->Kind;
         if (!passive->Passive2Kind.empty()) EXPECT_NE(passive->GetPassive2(), nullptr) << passive->Kind;
     }
+}
+
+// The fight shapes each skill from its spell's actions, so what can go wrong is in the tables: a unit left
+// without an attack or an ultimate, a chain or area action without its values, a shape nobody casts.
+TEST_F(ShippedContent, EveryUnitCastsTwoSkillsAndEveryShapeIsCastBySomeone) {
+    const auto spellOf = [](const std::string& kind) -> std::shared_ptr<VOCombatPlayerSpell> {
+        for (const auto* table : {&Conf::CombatPlayerSpells, &Conf::CombatEnemySpells})
+            for (const auto& spell : *table)
+                if (spell->Kind == kind) return spell;
+        return nullptr;
+    };
+    const auto carries = [](const VOCombatPlayerSpell& spell, std::initializer_list<SpellAction> words) {
+        return std::any_of(spell.UnsortedActions.begin(), spell.UnsortedActions.end(), [&](const auto& action) {
+            return std::find(words.begin(), words.end(), action->Action) != words.end() && action->ActionValue;
+        });
+    };
+    const auto templates = CombatTemplates::Shipped();
+    std::set<std::string> shapes;
+    for (const auto& entry : templates.unitSettingsItems) {
+        const bool soon = std::any_of(Conf::HeroList.begin(), Conf::HeroList.end(), [&](const auto& hero) {
+            return hero->Kind == entry.UnitKind && hero->SoonInGame;
+        });
+        if (soon) continue;
+        for (const auto& skill : {entry.AttackSkillTemplate, entry.UltimateSkillTemplate}) {
+            ASSERT_NE(skill, nullptr) << entry.UnitKind;
+            const auto spell = spellOf(skill->kind);
+            ASSERT_NE(spell, nullptr) << entry.UnitKind << " " << skill->kind;
+            if (dynamic_cast<const AreaProjectileSkill*>(skill.get())) shapes.insert("area_projectile");
+            else if (dynamic_cast<const AreaSkill*>(skill.get()))
+                shapes.insert("area");
+            else if (dynamic_cast<const TargetChainSkill*>(skill.get()))
+                shapes.insert("chain");
+            else if (dynamic_cast<const TargetProjectileSkill*>(skill.get()))
+                shapes.insert("projectile");
+            else
+                shapes.insert("target");
+            if (const auto* area = dynamic_cast<const AbstractAreaSkill*>(skill.get())) {
+                EXPECT_TRUE(carries(*spell, {SpellAction::AreaPhysicalDamageOverTime,
+                                             SpellAction::AreaMagicalDamageOverTime, SpellAction::AreaEffectOverTime}))
+                    << spell->Kind;
+                EXPECT_FALSE(area->AttackOffsets().empty()) << spell->Kind;
+            }
+            if (dynamic_cast<const TargetChainSkill*>(skill.get()))
+                EXPECT_TRUE(carries(*spell, {SpellAction::TargetPhysicalChain, SpellAction::TargetMagicalChain}))
+                    << spell->Kind;
+        }
+    }
+    EXPECT_EQ(shapes, (std::set<std::string>{"target", "projectile", "chain", "area", "area_projectile"}));
 }
 
 TEST_F(ShippedContent, DungeonHasThirtyStagesAndDayEffects) {

@@ -5,6 +5,7 @@
 #include "game/app/GameScenes.h"
 #include "game/app/Loader.h"
 #include "game/app/MainManager.h"
+#include "game/ui/UIText.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
@@ -127,6 +128,17 @@ TEST_F(SaveManagerTest, AMissingDocumentClearsOnlyItsStore) {
     EXPECT_EQ(user->Resources().GetCount("gold_coin"), 100);
 }
 
+TEST_F(SaveManagerTest, ASaveInARunWithoutItsSeedResumesOnANewFirstMapRun) {
+    fs->Put("combat", R"({"ContentVersion":1,"Seed":null,"CurrentMap":4,"CurrentLevel":3})");
+    fs->Put("castle", R"({"ContentVersion":1,"InCombat":true,"MaxMapCompleted":5,)"
+                      R"("SelectedUnits":["hr_knight",null,null,null,null]})");
+    StartGame();
+    ASSERT_TRUE(combat->HasSeed());
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+    EXPECT_EQ(combat->Tries(), 3);
+}
+
 TEST_F(SaveManagerTest, AStoreThatFailsToLoadLocksSavingAndReachesTheFailureHandler) {
     fs->Put("castle", R"({"ContentVersion":1,"SelectedUnits":["hr_knight"]})");
     fs->Put("tutorial", R"({"ContentVersion":2,"IsCombatTutorialComplete":true,)"
@@ -182,18 +194,27 @@ bool Shown(const std::string& name) {
     return scene != nullptr && scene->IsLoaded();
 }
 
-TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
-    // The loading screen draws with the built fonts and backdrop.
-    platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
-    GameScenes::Register();
-    for (std::string name : {"Castle", "Combat"})
-        platform::SceneManager::Register(
-            name, [name](platform::Scene&) { platform::GameObject::Create(name).AddComponent<SwitchedScene>(); });
-    StartInCastle();
-    auto& scenes = platform::GameObject::Create("scenes").AddComponent<MainManager>();
-    scenes.SetCurrentScene(SceneVariance::Castle);
-    platform::SceneManager::LoadSceneAsync("Castle").Forget();
-    RunFrames(2);
+class SaveManagerSceneTest : public SaveManagerTest {
+protected:
+    // A started castle game with its castle scene shown.
+    MainManager& ShowCastle() {
+        // The loading screen draws with the built fonts and backdrop.
+        platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
+        GameScenes::Register();
+        for (std::string name : {"Castle", "Combat"})
+            platform::SceneManager::Register(
+                name, [name](platform::Scene&) { platform::GameObject::Create(name).AddComponent<SwitchedScene>(); });
+        StartInCastle();
+        auto& scenes = platform::GameObject::Create("scenes").AddComponent<MainManager>();
+        scenes.SetCurrentScene(SceneVariance::Castle);
+        platform::SceneManager::LoadSceneAsync("Castle").Forget();
+        RunFrames(2);
+        return scenes;
+    }
+};
+
+TEST_F(SaveManagerSceneTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirstRun) {
+    auto& scenes = ShowCastle();
     user->Resources().Add("crystal", 50);
     CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
     other.Put("castle", R"({"ContentVersion":1,"InCombat":false,"MaxMapCompleted":6,)"
@@ -201,6 +222,11 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     int loads = 0;
     auto s = saves->LoadingComplete().Subscribe([&] { ++loads; });
     saves->CurrentFSChanged(other);
+    // Until the new save is loaded nothing is written, neither into the save that was let go nor over the
+    // new one.
+    saves->Save(true);
+    EXPECT_EQ(fs->transactions, 0);
+    EXPECT_EQ(other.transactions, 0);
     RunFrames(10);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(saves->Filesystem(), &other);
@@ -221,6 +247,22 @@ TEST_F(SaveManagerTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTheFirs
     EXPECT_FALSE(Shown("Castle"));
     EXPECT_EQ(scenes.CurrentScene(), SceneVariance::Combat);
     EXPECT_FALSE(Loader::HasInstance());
+}
+
+TEST_F(SaveManagerSceneTest, AReplacedSaveThatCannotBeLoadedSaysSoAndWritesNothing) {
+    ShowCastle();
+    CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
+    other.Put("castle", R"({"ContentVersion":1,"SelectedUnits":["hr_knight"]})");
+    testing_support::ExpectLoggedError("CastleEnv.LoadContent: error save selected units count 1");
+    saves->CurrentFSChanged(other);
+    RunFrames(10);
+    EXPECT_FALSE(saves->IsLoaded());
+    ASSERT_TRUE(Loader::HasInstance());
+    EXPECT_EQ(Loader::Instance().m_ProgressText->GetText(),
+              "The save cannot be loaded: CastleEnv.LoadContent: error save selected units count 1");
+    platform::FrameLoop::QuitNotice().Raise();
+    EXPECT_EQ(other.transactions, 0);
+    EXPECT_EQ(fs->transactions, 0);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void DragableObjectBase::Destroy() {
 
 void DragableObjectBase::OnDestroy() {
     // An object destroyed in the middle of its drag must not leave every other object undraggable.
-    if (_activePointerId != -1 && IsDragging) IsDragging = false;
-    _activePointerId = -1;
+    if (_activePointerId && IsDragging) IsDragging = false;
+    _activePointerId.reset();
 }
 
 bool DragableObjectBase::CanDrag() const { return IsDragging && _isPlacementMode && _isDraggable && !AnyDialogOpen(); }
@@ -61,10 +61,10 @@ void DragableObjectBase::ReturnToCell() {
 }
 
 void DragableObjectBase::AbandonDrag() {
-    if (_activePointerId == -1) return;
+    if (!_activePointerId) return;
     if (IsDragging) IsDragging = false;
     _dragOffsetScreen = glm::vec2(0.0f);
-    _activePointerId = -1;
+    _activePointerId.reset();
     ReturnToCell();
 }
 
@@ -91,7 +91,7 @@ void DragableObjectBase::OnDrag(platform::PointerEventData& eventData) {
 }
 
 void DragableObjectBase::OnEndDrag(platform::PointerEventData& eventData) {
-    if (_activePointerId == -1 || eventData.pointerId != _activePointerId) return;
+    if (_activePointerId != eventData.pointerId) return;
     if (!CanDrag()) {
         // The drag was cut short (a dialog opened, the fight began): the finger is up, so the drag ends
         // here with the drop refused.
@@ -103,7 +103,7 @@ void DragableObjectBase::OnEndDrag(platform::PointerEventData& eventData) {
     DragResult result;
     RaiseEndDrag(result);
     if (!result.Result) ReturnToCell();
-    _activePointerId = -1;
+    _activePointerId.reset();
 }
 
 void DragableObjectBase::OnPointerClick(platform::PointerEventData& /*eventData*/) {

@@ -64,8 +64,9 @@ public:
     bool IsDestroyed() const { return _isDestroyed || platform::Object::IsDestroyed(); }
     bool IsDraggable() const { return _isDraggable; }
     void SetDragable(bool value) { _isDraggable = value; }
-    // The pointer that owns this object's running drag, or -1.
-    int ActivePointerId() const { return _activePointerId; }
+    // The pointer that owns this object's running drag, none between drags. Any id can own one: the mouse's
+    // are negative.
+    std::optional<int> ActivePointerId() const { return _activePointerId; }
     // Ends a running drag of this object with the drop refused, for whatever cuts it short.
     void CancelDrag() { AbandonDrag(); }
 
@@ -104,7 +105,7 @@ private:
     bool _isDestroyed = false;
     bool _isDraggable = false;
     glm::vec2 _dragOffsetScreen{0.0f};
-    int _activePointerId = -1;
+    std::optional<int> _activePointerId;
 };
 
 template <typename T>

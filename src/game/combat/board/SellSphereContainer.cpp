@@ -5,6 +5,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+#include <stdexcept>
 
 namespace Game {
 
@@ -16,6 +21,24 @@ void PlaySound(const std::string& event) {
     if (!event.empty() && SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(event);
 }
 
+// The zone's centre as a point of the canvas. An anchor that is a widget of the HUD already lies in its
+// canvas's space, so it reaches the screen through that canvas's own camera (none for an overlay), not
+// through the board's camera as the hero's point does.
+glm::vec3 AnchorOnCanvas(const CanvasManager& canvas, const platform::Transform* anchor) {
+    if (anchor == nullptr) return canvas.WorldToScreenPosition(glm::vec3(0.0f));
+    const auto* owner = anchor->GetGameObject().GetComponentInParent<platform::Canvas>();
+    if (owner == nullptr) return canvas.WorldToScreenPosition(anchor->Position());
+    const glm::vec2 screen =
+        platform::RectTransformUtility::WorldToScreenPoint(owner->WorldCamera(), anchor->Position());
+    const platform::Canvas* main = canvas.canvas.TryGet();
+    auto* rect = canvas.canvasRect.TryGet();
+    glm::vec2 local(0.0f);
+    if (rect == nullptr || !platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                               *rect, screen, main != nullptr ? main->WorldCamera() : nullptr, local))
+        throw std::runtime_error("Failed to convert world position to screen position");
+    return {local.x, local.y, 0.0f};
+}
+
 }  // namespace
 
 bool SellSphereContainer::TestZone(const glm::vec3& worldPoint, bool canActivate,
@@ -25,7 +48,7 @@ bool SellSphereContainer::TestZone(const glm::vec3& worldPoint, bool canActivate
     if (otherFlag) return false;
     const auto& canvas = CanvasManager::Instance();
     const glm::vec3 hero = canvas.WorldToScreenPosition(worldPoint);
-    const glm::vec3 centre = canvas.WorldToScreenPosition(anchor ? anchor->Position() : glm::vec3(0.0f));
+    const glm::vec3 centre = AnchorOnCanvas(canvas, anchor.TryGet());
     const float dx = hero.x - centre.x;
     const float dy = hero.y - DragableObjectOffset() - centre.y;
     const float nx = dx / radiusX;

@@ -25,6 +25,8 @@
 
 namespace Game {
 
+enum class FlyTextType;
+
 class AbstractUnitPassive;
 class AbstractSkill;
 class HexagonalCell;
@@ -118,6 +120,9 @@ public:
     void GameTickEffectsHandler(float tickLength);
     void GameTickDotDamageHandler(float tickLength);
     void ShowDotDamage();
+    // A rising number or word over the unit's head, with a little random offset, when the screen has room
+    // for fly texts.
+    void ShowFlyText(const std::string& text, FlyTextType type, float punchSize) const;
     int AccumulatedDotDamage(DOTType type) const { return _accumulatedDotDamage.at(type); }
     void SyncVFX();
 

@@ -8,7 +8,11 @@
 #include "game/combat/units/Unit.h"
 #include "game/config/QuestRecords.h"
 #include "game/state/DailyQuestsEnv.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/FlyTextPanel.h"
 #include "hollowgate/core/Hollowgate.h"
+#include "hollowgate/lang/Lang.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 
 #include <fmt/format.h>
@@ -72,6 +76,17 @@ void CountHitInQuests(UnitTeam targetTeam, const std::optional<std::string>& tar
     }
 }
 
+// How hard a fly text pops: the amount's share of the unit's health.
+float ShareOfHealth(int amount, int maxHealth) {
+    return maxHealth > 0 ? static_cast<float>(amount) / static_cast<float>(maxHealth) : 0.0f;
+}
+
+// "miss", "block": a plain word over the unit, in the player's language.
+void ShowFlyWord(const Unit& unit, const std::string& key) {
+    if (!CanvasManager::HasInstance()) return;
+    unit.ShowFlyText(Hollowgate::Lang::Instance().GetString(key), FlyTextType::None, 0.0f);
+}
+
 }  // namespace
 
 void Unit::ApplyDamage(Unit* target, UnitDamageData& data) {
@@ -115,6 +130,7 @@ void Unit::BlockHit(UnitDamageData& data) {
     auto* block = dynamic_cast<BlockEffect*>(blocks.front().Effect.get());
     if (block != nullptr && block->SpendCharge()) RemoveEffect(block->EffectIndex());
     UpdateStats(false, false);
+    ShowFlyWord(*this, "block");
     data.IsBlocked = true;
     ApplyShieldShatterDamage(data.Damage, false);
 }
@@ -131,6 +147,7 @@ void Unit::TakeDamage(Unit& attacker, UnitDamageData& data) {
     }
     if (data.CanEvade && CombatManager::HasInstance() &&
         CombatManager::Instance().RandomTestPercent(_balance.Evasion())) {
+        if (data.IsDirectHit) ShowFlyWord(*this, "miss");
         data.IsEvaded = true;
         return;
     }
@@ -138,6 +155,9 @@ void Unit::TakeDamage(Unit& attacker, UnitDamageData& data) {
     if (auto* log = Log()) log->AddDamageTaken(*this, data);
     for (const auto& passive : PassivesOf(*this)) passive->OnDamageTaken(attacker, *this);
     if (data.IsDot) _accumulatedDotDamage[data.DotType] += data.DamageApplied;
+    if (data.IsDirectHit)
+        ShowFlyText(fmt::format("{0}{1}", data.DamageApplied, data.IsCriticalHit ? "!" : ""), FlyTextType::Damage,
+                    ShareOfHealth(data.DamageApplied, _balance.MaxHealth()));
     if (data.ShieldDamageApplied > 0) ApplyShieldShatterDamage(data.ShieldDamageApplied, _balance.Shield() == 0);
     if (data.HealthDamageApplied > 0) RunOnTakeDamageEffects(*this);
     if (!IsDead()) {
@@ -195,7 +215,7 @@ void Unit::ChangeMana(int value) {
     if (IsTargetable()) _balance.ChangeMana(value);
 }
 
-void Unit::Heal(int value, bool, bool countInQuests, bool) {
+void Unit::Heal(int value, bool isCriticalHit, bool countInQuests, bool showFlyText) {
     if (!IsTargetable() || _hasPoisonEffect) return;
     if (_data == nullptr) {
         ReportMissingData("Target.Data", fmt::format("Heal: Caught target data null, {}", Describe(this)));
@@ -204,7 +224,22 @@ void Unit::Heal(int value, bool, bool countInQuests, bool) {
     const int healed = _balance.Heal(value);
     if (countInQuests && _team == UnitTeam::TeamPlayer && DailyQuestsEnv::HasInstance())
         Progress(DailyQuestTask::CombatHeal, healed);
-    // The fly text of the healed value comes with the run's fly texts.
+    // The number shown is what was asked for, while the quests count what was restored.
+    if (showFlyText && healed > 0)
+        ShowFlyText(fmt::format("{0}{1}", value, isCriticalHit ? "!" : ""), FlyTextType::Heal,
+                    ShareOfHealth(value, _balance.MaxHealth()));
+}
+
+void Unit::ShowFlyText(const std::string& text, FlyTextType type, float punchSize) const {
+    if (!CanvasManager::HasInstance()) return;
+    try {
+        // A little over the health bar, which stays readable while the number rises.
+        const glm::vec3 lift(0.0f, 0.6f * GetTransform().LossyScale().y, 0.0f);
+        CanvasManager::Instance().ShowFlyText(text, type, HealthBarPosition() + lift, true, punchSize);
+    } catch (const std::exception& e) {
+        // A number that cannot be placed on screen must not stop the hit that it shows.
+        platform::Log::Warning("ShowFlyText: {}", e.what());
+    }
 }
 
 int Unit::GetHealPercentTotalValue(int value) const {

@@ -8,6 +8,7 @@
 #include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "game/config/QuestRecords.h"
 #include "game/state/DailyQuestsEnv.h"
+#include "game/ui/FlyTextPanel.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/core/StableSort.h"
 
@@ -108,9 +109,14 @@ void Unit::GameTickDotDamageHandler(float) {
 }
 
 void Unit::ShowDotDamage() {
-    // Each type's sum becomes one number on screen once the fly texts exist; here it is handed over.
-    for (auto& [type, amount] : _accumulatedDotDamage)
-        if (amount != 0) amount = 0;
+    // Each type's sum of the last second becomes one number on screen.
+    const float maxHealth = static_cast<float>(_balance.MaxHealth());
+    for (auto& [type, amount] : _accumulatedDotDamage) {
+        if (amount == 0) continue;
+        const float punch = maxHealth > 0 ? static_cast<float>(amount) / maxHealth : 0.0f;
+        ShowFlyText(std::to_string(amount), FlyTextPanel::GetDotType(type), punch);
+        amount = 0;
+    }
 }
 
 void Unit::SyncVFX() {

@@ -339,6 +339,11 @@ BarracksDialog& BarracksDialog::Build(GameObject& parent) {
         Handle<StatItem>(&StatRow("CriticalChance", statsRight.GetGameObject(), "crit_rate"));
     heroStats.m_CriticalDamageStatItem =
         Handle<StatItem>(&StatRow("CriticalDamage", statsRight.GetGameObject(), "crit"));
+    auto& helpRow = Theme::Rect("StatsHelp", statsRight.GetGameObject());
+    Theme::Row(helpRow.GetGameObject(), 0).SetChildAlignment(platform::Alignment::MiddleRight);
+    Theme::Size(helpRow.GetGameObject(), 0, 52);
+    auto& help = Theme::IconButton("StatItemsButton", helpRow.GetGameObject(), ButtonKind::Main, "?", 64);
+    dialog.m_StatItemsButton = Handle<UIButton>(&help);
     dialog.m_HeroStats = Handle<HeroStats>(&heroStats);
 
     // The hints draw under the skill cells and the card, which stay tappable while a hint is open.

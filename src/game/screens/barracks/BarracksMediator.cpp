@@ -20,6 +20,7 @@
 #include "game/state/Equipment.h"
 #include "game/state/Hero.h"
 #include "game/state/UserEnv.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/Object3D.h"
 #include "game/ui/PressWidgets.h"
@@ -254,6 +255,8 @@ void BarracksMediator::OnMainMenuBlockerClicked() {
     if (auto* storage = dialog->StoragePanel(); storage != nullptr && storage->IsShown()) HideStoragePanel();
 }
 
+void BarracksMediator::OnStatItemsButtonClick() { CanvasManager::Instance().ShowStatsInfoDialog(true); }
+
 void BarracksMediator::OnBarracksNewIconChange() {
     if (auto* dialog = Dialog.TryGet()) dialog->SyncHeroPanelNotifications();
 }
@@ -349,6 +352,7 @@ std::vector<platform::RectTransform*> BarracksMediator::AllowedTargets() const {
 void BarracksMediator::OnInit(BarracksDialog& dialog) {
     Listen(dialog.PrevHeroButton(), [this] { OnPrevHeroButtonClick(); });
     Listen(dialog.NextHeroButton(), [this] { OnNextHeroButtonClick(); });
+    Listen(dialog.StatItemsButton(), [this] { OnStatItemsButtonClick(); });
     for (auto* item : dialog.SkillItems())
         if (item != nullptr) {
             Handle<SkillItem> cell(item);

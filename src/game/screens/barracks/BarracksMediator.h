@@ -81,6 +81,8 @@ public:
     void OnHeroUpgradeClick();
     void OnHeroUpgrade();
     void OnHeroHistoryClick();
+    // The stats help page, with its way back to the barracks.
+    void OnStatItemsButtonClick();
     void OnMainMenuBlockerClicked();
     void OnBarracksNewIconChange();
     void OnStoragePanelCloseClick() { HideStoragePanel(); }

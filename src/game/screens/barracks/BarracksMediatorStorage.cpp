@@ -101,7 +101,6 @@ void BarracksMediator::AssignStoragePanel(bool keepSelection, bool isCompareEqui
     auto* dialog = Dialog.TryGet();
     auto* storage = dialog != nullptr ? dialog->StoragePanel() : nullptr;
     if (storage == nullptr) return;
-    CompleteCastleStep(CastleTutorialStep::EnterUpgrade, CastleTutorialStep::UpgradeArmor);
     if (TryShowLockedHero()) {
         HideStoragePanel();
         return;
@@ -300,6 +299,9 @@ void BarracksMediator::OnStoragePanelUpgradeButtonClick() {
     if (upgrade == nullptr || !select) return;
     upgrade->Show(GetUpgradePanelData(select));
     AssignStoragePanel(true, false, std::nullopt);
+    // Only this refresh, with the upgrade panel open, moves the tutorial on to the panel's button: the
+    // storage opening on an armour worn already refreshes too, before that panel is there.
+    CompleteCastleStep(CastleTutorialStep::EnterUpgrade, CastleTutorialStep::UpgradeArmor);
 }
 
 std::shared_ptr<UpgradePanelData>

@@ -1,5 +1,6 @@
 #include "game/screens/blessing/BlessingDialog.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/app/AdsHelper.h"
 #include "game/config/Conf.h"
 #include "game/config/QuestRecords.h"
@@ -243,14 +244,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1010, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1010);
 
     Theme::Title("Title", panel.GetGameObject(), "lb_blessing");
 
@@ -338,7 +332,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.m_CurrencyBonusActivationButton = Handle<UIButton>(&currency);
     dialog.m_ActivationPanel = Handle<GameObject>(&activation.GetGameObject());
 
-    // Administrator tools, shown only to administrators.
+    // Administrator tools, shown only while the administrator's tools are on.
     auto& cheats = Theme::Rect("CheatButtons", panel.GetGameObject());
     Theme::Size(cheats.GetGameObject(), 0, 96);
     Theme::Row(cheats.GetGameObject(), Theme::Step);
@@ -352,7 +346,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
     dialog.m_CheatActivateNTimesMainBonusButton = Handle<UIButton>(&cheat("CheatActivateNTimesMainBonus", "+5"));
     dialog.m_CheatActivateToPreMaxMainBonusButton =
         Handle<UIButton>(&cheat("CheatActivateToPreMaxMainBonus", "To max - 1"));
-    cheats.GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    cheats.GetGameObject().AddComponent<DebugElement>();
 
     auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);

@@ -425,20 +425,29 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     ui.buffBufferLabel = Handle<UIText>(&buffer);
     buffer.GetGameObject().SetActive(false);
 
-    // The sale hint, shown while a hero is dragged: what selling it, or all of its kind, pays.
-    auto& sell = Theme::Panel("SellHint", root.GetGameObject(), PanelKind::Raised);
-    sell.SetColor(Theme::DangerColor);
-    sell.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    sell.GetRectTransform().SetPivot({0.5f, 0});
-    sell.GetRectTransform().SetSizeDelta({720, 120});
-    sell.GetRectTransform().SetAnchoredPosition({0, bottom.SizeDelta().y + Theme::Gap + 84});
-    Theme::Row(sell.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Step, Theme::Step});
+    // The sale hint, shown while a hero is dragged: what selling it, or all of its kind, pays. It covers the
+    // board tools and the two big buttons, clear of the bench, and each half is a place to let go of the
+    // hero; the sell zones lie round the two prices.
+    auto& sell = Theme::Rect("SellHint", root.GetGameObject());
+    sell.SetAnchors({0, 0}, {1, 0});
+    sell.SetPivot({0.5f, 0});
+    sell.SetSizeDelta(bottom.SizeDelta());
+    sell.SetAnchoredPosition(bottom.AnchoredPosition());
+    auto& halves = Theme::Row(sell.GetGameObject(), Theme::Gap);
+    halves.SetChildForceExpandWidth(true);
+    halves.SetChildForceExpandHeight(true);
     const auto sellPart = [&](const std::string& name, const std::string& key) -> UIText& {
-        auto& caption = Theme::Label(name + "Caption", sell.GetGameObject(), key, TextRole::Small);
+        auto& half = Theme::Panel(name + "Zone", sell.GetGameObject(), PanelKind::Raised);
+        half.SetColor(Theme::DangerColor);
+        Theme::Size(half.GetGameObject(), 1, 0).SetFlexibleWidth(1);
+        Theme::Column(half.GetGameObject(), 0, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
+            .SetChildAlignment(platform::Alignment::MiddleCenter);
+        auto& caption = Theme::Label(name + "Caption", half.GetGameObject(), key, TextRole::Heading);
         caption.SetColor(Theme::TextColor);
-        Theme::Size(caption.GetGameObject(), 0, 80).SetFlexibleWidth(1);
-        auto& value = Theme::Label(name, sell.GetGameObject(), "", TextRole::Value);
-        Theme::Size(value.GetGameObject(), 100, 80);
+        caption.SetOutline(4, Theme::Outline);
+        Theme::Size(caption.GetGameObject(), 0, 88);
+        auto& value = Theme::Label(name, half.GetGameObject(), "", TextRole::Value);
+        Theme::Size(value.GetGameObject(), 0, 96);
         return value;
     };
     ui.singleSellHintLabel = Handle<UIText>(&sellPart("SingleSell", "lb_sell_one"));

@@ -5,12 +5,14 @@
 #include "game/combat/run/CombatManager.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/CombatRecords.h"
+#include "game/config/Conf.h"
 #include "game/config/QuestRecords.h"
 #include "game/screens/combat/CombatWidgets.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/LangHelper.h"
+#include "game/ui/StatBlock.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -55,9 +57,14 @@ Picture& DialogPanel(GameObject& root, const std::string& titleKey) {
     return panel;
 }
 
-// What a card shows on its tile: the kind of help the mastery gives.
-std::string MarkOf(MasteryType type) {
-    switch (type) {
+// What a card shows on its tile: the kind of help the mastery gives; an effect mastery shows its effect's icon.
+std::string MarkOf(const VOCombatMastery& mastery) {
+    if (mastery.Type == MasteryType::Effect && mastery.Effect) {
+        const auto effect = Conf::GetCombatEffect(mastery.Effect->Kind);
+        if (effect && !effect->Icon.empty())
+            return AddressableImage::GetAtlasedSpritePath(StatBlock::StatIconsAtlas, effect->Icon);
+    }
+    switch (mastery.Type) {
         case MasteryType::Coins: return AddressableImage::GetAtlasedSpritePath("Rares/Rares", "coin_combat");
         case MasteryType::Stars: return AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "star_filled");
         case MasteryType::UpgradePull:
@@ -129,7 +136,7 @@ void SelectMasteryItem::Assign(int index, std::shared_ptr<VOCombatMastery> maste
         name->SetColor(Theme::RarityColor(static_cast<int>(rarity)));
     }
     if (auto* text = m_Text.TryGet()) text->SetText(GetMasteryLang(row, false));
-    if (auto* mark = m_Mark.TryGet()) mark->Load(MarkOf(row.Type));
+    if (auto* mark = m_Mark.TryGet()) mark->Load(MarkOf(row));
     if (auto* button = m_Button.TryGet()) button->SetInteractable(true);
     GetGameObject().SetName(fmt::format("MasteryCard{}", index));
 }

@@ -157,9 +157,7 @@ void DismantlePanel::Wake() {
 void DismantlePanel::OnDestroy() {
     if (_fade) _fade->Kill();
     _fade.reset();
-    for (auto& [button, id] : _cellListeners)
-        if (auto* live = button.TryGet()) live->Clicked().Remove(id);
-    _cellListeners.clear();
+    _cellClicks.Clear();
     UIBehaviour::OnDestroy();
 }
 
@@ -289,24 +287,10 @@ void DismantlePanel::PlayAnim(bool visible) {
 int DismantlePanel::GetItemCount() { return static_cast<int>(m_Data.size()); }
 
 void DismantlePanel::OnCreateCell(GridCell& cell) {
-    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
-    if (slot == nullptr || slot->Button() == nullptr) return;
-    Handle<EquipmentSlot> held(slot);
-    _cellListeners.emplace_back(slot->Button(), slot->Button()->Clicked().Add(*this, [this, held] {
-        if (auto* live = held.TryGet()) OnCellClick(*live);
-    }));
+    _cellClicks.Listen(cell, *this, [this](EquipmentSlot& slot) { OnCellClick(slot); });
 }
 
-void DismantlePanel::OnDestroyCell(GridCell& cell) {
-    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
-    if (slot == nullptr || slot->Button() == nullptr) return;
-    auto* button = slot->Button();
-    std::erase_if(_cellListeners, [button](auto& entry) {
-        if (entry.first.TryGet() != button) return false;
-        button->Clicked().Remove(entry.second);
-        return true;
-    });
-}
+void DismantlePanel::OnDestroyCell(GridCell& cell) { _cellClicks.Forget(cell); }
 
 void DismantlePanel::SetCell(GridCell& cell, int index) {
     auto* slot = dynamic_cast<EquipmentSlot*>(&cell);

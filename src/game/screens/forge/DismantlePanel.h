@@ -4,6 +4,7 @@
 
 #include "game/config/CSV.h"
 #include "game/config/TRarity.h"
+#include "game/screens/forge/ForgeLayout.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/UIGrid.h"
 #include "game/ui/UIText.h"
@@ -90,7 +91,7 @@ private:
 
     bool _awake = false;
     std::shared_ptr<platform::Tween> _fade;
-    std::vector<std::pair<platform::Handle<UIButton>, std::uint64_t>> _cellListeners;
+    ForgeLayout::CellClicks _cellClicks;
 };
 
 }  // namespace Game

@@ -82,4 +82,31 @@ AddressableImage& Sprite(const std::string& name, GameObject& parent, const std:
     return image;
 }
 
+void CellClicks::Listen(GridCell& cell, const platform::Object& owner, std::function<void(EquipmentSlot&)> onClick) {
+    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
+    auto* button = slot != nullptr ? slot->Button() : nullptr;
+    if (button == nullptr) return;
+    platform::Handle<EquipmentSlot> held(slot);
+    _listeners.emplace_back(button, button->Clicked().Add(owner, [held, onClick = std::move(onClick)] {
+        if (auto* live = held.TryGet()) onClick(*live);
+    }));
+}
+
+void CellClicks::Forget(GridCell& cell) {
+    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
+    auto* button = slot != nullptr ? slot->Button() : nullptr;
+    if (button == nullptr) return;
+    std::erase_if(_listeners, [button](auto& entry) {
+        if (entry.first.TryGet() != button) return false;
+        button->Clicked().Remove(entry.second);
+        return true;
+    });
+}
+
+void CellClicks::Clear() {
+    for (auto& [button, id] : _listeners)
+        if (auto* live = button.TryGet()) live->Clicked().Remove(id);
+    _listeners.clear();
+}
+
 }  // namespace Game::ForgeLayout

@@ -3,8 +3,13 @@
 // grid of item cells, and the glow pictures of the forge's own atlas.
 
 #include "game/ui/UIGrid.h"
+#include "platform/core/Object.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -15,6 +20,7 @@ class RectTransform;
 namespace Game {
 
 class AddressableImage;
+class EquipmentSlot;
 class UIButton;
 
 namespace ForgeLayout {
@@ -39,6 +45,18 @@ UIButton& TileButton(const std::string& name, platform::GameObject& parent, glm:
 // A picture of the forge's atlas, not hit by the pointer.
 AddressableImage& Sprite(const std::string& name, platform::GameObject& parent, const std::string& sprite,
                          glm::vec4 tint);
+
+// The taps on an item grid's cells, each handed on with its cell: listened to as a cell is made, forgotten as
+// it goes, and all at once when the panel goes.
+class CellClicks {
+public:
+    void Listen(GridCell& cell, const platform::Object& owner, std::function<void(EquipmentSlot&)> onClick);
+    void Forget(GridCell& cell);
+    void Clear();
+
+private:
+    std::vector<std::pair<platform::Handle<UIButton>, std::uint64_t>> _listeners;
+};
 
 }  // namespace ForgeLayout
 

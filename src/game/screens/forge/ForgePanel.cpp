@@ -17,8 +17,10 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace Game {
@@ -33,6 +35,46 @@ constexpr float InnerRadius = 232;
 constexpr float OuterRadius = 392;
 constexpr float RarityNodeSize = 156;
 constexpr float TypeNodeSize = 128;
+
+// The ring's nodes, listed once: each with its button and its glow on the panel.
+struct RarityRingNode {
+    const char* name;
+    const char* shard;  // what the node spends: the shards of the rarity below its own
+    TRarity rarity;
+    Handle<ForgePanelButton> ForgePanel::* button;
+    Handle<Picture> ForgePanel::* circle;
+};
+constexpr std::array<RarityRingNode, 4> RarityRing = {{
+    {"RareShard", "shard_common", TRarity::Rare, &ForgePanel::m_CommonShard, &ForgePanel::m_CommonShardCircle},
+    {"EpicShard", "shard_rare", TRarity::Epic, &ForgePanel::m_RareShard, &ForgePanel::m_RareShardCircle},
+    {"LegendShard", "shard_epic", TRarity::Legend, &ForgePanel::m_EpicShard, &ForgePanel::m_EpicShardCircle},
+    {"AncientShard", "shard_legend", TRarity::Ancient, &ForgePanel::m_LegendShard, &ForgePanel::m_LegendShardCircle},
+}};
+
+struct TypeRingNode {
+    const char* name;
+    std::optional<EquipmentType> type;  // none for the random type
+    Handle<ForgePanelButton> ForgePanel::* button;
+    Handle<Picture> ForgePanel::* circle;
+};
+constexpr std::array<TypeRingNode, 7> TypeRing = {{
+    {"RandomType", std::nullopt, &ForgePanel::m_Random, &ForgePanel::m_RandomCircle},
+    {"WeaponType", EquipmentType::Weapon, &ForgePanel::m_Weapon, &ForgePanel::m_WeaponCircle},
+    {"ArmorType", EquipmentType::Armor, &ForgePanel::m_Armor, &ForgePanel::m_ArmorCircle},
+    {"BootsType", EquipmentType::Boots, &ForgePanel::m_Boots, &ForgePanel::m_BootsCircle},
+    {"GlovesType", EquipmentType::Gloves, &ForgePanel::m_Gloves, &ForgePanel::m_GlovesCircle},
+    {"HelmetType", EquipmentType::Helmet, &ForgePanel::m_Helmet, &ForgePanel::m_HelmetCircle},
+    {"AmuletType", EquipmentType::Accessory, &ForgePanel::m_Amulet, &ForgePanel::m_AmuletCircle},
+}};
+
+const std::shared_ptr<VOHaveCost>& PriceOf(const ForgePanelData& data, TRarity rarity) {
+    switch (rarity) {
+        case TRarity::Rare: return data.RareCost;
+        case TRarity::Epic: return data.EpicCost;
+        case TRarity::Legend: return data.LegendCost;
+        default: return data.AncientCost;
+    }
+}
 constexpr glm::vec2 RingCentre{0, 150};
 constexpr int RingSteps = 8;
 
@@ -197,57 +239,25 @@ ForgePanel& ForgePanel::Build(GameObject& parent) {
     icon.SetFittingMode(STRETCH_RATIO);
     panel.m_TypeIcon = Handle<AddressableImage>(&icon);
 
-    // Rarity nodes on the inner ring: each spends the shards of the rarity below its own.
-    struct RarityNodeSpec {
-        const char* name;
-        const char* shard;
-        TRarity rarity;
-        Handle<ForgePanelButton>* button;
-        Handle<Picture>* circle;
+    // A node of either ring: its glow, then its button over it.
+    const auto node = [&panel, &ring](const std::string& name, glm::vec2 at, float size, const std::string& icon,
+                                      glm::vec4 tint, bool priced, Handle<ForgePanelButton> ForgePanel::* button,
+                                      Handle<Picture> ForgePanel::* circle) {
+        panel.*circle = Handle<Picture>(&NodeImage(name + "Circle", ring.GetGameObject(), at, size));
+        auto& built = ForgePanelButton::Build(name, ring.GetGameObject(), icon, tint, priced, size);
+        built.GetRectTransform().SetAnchoredPosition(at);
+        panel.*button = Handle<ForgePanelButton>(&built);
     };
-    const std::array<RarityNodeSpec, 4> rarities = {{
-        {"RareShard", "shard_common", TRarity::Rare, &panel.m_CommonShard, &panel.m_CommonShardCircle},
-        {"EpicShard", "shard_rare", TRarity::Epic, &panel.m_RareShard, &panel.m_RareShardCircle},
-        {"LegendShard", "shard_epic", TRarity::Legend, &panel.m_EpicShard, &panel.m_EpicShardCircle},
-        {"AncientShard", "shard_legend", TRarity::Ancient, &panel.m_LegendShard, &panel.m_LegendShardCircle},
-    }};
-    for (const auto& spec : rarities) {
-        const glm::vec2 at = OnRing(GetRarityStep(spec.rarity), InnerRadius);
-        *spec.circle =
-            Handle<Picture>(&NodeImage(std::string(spec.name) + "Circle", ring.GetGameObject(), at, RarityNodeSize));
-        auto& node = ForgePanelButton::Build(spec.name, ring.GetGameObject(), VOCost::GetIconPath(spec.shard),
-                                             Theme::RarityColor(static_cast<int>(spec.rarity)), true, RarityNodeSize);
-        node.GetRectTransform().SetAnchoredPosition(at);
-        *spec.button = Handle<ForgePanelButton>(&node);
-    }
-
-    // Type nodes on the outer ring; the random type sits at the foot, just above the forge button.
-    struct TypeNodeSpec {
-        const char* name;
-        std::optional<EquipmentType> type;
-        Handle<ForgePanelButton>* button;
-        Handle<Picture>* circle;
-    };
-    const std::array<TypeNodeSpec, 7> types = {{
-        {"RandomType", std::nullopt, &panel.m_Random, &panel.m_RandomCircle},
-        {"WeaponType", EquipmentType::Weapon, &panel.m_Weapon, &panel.m_WeaponCircle},
-        {"ArmorType", EquipmentType::Armor, &panel.m_Armor, &panel.m_ArmorCircle},
-        {"BootsType", EquipmentType::Boots, &panel.m_Boots, &panel.m_BootsCircle},
-        {"GlovesType", EquipmentType::Gloves, &panel.m_Gloves, &panel.m_GlovesCircle},
-        {"HelmetType", EquipmentType::Helmet, &panel.m_Helmet, &panel.m_HelmetCircle},
-        {"AmuletType", EquipmentType::Accessory, &panel.m_Amulet, &panel.m_AmuletCircle},
-    }};
-    for (const auto& spec : types) {
-        const glm::vec2 at = OnRing(GetTypeStep(spec.type), OuterRadius);
-        *spec.circle =
-            Handle<Picture>(&NodeImage(std::string(spec.name) + "Circle", ring.GetGameObject(), at, TypeNodeSize));
-        auto& node = ForgePanelButton::Build(
-            spec.name, ring.GetGameObject(),
-            AddressableImage::GetAtlasedSpritePath("Barrack/BarrackIcon/BarrackIcon", GetEquipmentIcon(spec.type)),
-            Theme::RaisedColor, false, TypeNodeSize);
-        node.GetRectTransform().SetAnchoredPosition(at);
-        *spec.button = Handle<ForgePanelButton>(&node);
-    }
+    // Rarity nodes on the inner ring; type nodes on the outer ring, the random type at the foot, just above
+    // the forge button.
+    for (const auto& spec : RarityRing)
+        node(spec.name, OnRing(GetRarityStep(spec.rarity), InnerRadius), RarityNodeSize,
+             VOCost::GetIconPath(spec.shard), Theme::RarityColor(static_cast<int>(spec.rarity)), true, spec.button,
+             spec.circle);
+    for (const auto& spec : TypeRing)
+        node(spec.name, OnRing(GetTypeStep(spec.type), OuterRadius), TypeNodeSize,
+             AddressableImage::GetAtlasedSpritePath("Barrack/BarrackIcon/BarrackIcon", GetEquipmentIcon(spec.type)),
+             Theme::RaisedColor, false, spec.button, spec.circle);
 
     // The forge button under the ring, with the highlight that rises behind it as the path arrives.
     auto& buttons = ForgeLayout::BottomBand("Buttons", root.GetGameObject(), 0, Theme::ButtonHeight, Theme::Inset);
@@ -288,29 +298,13 @@ void ForgePanel::OnDestroy() {
 
 void ForgePanel::AddListeners(const std::function<void(TRarity)>& rarityAction,
                               const std::function<void(std::optional<EquipmentType>)>& typeAction) {
-    const std::array<std::pair<Handle<ForgePanelButton>, TRarity>, 4> rarities = {{
-        {m_CommonShard, TRarity::Rare},
-        {m_RareShard, TRarity::Epic},
-        {m_EpicShard, TRarity::Legend},
-        {m_LegendShard, TRarity::Ancient},
-    }};
-    for (const auto& [handle, rarity] : rarities)
+    const auto listen = [this](const Handle<ForgePanelButton>& handle, std::function<void()> action) {
         if (auto* node = handle.TryGet(); node != nullptr && node->Button)
-            _listeners.emplace_back(node->Button.TryGet(),
-                                    node->Button->Clicked().Add([rarityAction, rarity] { rarityAction(rarity); }));
-    const std::array<std::pair<Handle<ForgePanelButton>, std::optional<EquipmentType>>, 7> types = {{
-        {m_Random, std::nullopt},
-        {m_Weapon, EquipmentType::Weapon},
-        {m_Armor, EquipmentType::Armor},
-        {m_Boots, EquipmentType::Boots},
-        {m_Gloves, EquipmentType::Gloves},
-        {m_Helmet, EquipmentType::Helmet},
-        {m_Amulet, EquipmentType::Accessory},
-    }};
-    for (const auto& [handle, type] : types)
-        if (auto* node = handle.TryGet(); node != nullptr && node->Button)
-            _listeners.emplace_back(node->Button.TryGet(),
-                                    node->Button->Clicked().Add([typeAction, type] { typeAction(type); }));
+            _listeners.emplace_back(node->Button.TryGet(), node->Button->Clicked().Add(std::move(action)));
+    };
+    for (const auto& spec : RarityRing)
+        listen(this->*spec.button, [rarityAction, rarity = spec.rarity] { rarityAction(rarity); });
+    for (const auto& spec : TypeRing) listen(this->*spec.button, [typeAction, type = spec.type] { typeAction(type); });
 }
 
 void ForgePanel::RemoveListeners() {
@@ -320,28 +314,13 @@ void ForgePanel::RemoveListeners() {
 }
 
 void ForgePanel::Assign(const ForgePanelData& data) {
-    const std::array<std::tuple<Handle<ForgePanelButton>, TRarity, std::shared_ptr<VOHaveCost>>, 4> rarities = {{
-        {m_CommonShard, TRarity::Rare, data.RareCost},
-        {m_RareShard, TRarity::Epic, data.EpicCost},
-        {m_EpicShard, TRarity::Legend, data.LegendCost},
-        {m_LegendShard, TRarity::Ancient, data.AncientCost},
-    }};
-    for (const auto& [handle, rarity, price] : rarities)
-        if (auto* node = handle.TryGet()) {
-            node->Assign(rarity == TRarity::Ancient, data.Rarity == rarity);
-            node->AssignCost(price);
+    for (const auto& spec : RarityRing)
+        if (auto* node = (this->*spec.button).TryGet()) {
+            node->Assign(spec.rarity == TRarity::Ancient, data.Rarity == spec.rarity);
+            node->AssignCost(PriceOf(data, spec.rarity));
         }
-    const std::array<std::pair<Handle<ForgePanelButton>, std::optional<EquipmentType>>, 7> types = {{
-        {m_Random, std::nullopt},
-        {m_Weapon, EquipmentType::Weapon},
-        {m_Armor, EquipmentType::Armor},
-        {m_Boots, EquipmentType::Boots},
-        {m_Gloves, EquipmentType::Gloves},
-        {m_Helmet, EquipmentType::Helmet},
-        {m_Amulet, EquipmentType::Accessory},
-    }};
-    for (const auto& [handle, type] : types)
-        if (auto* node = handle.TryGet()) node->Assign(false, data.Type == type);
+    for (const auto& spec : TypeRing)
+        if (auto* node = (this->*spec.button).TryGet()) node->Assign(false, data.Type == spec.type);
     if (auto* icon = m_TypeIcon.TryGet())
         icon->Load(
             AddressableImage::GetAtlasedSpritePath("Barrack/BarrackIcon/BarrackIcon", GetEquipmentIcon(data.Type)));
@@ -424,26 +403,15 @@ std::vector<Picture*> ForgePanel::RingImages() const {
 }
 
 Picture* ForgePanel::RarityNode(TRarity rarity) const {
-    switch (rarity) {
-        case TRarity::Rare: return m_CommonShardCircle.TryGet();
-        case TRarity::Epic: return m_RareShardCircle.TryGet();
-        case TRarity::Legend: return m_EpicShardCircle.TryGet();
-        case TRarity::Ancient: return m_LegendShardCircle.TryGet();
-        default: return nullptr;
-    }
+    for (const auto& spec : RarityRing)
+        if (spec.rarity == rarity) return (this->*spec.circle).TryGet();
+    return nullptr;
 }
 
 Picture* ForgePanel::TypeNode(std::optional<EquipmentType> type) const {
-    if (!type) return m_RandomCircle.TryGet();
-    switch (*type) {
-        case EquipmentType::Weapon: return m_WeaponCircle.TryGet();
-        case EquipmentType::Gloves: return m_GlovesCircle.TryGet();
-        case EquipmentType::Accessory: return m_AmuletCircle.TryGet();
-        case EquipmentType::Helmet: return m_HelmetCircle.TryGet();
-        case EquipmentType::Armor: return m_ArmorCircle.TryGet();
-        case EquipmentType::Boots: return m_BootsCircle.TryGet();
-        case EquipmentType::Special: return nullptr;
-    }
+    // The special type has no node: it is never forged.
+    for (const auto& spec : TypeRing)
+        if (spec.type == type) return (this->*spec.circle).TryGet();
     return nullptr;
 }
 

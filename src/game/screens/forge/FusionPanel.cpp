@@ -187,9 +187,7 @@ void FusionPanel::Wake() {
 }
 
 void FusionPanel::OnDestroy() {
-    for (auto& [button, id] : _cellListeners)
-        if (auto* live = button.TryGet()) live->Clicked().Remove(id);
-    _cellListeners.clear();
+    _cellClicks.Clear();
     UIBehaviour::OnDestroy();
 }
 
@@ -380,26 +378,10 @@ void FusionPanel::ConfigureCells() {
 int FusionPanel::GetItemCount() { return static_cast<int>(StorageList.size()); }
 
 void FusionPanel::OnCreateCell(GridCell& cell) {
-    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
-    if (slot == nullptr) return;
-    if (auto* button = slot->Button()) {
-        Handle<EquipmentSlot> held(slot);
-        _cellListeners.emplace_back(button, button->Clicked().Add(*this, [this, held] {
-            if (auto* live = held.TryGet()) OnCellClick(*live);
-        }));
-    }
+    _cellClicks.Listen(cell, *this, [this](EquipmentSlot& slot) { OnCellClick(slot); });
 }
 
-void FusionPanel::OnDestroyCell(GridCell& cell) {
-    auto* slot = dynamic_cast<EquipmentSlot*>(&cell);
-    if (slot == nullptr || slot->Button() == nullptr) return;
-    auto* button = slot->Button();
-    std::erase_if(_cellListeners, [button](auto& entry) {
-        if (entry.first.TryGet() != button) return false;
-        button->Clicked().Remove(entry.second);
-        return true;
-    });
-}
+void FusionPanel::OnDestroyCell(GridCell& cell) { _cellClicks.Forget(cell); }
 
 void FusionPanel::SetCell(GridCell& cell, int index) {
     auto* slot = dynamic_cast<EquipmentSlot*>(&cell);

@@ -4,6 +4,7 @@
 // follows from the items already picked: one kind, one fusion level, at most three.
 
 #include "game/config/TRarity.h"
+#include "game/screens/forge/ForgeLayout.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/UIGrid.h"
 #include "platform/core/Event.h"
@@ -88,7 +89,7 @@ private:
     platform::Handle<platform::GameObject> _hint;
     bool _awake = false;
     bool _fuseReady = false;
-    std::vector<std::pair<platform::Handle<UIButton>, std::uint64_t>> _cellListeners;
+    ForgeLayout::CellClicks _cellClicks;
 };
 
 }  // namespace Game

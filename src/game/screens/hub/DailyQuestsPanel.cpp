@@ -1,5 +1,6 @@
 #include "game/screens/hub/DailyQuestsPanel.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/config/References.h"
 #include "game/config/VOCost.h"
 #include "game/ui/AddressableImage.h"
@@ -35,8 +36,6 @@ constexpr float BarLength = 720;
 constexpr float ChestSize = 132;
 
 const Hollowgate::Lang& L() { return Hollowgate::Lang::Instance(); }
-
-float ScaleOf(const platform::Component& part) { return part.GetTransform().LossyScale().x; }
 
 float Fraction(int count, int total) {
     return total <= 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(total);
@@ -167,11 +166,8 @@ void DailyQuestsItem::Assign(const DailyQuestData& quest) {
     if (auto* label = m_QuestLabel.TryGet()) label->SetText(QuestText(_task, _taskKind));
     if (auto* fill = m_ProgressFill.TryGet()) fill->SetActive(!complete);
     if (auto* fill = m_ProgressCompleteFill.TryGet()) fill->SetActive(complete);
-    _progress = Fraction(quest.TaskCount, quest.TargetCount);
-    if (auto* mask = m_ProgressMask.TryGet()) {
-        UIHelper::UpdateProgress(*mask, _progress);
-        _barScale = ScaleOf(*mask);
-    }
+    if (auto* mask = m_ProgressMask.TryGet())
+        UIHelper::UpdateProgress(*mask, Fraction(quest.TaskCount, quest.TargetCount));
     if (auto* label = m_ProgressLabel.TryGet())
         label->SetText(fmt::format("{0}/{1}", quest.TaskCount, quest.TargetCount));
     if (auto* reward = m_Reward.TryGet(); reward != nullptr && quest.Reward())
@@ -181,13 +177,6 @@ void DailyQuestsItem::Assign(const DailyQuestData& quest) {
     if (auto* dot = m_Notification.TryGet()) dot->SetActive(claimable);
     if (auto* icon = m_TakenIcon.TryGet()) icon->SetActive(quest.IsRewardTaken);
     if (auto* veil = m_TakenFg.TryGet()) veil->SetActive(quest.IsRewardTaken);
-}
-
-void DailyQuestsItem::LateUpdate() {
-    auto* mask = m_ProgressMask.TryGet();
-    if (mask == nullptr || ScaleOf(*mask) == _barScale) return;
-    UIHelper::UpdateProgress(*mask, _progress);
-    _barScale = ScaleOf(*mask);
 }
 
 // --- DailyQuestsChest ----------------------------------------------------------------------------
@@ -344,22 +333,14 @@ void DailyQuestsPanel::Assign(const std::vector<DailyQuestData>& quests,
     for (std::size_t i = 0; i < chests.size(); ++i)
         if (chests[i] != nullptr && i < chestStates.size())
             chests[i]->Assign(chestStates[i], DailyQuestsEnv::DAILY_QUEST_CHEST_STEP * static_cast<int>(i + 1), total);
-    if (auto* cheat = CheatRerollQuestsButton.TryGet())
-        cheat->GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    if (auto* cheat = CheatRerollQuestsButton.TryGet()) cheat->GetGameObject().SetActive(DebugElement::IsShowCheats());
     if (auto* label = m_DifficultyReq.TryGet())
         label->SetText(L().getReplaceString("daily_difficulty", "__VALUE__",
                                             std::to_string(References::DAILY_QUEST_DIFFICULTY_LIMIT)));
 }
 
 void DailyQuestsPanel::ApplyProgress() {
-    if (auto* bar = m_ProgressBar.TryGet()) {
-        UIHelper::UpdateProgress(*bar, _progress);
-        _barScale = ScaleOf(*bar);
-    }
-}
-
-void DailyQuestsPanel::LateUpdate() {
-    if (auto* bar = m_ProgressBar.TryGet(); bar != nullptr && ScaleOf(*bar) != _barScale) ApplyProgress();
+    if (auto* bar = m_ProgressBar.TryGet()) UIHelper::UpdateProgress(*bar, _progress);
 }
 
 void DailyQuestsPanel::OnCreateCell(GridCell& cell) {

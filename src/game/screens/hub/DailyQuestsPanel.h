@@ -46,15 +46,9 @@ public:
     // The quest's text: "Daily" and the task's name, with the kind's name in place of its value.
     static std::string QuestText(DailyQuestTask task, const std::optional<std::string>& kind);
 
-protected:
-    void LateUpdate() override;
-
 private:
     DailyQuestTask _task = DailyQuestTask::WatchAds;
     std::optional<std::string> _taskKind;
-    // The bar's mask is cut in the canvas's units: a show animation's scale makes it stale.
-    float _progress = 0;
-    float _barScale = 0;
 };
 
 class DailyQuestsChest : public platform::UIBehaviour {
@@ -104,15 +98,11 @@ public:
     void OnDestroyCell(GridCell& cell) override;
     void SetCell(GridCell& cell, int index) override;
 
-protected:
-    void LateUpdate() override;
-
 private:
     void ApplyProgress();
 
     std::vector<DailyQuestData> _questData;
     float _progress = 0;
-    float _barScale = 0;
     std::vector<std::pair<platform::Handle<UIButton>, std::uint64_t>> _cellListeners;
 };
 

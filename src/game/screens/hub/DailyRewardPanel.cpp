@@ -1,5 +1,6 @@
 #include "game/screens/hub/DailyRewardPanel.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/config/QuestRecords.h"
 #include "game/config/VOCost.h"
 #include "game/state/DailyService.h"
@@ -102,9 +103,11 @@ DailyRewardItem& DailyRewardItem::Build(const std::string& name, GameObject& par
     auto& veil = taken.GetGameObject().AddComponent<Picture>();
     veil.SetColor(Hex(0x0E0B1C, 0.55f));
     veil.SetRaycastTarget(false);
+    // The tick stands where the take button stood, leaving the day's gifts readable under the veil.
     auto& tick = Theme::Icon("Tick", taken.GetGameObject(),
-                             AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "check"), 96);
-    tick.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                             AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "check"), 84);
+    tick.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    tick.GetRectTransform().SetAnchoredPosition({0, Theme::Step + 42});
     item.m_TakenDecor = Handle<GameObject>(&taken.GetGameObject());
     return item;
 }
@@ -176,7 +179,7 @@ DailyRewardPanel& DailyRewardPanel::Build(const std::string& name, GameObject& p
     };
     panel.m_CheatPrevDayButton = Handle<UIButton>(&cheat("CheatPrevDayButton", "Day -1"));
     panel.m_CheatNextDayButton = Handle<UIButton>(&cheat("CheatNextDayButton", "Day +1"));
-    cheats.GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    cheats.GetGameObject().AddComponent<DebugElement>();
     return panel;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/hub/GetEnergyDialog.h"
 
+#include "game/admin/AdminWidgets.h"
+#include "game/admin/DebugElement.h"
 #include "game/app/AdsHelper.h"
 #include "game/app/EntityAdsViewsHelper.h"
 #include "game/app/SoundEvents.h"
@@ -20,7 +22,9 @@
 #include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "hollowgate/core/Hollowgate.h"
+#include "platform/core/Numbers.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
@@ -28,6 +32,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace Game {
 
@@ -87,15 +94,8 @@ GetEnergyDialog& GetEnergyDialog::Build(GameObject& parent) {
     dialog.m_AdEnergyEvent = std::string(SoundEvents::Advert);
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({940, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Gap, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    dialog.m_Content = Handle<platform::RectTransform>(&panelRect);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 940);
+    dialog.m_Content = Handle<platform::RectTransform>(&panel.GetRectTransform());
     Theme::Title("Title", panel.GetGameObject(), "lb_get_energy");
 
     // The meter: the count on a bar that fills towards a full meter, and the next point's countdown.
@@ -163,19 +163,19 @@ GetEnergyDialog& GetEnergyDialog::Build(GameObject& parent) {
     dialog.m_ShowAdsButton = Handle<AdsButton>(&ads);
     dialog.m_ShowAdsButtonCooldownTimer = Handle<UIText>(&cooldown);
 
-    // Administrator tools.
+    // Administrator tools: crystals up or down by the typed amount, shown only while the tools are on.
     auto& cheats = Theme::Rect("Cheats", panel.GetGameObject());
-    Theme::Size(cheats.GetGameObject(), 0, 96);
-    Theme::Row(cheats.GetGameObject(), Theme::Gap);
-    auto& dec = Theme::Button("CheatDecButton", cheats.GetGameObject(), ButtonKind::Danger, "", 200);
-    Theme::Size(dec.GetGameObject(), 200, 96);
-    if (auto* label = dec.Label()) label->SetText("-1");
-    auto& inc = Theme::Button("CheatIncButton", cheats.GetGameObject(), ButtonKind::Danger, "", 200);
-    Theme::Size(inc.GetGameObject(), 200, 96);
-    if (auto* label = inc.Label()) label->SetText("+1");
+    Theme::Size(cheats.GetGameObject(), 0, AdminUi::RowHeight * 2);
+    Theme::Row(cheats.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::LowerCenter);
+    auto& amount = AdminUi::TextField("CheatAmount", cheats.GetGameObject(), "Crystals", "amount");
+    amount.GetGameObject().SetName("CheatInputField");
+    Theme::Size(amount.GetGameObject(), 320, AdminUi::RowHeight);
+    auto& dec = AdminUi::Button("CheatDecButton", cheats.GetGameObject(), "-", 160);
+    auto& inc = AdminUi::Button("CheatIncButton", cheats.GetGameObject(), "+", 160);
+    dialog.m_CheatInputField = Handle<platform::InputField>(&amount);
     dialog.m_CheatDecButton = Handle<UIButton>(&dec);
     dialog.m_CheatIncButton = Handle<UIButton>(&inc);
-    cheats.GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+    cheats.GetGameObject().AddComponent<DebugElement>();
 
     auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
@@ -193,15 +193,24 @@ void GetEnergyDialog::Wake() {
         // Before the first layout the bar has only its preferred width.
         if (m_ProgressbarW <= 0) m_ProgressbarW = BarWidth;
     }
-    auto cheat = [this](const Handle<UIButton>& handle, int delta) {
+    auto cheat = [this](const Handle<UIButton>& handle, int sign) {
         if (auto* button = handle.TryGet())
-            _cheatListeners.emplace_back(handle, button->Clicked().Add(*this, [delta] {
-                if (!Hollowgate::Hollowgate::IsAdmin()) return;
-                UserEnergy().Change(delta);
-            }));
+            _cheatListeners.emplace_back(handle,
+                                         button->Clicked().Add(*this, [this, sign] { OnCheatButtonClicked(sign); }));
     };
     cheat(m_CheatIncButton, 1);
     cheat(m_CheatDecButton, -1);
+}
+
+void GetEnergyDialog::OnCheatButtonClicked(int sign) {
+    if (!Hollowgate::Hollowgate::IsAdmin()) throw std::runtime_error("GetEnergyDialog: cheats are for administrators");
+    auto* field = m_CheatInputField.TryGet();
+    const auto amount = platform::Numbers::ParseInt(field != nullptr ? field->GetText() : "");
+    if (!amount) throw std::invalid_argument("GetEnergyDialog: the amount is not a whole number");
+    // The magnitude only: the button says which way.
+    const std::int64_t magnitude = std::abs(static_cast<std::int64_t>(*amount));
+    const auto delta = static_cast<std::int32_t>(std::min<std::int64_t>(magnitude, INT32_MAX)) * (sign < 0 ? -1 : 1);
+    UserResources().Change("crystal", delta);
 }
 
 void GetEnergyDialog::OnDestroy() {

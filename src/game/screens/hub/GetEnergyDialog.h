@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class InputField;
+}  // namespace platform
+
 namespace Game {
 
 class AddressableImage;
@@ -48,6 +52,7 @@ public:
     platform::Handle<AdsButton> m_ShowAdsButton;
     platform::Handle<UIText> m_ShowAdsButtonCooldownTimer;
     platform::Handle<UIText> m_ShowAdsRewardLabel;
+    platform::Handle<platform::InputField> m_CheatInputField;
     platform::Handle<UIButton> m_CheatIncButton;
     platform::Handle<UIButton> m_CheatDecButton;
     std::string m_OpenEnergyDialogEvent;
@@ -68,6 +73,8 @@ public:
     void Assign(const GetEnergyDialogData& data);
     // The per-second refresh: meter, bar, next point, and what can be bought now.
     void OnSecondPassed();
+    // Administrators only: crystals change by the typed amount, up for +1 and down for -1.
+    void OnCheatButtonClicked(int sign);
 
 protected:
     void OnEnable() override;

@@ -74,14 +74,9 @@ HubDialog& HubDialog::Build(GameObject& parent) {
     dialog.ShowBackground = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
-    auto& panel = Theme::Panel("Panel", root.GetGameObject());
-    auto& panelRect = panel.GetRectTransform();
-    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect.SetSizeDelta({1010, 0});
-    Theme::Column(panel.GetGameObject(), Theme::Step, {Theme::Inset, Theme::Inset, Theme::Step, Theme::Inset})
-        .SetChildAlignment(platform::Alignment::UpperCenter);
-    panel.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& panel = Theme::DialogPanel(root.GetGameObject(), 1010);
+    // The tall board keeps its parts closer together than a dialog's usual gap.
+    panel.GetGameObject().GetComponent<platform::VerticalLayoutGroup>()->SetSpacing(Theme::Step);
     Theme::Title("Title", panel.GetGameObject(), "lb_hub_title");
 
     auto& tabs = Theme::Rect("Tabs", panel.GetGameObject());
@@ -176,30 +171,17 @@ void HubMediator::OnShow() {
         _subscriptions.push_back(
             panel->DailyQuestHelpClicked.Subscribe([this](DailyQuestTask task) { OnDailyQuestHelp(task); }));
         _subscriptions.push_back(panel->DailyQuestTakeClicked.Subscribe(
-            [this, weekly](DailyQuestTask task, std::optional<std::string> kind) {
-                if (weekly) OnWeeklyQuestTake(task, kind);
-                else
-                    OnDailyQuestTake(task, kind);
-            }));
+            [this, weekly](DailyQuestTask task, std::optional<std::string> kind) { TakeQuest(task, kind, weekly); }));
         for (auto* chest : panel->Chests()) {
             if (chest == nullptr) continue;
-            _subscriptions.push_back(chest->OnTakeDailyQuestChest.Subscribe([this, weekly](int index) {
-                if (weekly) OnWeeklyQuestChest(index);
-                else
-                    OnDailyQuestChest(index);
-            }));
-            _subscriptions.push_back(chest->OnInfoDailyQuestChest.Subscribe([this, weekly](int index) {
-                if (weekly) OnWeeklyQuestChestInfo(index);
-                else
-                    OnDailyQuestChestInfo(index);
-            }));
+            _subscriptions.push_back(
+                chest->OnTakeDailyQuestChest.Subscribe([this, weekly](int index) { TakeChest(index, weekly); }));
+            _subscriptions.push_back(
+                chest->OnInfoDailyQuestChest.Subscribe([this, weekly](int index) { ShowChestInfo(index, weekly); }));
         }
         if (admin)
-            wire(panel->CheatRerollQuestsButton.TryGet(), [this, weekly] {
-                if (weekly) CheatRerollWeeklyQuests();
-                else
-                    CheatRerollDailyQuests();
-            });
+            wire(panel->CheatRerollQuestsButton.TryGet(),
+                 [this, weekly] { weekly ? CheatRerollWeeklyQuests() : CheatRerollDailyQuests(); });
     }
     if (auto* calendar = dialog->DailyRewardPanel.TryGet()) {
         for (const auto& item : calendar->RewardPanels())
@@ -271,28 +253,22 @@ std::vector<DailyQuestData> HubMediator::SortedQuests(const std::vector<DailyQue
     return sorted;
 }
 
-void HubMediator::ChangeDailyQuestsVisible(bool value) {
-    auto* dialog = Dialog.TryGet();
-    auto* panel = dialog != nullptr ? dialog->DailyQuestsPanel.TryGet() : nullptr;
-    if (panel == nullptr) return;
-    panel->GetGameObject().SetActive(value);
-    dialog->UpdateTimer();
-    UpdateQuestDots();
-    if (!value) return;
-    DailyQuestsEnv->SeenInHub();
-    panel->Assign(SortedQuests(DailyQuestsEnv->Quests()), DailyQuestsEnv->GetCompletionChestStates(false));
-}
+void HubMediator::ChangeDailyQuestsVisible(bool value) { ChangeQuestsVisible(false, value); }
 
-void HubMediator::ChangeWeeklyQuestsVisible(bool value) {
+void HubMediator::ChangeWeeklyQuestsVisible(bool value) { ChangeQuestsVisible(true, value); }
+
+void HubMediator::ChangeQuestsVisible(bool weekly, bool value) {
     auto* dialog = Dialog.TryGet();
-    auto* panel = dialog != nullptr ? dialog->WeeklyQuestsPanel.TryGet() : nullptr;
+    auto* panel =
+        dialog != nullptr ? (weekly ? dialog->WeeklyQuestsPanel : dialog->DailyQuestsPanel).TryGet() : nullptr;
     if (panel == nullptr) return;
     panel->GetGameObject().SetActive(value);
     dialog->UpdateTimer();
     UpdateQuestDots();
     if (!value) return;
     DailyQuestsEnv->SeenInHub();
-    panel->Assign(SortedQuests(DailyQuestsEnv->WeeklyQuests()), DailyQuestsEnv->GetCompletionChestStates(true));
+    panel->Assign(SortedQuests(weekly ? DailyQuestsEnv->WeeklyQuests() : DailyQuestsEnv->Quests()),
+                  DailyQuestsEnv->GetCompletionChestStates(weekly));
 }
 
 void HubMediator::ChangeDailyRewardsVisible(bool value) {
@@ -324,35 +300,32 @@ void HubMediator::UpdateRewardDot() {
 }
 
 void HubMediator::OnDailyQuestTake(DailyQuestTask task, const std::optional<std::string>& kind) {
-    const auto given = DailyQuestsEnv->TakeTaskReward(task, kind, false);
-    CanvasManager::Instance().ShowYouReceivedDialog(given);
-    ChangeDailyQuestsVisible(true);
+    TakeQuest(task, kind, false);
 }
 
 void HubMediator::OnWeeklyQuestTake(DailyQuestTask task, const std::optional<std::string>& kind) {
-    const auto given = DailyQuestsEnv->TakeTaskReward(task, kind, true);
+    TakeQuest(task, kind, true);
+}
+
+void HubMediator::OnDailyQuestChest(int index) { TakeChest(index, false); }
+void HubMediator::OnWeeklyQuestChest(int index) { TakeChest(index, true); }
+void HubMediator::OnDailyQuestChestInfo(int index) { ShowChestInfo(index, false); }
+void HubMediator::OnWeeklyQuestChestInfo(int index) { ShowChestInfo(index, true); }
+
+void HubMediator::TakeQuest(DailyQuestTask task, const std::optional<std::string>& kind, bool weekly) {
+    const auto given = DailyQuestsEnv->TakeTaskReward(task, kind, weekly);
     CanvasManager::Instance().ShowYouReceivedDialog(given);
-    ChangeWeeklyQuestsVisible(true);
+    ChangeQuestsVisible(weekly, true);
 }
 
-void HubMediator::OnDailyQuestChest(int index) {
-    const auto given = DailyQuestsEnv->TakeCompletionReward(index, false);
+void HubMediator::TakeChest(int index, bool weekly) {
+    const auto given = DailyQuestsEnv->TakeCompletionReward(index, weekly);
     CanvasManager::Instance().ShowYouReceivedDialog(given);
-    ChangeDailyQuestsVisible(true);
+    ChangeQuestsVisible(weekly, true);
 }
 
-void HubMediator::OnWeeklyQuestChest(int index) {
-    const auto given = DailyQuestsEnv->TakeCompletionReward(index, true);
-    CanvasManager::Instance().ShowYouReceivedDialog(given);
-    ChangeWeeklyQuestsVisible(true);
-}
-
-void HubMediator::OnDailyQuestChestInfo(int index) {
-    CanvasManager::Instance().ShowDailyChestPreviewDialog(DailyQuestsEnv->GetCompletionReward(index, false));
-}
-
-void HubMediator::OnWeeklyQuestChestInfo(int index) {
-    CanvasManager::Instance().ShowDailyChestPreviewDialog(DailyQuestsEnv->GetCompletionReward(index, true));
+void HubMediator::ShowChestInfo(int index, bool weekly) {
+    CanvasManager::Instance().ShowDailyChestPreviewDialog(DailyQuestsEnv->GetCompletionReward(index, weekly));
 }
 
 void HubMediator::TakeDailyReward() {
@@ -414,10 +387,7 @@ void HubMediator::CheatRerollDailyQuests() {
     DailyQuestsEnv->CheatRerollQuests();
 }
 
-void HubMediator::CheatRerollWeeklyQuests() {
-    if (!Hollowgate::Hollowgate::IsAdmin()) return;
-    DailyQuestsEnv->CheatRerollQuests();
-}
+void HubMediator::CheatRerollWeeklyQuests() { CheatRerollDailyQuests(); }
 
 void HubMediator::CheatPrevDailyReward() {
     if (!Hollowgate::Hollowgate::IsAdmin()) return;

@@ -94,6 +94,11 @@ public:
     static std::vector<DailyQuestData> SortedQuests(const std::vector<DailyQuestData>& quests);
 
 private:
+    // The daily and the weekly board work alike; each handler above names its board.
+    void ChangeQuestsVisible(bool weekly, bool value);
+    void TakeQuest(DailyQuestTask task, const std::optional<std::string>& kind, bool weekly);
+    void TakeChest(int index, bool weekly);
+    void ShowChestInfo(int index, bool weekly);
     void UpdateQuestDots();
     void UpdateRewardDot();
 

@@ -1,9 +1,12 @@
 #include "game/screens/region_map/EnterDungeon.h"
 
+#include "game/admin/DebugElement.h"
+#include "game/app/AdsHelper.h"
 #include "game/combat/units/UnitTeam.h"
 #include "game/config/QuestRecords.h"
 #include "game/config/References.h"
 #include "game/screens/castle/Castle.h"
+#include "game/screens/combat/CombatWidgets.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/state/DailyService.h"
 #include "game/state/DungeonEnv.h"
@@ -192,8 +195,10 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     EffectLine(effects, "Downside", dialog.downsideTargetLabel, dialog.downsideEffectLabel, Hex(0x8A3E4E));
     auto& reroll = Theme::Rect("RerollEffectsPanel", effects);
     Theme::Size(reroll.GetGameObject(), 840, Theme::ButtonHeight);
+    // Both rewarded adverts wear the advert button's video mark.
     auto& rerollButton =
-        Theme::Button("RerollEffectsButton", reroll.GetGameObject(), ButtonKind::Advert, "bt_reroll_effects", 480);
+        *CombatWidgets::BuildAdsButton("RerollEffectsButton", reroll.GetGameObject(), "bt_reroll_effects", 480)
+             .m_Button;
     rerollButton.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     dialog.rerollEffectsPanel = Handle<GameObject>(&reroll.GetGameObject());
     dialog.RerollEffectsButton = Handle<UIButton>(&rerollButton);
@@ -205,7 +210,7 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     auto& locked = Theme::Label("EnterLocked", panel.GetGameObject(), "", TextRole::Heading);
     Theme::Size(locked.GetGameObject(), 860, 72);
     dialog.enterLockedLabel = Handle<UIText>(&locked);
-    auto& ads = Theme::Button("AdsGetTryButton", panel.GetGameObject(), ButtonKind::Advert, "bt_ads_try", 560);
+    auto& ads = *CombatWidgets::BuildAdsButton("AdsGetTryButton", panel.GetGameObject(), "bt_ads_try", 560).m_Button;
     dialog.AdsGetTryButton = Handle<UIButton>(&ads);
     auto& enter = Theme::Button("EnterDungeonButton", panel.GetGameObject(), ButtonKind::Confirm, "bt_enter", 560);
     dialog.EnterDungeonButton = Handle<UIButton>(&enter);
@@ -231,10 +236,13 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         throw std::logic_error("EnterDungeonDialog: rewards count != reward items count");
     const auto& lang = Hollowgate::Lang::Instance();
     if (auto* label = progressLabel.TryGet()) label->SetText(fmt::format("{}/{}", data.Progress, data.Total));
-    if (auto* mask = progressMask.TryGet()) UIHelper::UpdateProgress(*mask, data.Progress, data.Total);
     const float fraction =
         data.Total <= 0 ? 0.0f
                         : std::clamp(static_cast<float>(data.Progress) / static_cast<float>(data.Total), 0.0f, 1.0f);
+    // The bar is measured at its laid-out width: on the first assign the layout has not run yet.
+    UIHelper::ForceRebuildLayouts(GetRectTransform());
+    _progress = fraction;
+    ApplyProgress();
     if (auto* mark = progressMark.TryGet()) {
         // The mark's parent spans the bar: it moves in the bar's own units.
         const auto* bar = dynamic_cast<const platform::RectTransform*>(mark->Parent());
@@ -281,13 +289,26 @@ void EnterDungeonDialog::Assign(const EnterDungeonData& data) {
         locked->GetGameObject().SetActive(!(canEnter || canAd));
         locked->SetText(lang.GetString(open ? "lb_dungeon_failed" : "lb_dungeon_complete"));
     }
-    const bool admin = Hollowgate::Hollowgate::IsAdmin();
+    // The administrator's controls show while the tools are switched on.
+    const bool admin = DebugElement::IsShowCheats();
     if (auto* cheat = CheatRerollDungeon.TryGet()) cheat->GetGameObject().SetActive(admin);
     if (auto* label = CheatDungeonLevel.TryGet()) {
         label->GetGameObject().SetActive(admin);
         label->SetText(data.BalanceId <= 0 ? std::string("BalanceID: ?")
                                            : fmt::format("BalanceID: {}", data.BalanceId + 1));
     }
+}
+
+void EnterDungeonDialog::ApplyProgress() {
+    if (auto* mask = progressMask.TryGet()) {
+        UIHelper::UpdateProgress(*mask, _progress);
+        _barScale = mask->GetTransform().LossyScale().x;
+    }
+}
+
+void EnterDungeonDialog::LateUpdate() {
+    if (auto* mask = progressMask.TryGet(); mask != nullptr && mask->GetTransform().LossyScale().x != _barScale)
+        ApplyProgress();
 }
 
 void EnterDungeonDialog::OnEnable() {

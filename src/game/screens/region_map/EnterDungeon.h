@@ -72,10 +72,16 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The bar's fill depends on its scale, which the dialog's opening animation changes: it is drawn
+    // again whenever that scale moves.
+    void LateUpdate() override;
 
 private:
     void RefreshTimer();
+    void ApplyProgress();
     platform::Subscription _ticker;
+    float _progress = 0;
+    float _barScale = 0;
 };
 
 class EnterDungeonMediator : public DialogMediator<EnterDungeonDialog> {

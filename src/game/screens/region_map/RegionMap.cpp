@@ -1,5 +1,6 @@
 #include "game/screens/region_map/RegionMap.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/app/TutorialManager.h"
 #include "game/config/Conf.h"
 #include "game/config/LevelRecords.h"
@@ -297,7 +298,7 @@ platform::Event<>& RegionMapMediator::Showed() {
 void RegionMapMediator::OnInit(RegionMapDialog& dialog) {
     _pointListener = dialog.LevelPointClicked().Add([this](LevelPoint& point) { OnLevelPointClicked(point); });
     if (auto* cheat = dialog.CheatIncMaxLevelButton()) {
-        cheat->GetGameObject().SetActive(Hollowgate::Hollowgate::IsAdmin());
+        cheat->GetGameObject().SetActive(DebugElement::IsShowCheats());
         _cheatListener = cheat->Clicked().Add([this] { OnCheatIncMaxLevelButtonClick(); });
     }
 }

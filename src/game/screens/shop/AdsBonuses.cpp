@@ -9,6 +9,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
@@ -75,6 +76,10 @@ AdsBonus& AdsBonus::Build(const std::string& name, GameObject& parent) {
     auto& fresh = Theme::Badge("NewIcon", well.GetGameObject(), Hollowgate::Lang::Instance().GetString("sh_new"),
                                Theme::DangerColor);
     Corner(fresh.GetRectTransform(), {0, 1}, {Theme::Step, -Theme::Step});
+    // A pill the word fits in, in either language.
+    fresh.GetRectTransform().SetSizeDelta({150, 56});
+    if (auto* word = fresh.GetGameObject().GetComponentInChildren<UIText>())
+        word->SetAutoSize(true, 20, Theme::SmallSize);
     fresh.SetRaycastTarget(false);
     slot.m_NewIcon = Handle<GameObject>(&fresh.GetGameObject());
 

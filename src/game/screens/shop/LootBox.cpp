@@ -18,6 +18,7 @@
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
@@ -186,8 +187,9 @@ LootBox& LootBox::Build(const std::string& name, GameObject& parent, const VOSho
         card.m_OpenForPriceIcon = Handle<AddressableImage>(&priceIcon);
         // Paying in keys: the count shown is the keys at hand, and this mark says so.
         card.m_HasOpenForPriceInfoIcon = true;
-        auto& marker = Theme::Badge("KeyMarker", price.GetGameObject(), "x1", Theme::ConfirmColor);
-        Place(marker.GetRectTransform(), {1, 1}, {Theme::Step, Theme::Step}, marker.GetRectTransform().SizeDelta());
+        auto& marker = Theme::Badge("KeyMarker", price.GetGameObject(), "", Theme::ConfirmColor);
+        // Inside the button's corner, clear of the card's edge.
+        Place(marker.GetRectTransform(), {1, 1}, {-Theme::Step, -Theme::Step}, {72, 60});
         marker.SetRaycastTarget(false);
         card.m_OpenForPriceInfoIcon = Handle<GameObject>(&marker.GetGameObject());
     }
@@ -230,7 +232,12 @@ void LootBox::OnEnable() {
     if (UserEnv::HasInstance())
         _resources =
             UserEnv::Instance().ResourceChanged().Subscribe(*this, [this](const ResourceChangedEventArgs& args) {
-                if (StartsWith(args.Kind, VOCost::KeyPrefix)) AssignPriceButton();
+                // Keys, and the currency of either price: which price stands, and what the button says,
+                // follow what the player holds.
+                const auto* conf = Data ? Data->Conf.get() : nullptr;
+                const bool priced = conf != nullptr && ((conf->OpenPrice1 && conf->OpenPrice1->Kind == args.Kind) ||
+                                                        (conf->OpenPrice2 && conf->OpenPrice2->Kind == args.Kind));
+                if (StartsWith(args.Kind, VOCost::KeyPrefix) || priced) AssignPriceButton();
             });
 }
 
@@ -322,8 +329,12 @@ void LootBox::AssignPriceButton() {
         text->SetText(std::to_string(owned && keys ? *owned : price->Count()));
     if (auto* icon = m_OpenForPriceIcon.TryGet()) icon->Load(VOCost::GetIconPath(price->Kind));
     if (!m_HasOpenForPriceInfoIcon) return;
-    if (auto* marker = m_OpenForPriceInfoIcon.TryGet()) marker->SetActive(StartsWith(price->Kind, VOCost::KeyPrefix));
-    else
+    if (auto* marker = m_OpenForPriceInfoIcon.TryGet()) {
+        marker->SetActive(keys);
+        // What one opening takes of the keys shown.
+        if (auto* label = marker->GetComponentInChildren<UIText>(true))
+            label->SetText("x" + std::to_string(price->Count()));
+    } else
         Hollowgate::Hollowgate::ReportError(
             "[LootBox]", fmt::format("null m_OpenForPriceInfoIcon, this: {0}", GetGameObject().Name()));
 }
@@ -503,10 +514,13 @@ ShopInfoChestDialog& ShopInfoChestDialog::Build(GameObject& parent, const VOShop
     dialog.m_ContainsText = Handle<UIText>(&contains);
     auto& slots = Theme::Rect("RaritySlots", chances.GetGameObject());
     Theme::Size(slots.GetGameObject(), 0, 150);
-    Theme::Row(slots.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
+    // Each chance keeps its chip's width, however few rarities the chest has.
+    auto& chips = Theme::Row(slots.GetGameObject(), Theme::Step);
+    chips.SetChildAlignment(platform::Alignment::MiddleLeft);
+    chips.SetChildForceExpandWidth(false);
     for (int r = 0; r <= static_cast<int>(TRarity::Legend); ++r) {
         auto& slot = Theme::Cell(fmt::format("Rarity{}", r), slots.GetGameObject(), Theme::RarityColor(r));
-        Theme::Size(slot.GetGameObject(), 150, 132);
+        Theme::Size(slot.GetGameObject(), 150, 132).SetFlexibleWidth(0);
         Theme::Column(slot.GetGameObject(), 0, {4, 4, Theme::Step, Theme::Step});
         auto& word = Theme::Label("Rarity", slot.GetGameObject(), "rarity_" + Lower(ToString(static_cast<TRarity>(r))),
                                   TextRole::Small);

@@ -7,6 +7,7 @@
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIText.h"
 #include "hollowgate/lang/Lang.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -113,9 +114,20 @@ void Offer::Assign(const OfferData& data) {
     if (auto* row = m_RewardsRow.TryGet()) {
         for (const auto& child : std::vector(row->Children())) platform::Object::Destroy(*child);
         if (conf.Rewards)
-            for (const auto& reward : *conf.Rewards)
-                if (reward)
+            for (const auto& reward : *conf.Rewards) {
+                if (!reward) continue;
+                auto& icon =
                     Theme::Icon("Reward", *row, VOCost::GetIconPath(VOCost::GetGenericKind(reward->Kind)), RewardIcon);
+                // How many, in the corner, as on every reward cell of the game.
+                auto& count =
+                    Theme::Label("Count", icon.GetGameObject(), "", TextRole::Value, platform::Alignment::LowerRight);
+                count.SetText(std::to_string(reward->Count()));
+                count.SetAutoSize(true, 16, 30);
+                count.GetRectTransform().Stretch();
+                count.GetRectTransform().SetOffsetMin({-24, -10});
+                count.GetRectTransform().SetOffsetMax({10, 0});
+                count.SetRaycastTarget(false);
+            }
     }
     // A bought offer never sells again, also from a card that is still in sight.
     const bool priced = conf.PriceType() == VOShopItemPriceType::Default && !IsBought(data.Kind());

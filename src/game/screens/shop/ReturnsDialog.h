@@ -72,6 +72,8 @@ public:
     static ShopOpenChestDialog& Build(platform::GameObject& parent);
     static TRarity GetChestRarity(const VOShopLootBox& chest);
     void Assign(TRarity chestRarity, const CostList& rewards);
+    // The loot it shows, as it was given.
+    const CostList& Data() const { return _data; }
 
     int GetItemCount() override { return static_cast<int>(_data.size()); }
     void OnCreateCellT(ItemSlotGridCell*) override {}

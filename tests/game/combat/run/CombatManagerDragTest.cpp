@@ -3,7 +3,12 @@
 #include "BoardFixture.h"
 
 #include "game/combat/board/SellSphereContainer.h"
+#include "game/ui/Theme.h"
 #include "hollowgate/core/Hollowgate.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -198,6 +203,65 @@ TEST_F(DragTest, AHeroLetGoOverASellZoneIsSold) {
     EXPECT_EQ(combat->Coins(), 8);
     EXPECT_TRUE(combat->SourceObjects().empty());
     EXPECT_TRUE(registry->GetPlayerUnits().empty());
+}
+
+// The HUD's sale hint is a widget of the overlay canvas: a finger that carries a hero onto either half of
+// it sells, and the zone is where the widget shows on screen, whatever the board's camera looks at.
+TEST_F(DragTest, AHeroCarriedByFingerOntoTheHudsSaleHintIsSold) {
+    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+    auto& canvas = CanvasManager::Instance().canvas->GetGameObject();
+    auto widget = [&](const char* name, glm::vec2 at) -> platform::RectTransform& {
+        auto& rect = Theme::Rect(name, canvas);
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetSizeDelta({100, 80});
+        rect.SetAnchoredPosition(at);
+        return rect;
+    };
+    auto& zones = arena->SellSphereContainer();
+    auto& single = widget("SingleSell", {-420, 520});
+    auto& all = widget("AllSell", {420, 520});
+    zones.sellUiAnchor = platform::Handle<platform::Transform>(&single);
+    zones.sellAllUiAnchor = platform::Handle<platform::Transform>(&all);
+    RunFrames(1);
+
+    const auto* camera = platform::Camera::Main();
+    auto pointer = [&](platform::PointerEventType type, glm::vec2 at) {
+        platform::PointerInputEvent event;
+        event.type = type;
+        event.pointerId = 0;
+        event.position = at;
+        platform::Input::InjectPointer(event);
+        RunFrames(1);
+    };
+    // Press on the figure, carry it over a few frames, let go.
+    auto carry = [&](Unit& unit, glm::vec2 to) {
+        const glm::vec3 grab = camera->WorldToScreenPoint(unit.GetTransform().Position() + glm::vec3(0, 0.6f, 0));
+        const glm::vec2 from(grab.x, grab.y);
+        pointer(platform::PointerEventType::Down, from);
+        for (int step = 1; step <= 6; ++step)
+            pointer(platform::PointerEventType::Move, from + (to - from) * (static_cast<float>(step) / 6.0f));
+        pointer(platform::PointerEventType::Up, to);
+    };
+    auto onScreen = [](const platform::RectTransform& rect) {
+        return platform::RectTransformUtility::WorldToScreenPoint(nullptr, rect.Position());
+    };
+
+    auto& mage = Hero("hr_nerida", {0, 0});
+    Hero("hr_knight", {2, 0});
+    Hero("hr_knight", {4, 0});
+    SetCoins(0);
+    carry(mage, onScreen(single));
+
+    EXPECT_EQ(combat->Coins(), 2);
+    EXPECT_EQ(SourceAt({0, 0}), nullptr);
+    EXPECT_EQ(registry->GetPlayerUnits().size(), 2u);
+    EXPECT_FALSE(zones.GetGameObject().ActiveSelf());
+
+    // The other half sells both knights; nothing is left on the bench.
+    carry(*ObjectAt<Unit>({2, 0}), onScreen(all));
+    EXPECT_EQ(combat->Coins(), 6);
+    EXPECT_TRUE(registry->GetPlayerUnits().empty());
+    EXPECT_TRUE(combat->SourceObjects().empty());
 }
 
 TEST_F(DragTest, TheBoardCheatsNeedTheAdministratorRight) {

@@ -10,6 +10,11 @@
 #include "game/screens/region_map/RegionMap.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/UIText.h"
+#include "hollowgate/core/Hollowgate.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/InputField.h"
+
+#include <stdexcept>
 
 namespace castle_test {
 namespace {
@@ -139,6 +144,36 @@ TEST_F(EnergyDialog, EnteringALevelWithoutEnoughEnergyOpensTheDialogAndSpendsNot
     EXPECT_NE(Open<GetEnergyDialog>(), nullptr);
     EXPECT_FALSE(entry->IsClosed);
     EXPECT_EQ(Energy(), 0);
+}
+
+TEST_F(EnergyDialog, TheAdministratorsFieldMovesCrystalsByTheTypedAmountWhicheverWayItIsSigned) {
+    StartAll();
+    SetCrystals(100);
+    OpenCastle();
+    auto& dialog = OpenFromMap();
+    const int energy = Energy();
+    // Without the tools switched on the row stays hidden, and a player without rights is refused.
+    EXPECT_FALSE(dialog.m_CheatInputField->GetGameObject().ActiveInHierarchy());
+    dialog.m_CheatInputField->SetText("5");
+    EXPECT_THROW(dialog.OnCheatButtonClicked(1), std::runtime_error);
+    EXPECT_EQ(Crystals(), 100);
+
+    Hollowgate::Hollowgate::SetIsAdmin(true);
+    const struct {
+        const char* typed;
+        int sign;
+        int crystals;
+    } cases[] = {{"5", 1, 105}, {"5", -1, 100}, {"-7", 1, 107}, {"-7", -1, 100}, {"0", 1, 100}};
+    for (const auto& step : cases) {
+        dialog.m_CheatInputField->SetText(step.typed);
+        dialog.OnCheatButtonClicked(step.sign);
+        EXPECT_EQ(Crystals(), step.crystals) << step.typed << " with " << step.sign;
+    }
+    dialog.m_CheatInputField->SetText("many");
+    EXPECT_THROW(dialog.OnCheatButtonClicked(1), std::invalid_argument);
+    EXPECT_EQ(Crystals(), 100);
+    EXPECT_EQ(Energy(), energy);  // crystals, not energy
+    Hollowgate::Hollowgate::SetIsAdmin(false);
 }
 
 TEST(EnergyAdvertLimiter, ViewsOpenAWindowThenACooldown) {

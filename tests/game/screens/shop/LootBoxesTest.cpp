@@ -23,6 +23,12 @@ std::string Icon(const platform::Handle<AddressableImage>& image) {
 
 std::string RaresIcon(const std::string& name) { return "Assets/2D/Rares/Rares.spriteatlasv2[" + name + "]"; }
 
+std::shared_ptr<VOShopLootBox> LootBoxRow(const std::string& kind) {
+    for (const auto& row : Conf::ShopLootBoxes)
+        if (row->Kind == kind) return row;
+    return nullptr;
+}
+
 }  // namespace
 
 TEST_F(ShopTest, AChestIsPaidInItsKeysWhileThereAreAnyThenInCrystals) {
@@ -73,6 +79,39 @@ TEST_F(ShopTest, ABoxWithOnlyOnePriceAsksForItWhenItCannotBePaid) {
     Settle();
     EXPECT_EQ(Count("crystal"), 10);
     EXPECT_EQ(shop->FindLootBox("lb_gold")->OpenCounter, 0);
+}
+
+// The heroes' box costs 60 crystals while the player has them, else 150: its button follows the purse, and
+// a tap pays what the button says and shows the crystals it costs, never the crystals at hand.
+TEST_F(ShopTest, ABoxPricedInCrystalsShowsThePriceThatStandsAsTheCrystalsChange) {
+    SetCount("crystal", 500);
+    Open();
+    auto& heroes = Card("lb_heroes");
+    EXPECT_EQ(Text(heroes.m_OpenForPriceText.TryGet()), "60");
+    SetCount("crystal", 59);
+    EXPECT_EQ(Text(heroes.m_OpenForPriceText.TryGet()), "150");
+    SetCount("crystal", 200);
+    EXPECT_EQ(Text(heroes.m_OpenForPriceText.TryGet()), "60");
+    Press(*heroes.m_OpenForPriceButton);
+    Settle();
+    EXPECT_EQ(Count("crystal"), 140);
+}
+
+// The gold pile is bought for crystals, not keys: it opens, pays once and shows its pile with the gold.
+TEST_F(ShopTest, TheGoldPileOpensForCrystalsAndShowsItsGold) {
+    SetCount("crystal", 100);
+    Open();
+    const int gold = Count("gold_coin");
+    Press(*Card("lb_gold").m_OpenForPriceButton);
+    Settle();
+    EXPECT_EQ(Count("crystal"), 70);
+    auto* opened = Find<ShopOpenChestDialog>();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->Data().size(), 1u);
+    EXPECT_EQ(opened->Data()[0]->Kind, "gold_coin");
+    EXPECT_EQ(Count("gold_coin"), gold + opened->Data()[0]->Count());
+    EXPECT_TRUE(opened->pileIcon->GetGameObject().ActiveSelf());
+    EXPECT_EQ(shop->FindLootBox("lb_gold")->OpenCounter, 1);
 }
 
 TEST_F(ShopTest, TheFirstOpeningGivesTheFirstRewardAndEveryTenthTheBonus) {
@@ -200,13 +239,25 @@ TEST_F(ShopTest, AnEquipmentChestsInfoListsEveryItemItMayHoldAndOpensTheChestToo
     (void)page;
 }
 
+// The shipped pile has no bonus, and its info says nothing of one; with a bonus it says how often.
 TEST_F(ShopTest, AGoldPilesInfoSaysWhatAPileGives) {
     Open();
     Press(*Card("lb_gold").m_IconButton);
     Settle();
     auto* info = Find<ShopInfoPileDialog>();
     ASSERT_NE(info, nullptr);
-    EXPECT_NE(Text(info->DescLabel()).find("200"), std::string::npos);
+    EXPECT_EQ(Text(info->DescLabel()), "Each pile holds from 200 gold.");
+    Close();
+
+    auto& conf = *LootBoxRow("lb_gold");
+    conf.CoolReward = std::make_shared<VOCost>("gold_coin", 1000);
+    conf.CoolRewardOpenCount = 5;
+    Open();
+    Press(*Card("lb_gold").m_IconButton);
+    Settle();
+    info = Find<ShopInfoPileDialog>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Text(info->DescLabel()), "Each pile holds from 200 gold. Every 5 openings: 1000 gold more.");
 }
 
 TEST_F(ShopTest, RewardTextsShowTheirPictureInlineAndNeverItsPath) {
