@@ -43,7 +43,12 @@ void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::str
             if (DailyQuestsEnv::HasInstance()) DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::WatchAds, 1);
             if (onReward) onReward();
         },
-        DefaultRewardedVideoPlacement, onEnded,
+        DefaultRewardedVideoPlacement,
+        // Closed without a reward: the music comes back all the same.
+        [onEnded] {
+            ResumeMusic();
+            if (onEnded) onEnded();
+        },
         [placement, onEnded] {
             ResumeMusic();
             if (onEnded) onEnded();
