@@ -16,6 +16,8 @@
 #include "game/state/UserEnv.h"
 #include "game/ui/BaseDialog.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace journey {
@@ -92,6 +94,25 @@ void SellOneHero(Player& player) {
 int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
 
 TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcrossARestart) {
+    // Crits are not seeded, so a lone hero may take any level of the second map; its last level is made a
+    // wall of wolves here, so that the run surely loses its tries before the map is won.
+    const auto levels = UseCopyOfAssets() / "conf" / "combat" / "levels.csv";
+    std::string table;
+    {
+        std::ifstream in(levels, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        table = text.str();
+    }
+    const std::string last = "\n2,3,";
+    const auto at = table.find(last);
+    ASSERT_NE(at, std::string::npos);
+    std::string wall;
+    for (int column = 0; column < 7; ++column)
+        for (int row : {0, 5}) wall += "[" + std::to_string(column) + ";" + std::to_string(row) + ";en_wolf]";
+    table.insert(at + last.size(), wall);
+    std::ofstream(levels, std::ios::binary | std::ios::trunc) << table;
+
     // A player past the tutorials who has won the first map and holds the resurrection's price.
     ASSERT_TRUE(Play([](Player& player) {
         player.WaitForScene(Game::SceneVariance::Combat);
@@ -116,7 +137,7 @@ TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcr
         ASSERT_EQ(run.CurrentMap(), 1);
         ASSERT_EQ(run.Tries(), 3);
 
-        // A lone hero fights on until its tries run out; crits are not seeded, so which level that is varies.
+        // A lone hero fights on until its tries run out, at the wall or earlier.
         // After the comeback every coin but the shop's goes into heroes and one hero is sold by finger over the
         // sale hint. The run goes on until it has lost its tries, come back, chosen a mastery and bought in the
         // shop.
@@ -137,9 +158,9 @@ TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcr
             FightRound(player);
             WaitForOutcome(player);
             if (run.Tries() < tries) {
-                // A lost try leaves 8 coins and the same level.
+                // A lost try leaves 8 coins (a mastery may add to them) and the same level.
                 EXPECT_EQ(run.Tries(), tries - 1);
-                EXPECT_EQ(run.Coins(), coins + 8);
+                EXPECT_GE(run.Coins(), coins + 8);
                 EXPECT_EQ(run.CurrentLevel(), level);
                 if (run.Tries() == 0) {
                     // The last try gone: the offer to come back, paid in crystals.

@@ -19,9 +19,13 @@
 #include "game/ui/BaseDialog.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/UIText.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -113,6 +117,23 @@ std::string FrontDialog() {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (auto* dialog = it->TryGet(); dialog != nullptr && !dialog->IsClosed) return dialog->GetGameObject().Name();
     return {};
+}
+
+// Whether a fly note with this text is on screen (it takes no touches, so it is looked for, not touched).
+bool NoteShows(const std::string& text) {
+    const std::function<bool(const platform::GameObject&)> find = [&](const platform::GameObject& object) {
+        if (!object.ActiveInHierarchy()) return false;
+        if (object.Name() == "FlyText")
+            if (const auto* label = object.GetComponent<Game::UIText>(); label != nullptr && label->GetText() == text)
+                return true;
+        for (const auto& child : object.Children())
+            if (find(*child)) return true;
+        return false;
+    };
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots())
+            if (find(*root)) return true;
+    return false;
 }
 
 // A finger's slow stroke up the shop's page, from its middle most of the way to the title, held still before
@@ -382,6 +403,10 @@ TEST_F(JourneyTest, TooLittleCurrencyAndAnAdvertClosedEarlyChangeNothing) {
                 player.Wait("AdvertCloseButton");
                 player.Advance(0.5);
                 player.Tap("AdvertCloseButton");
+            } else {
+                // The shop says what is missing.
+                player.Advance(0.3);
+                EXPECT_TRUE(NoteShows(Hollowgate::Lang::Instance().GetString("lb_not_enough_crystal")));
             }
             player.Advance(3);
             EXPECT_EQ(FrontDialog(), "ShopDialog");

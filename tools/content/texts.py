@@ -72,7 +72,7 @@ _E = [
     ("on_hit_lifesteal", "Heals for __VALUE1__% of the damage dealt", "Лечится на __VALUE1__% от нанесённого урона"),
     ("on_hit_apply_effect", "__VALUE1__% chance on hit to add an effect", "__VALUE1__% шанс при ударе наложить эффект"),
     ("on_hit_apply_effect", "__VALUE1__% chance on hit to add an effect", "__VALUE1__% шанс при ударе наложить эффект"),
-    ("on_kill_coin", "+__VALUE1__ coins for every kill", "+__VALUE1__ монет за каждого врага"),
+    ("on_kill_coin", "Coins for every kill: +__VALUE1__", "Монеты за каждого врага: +__VALUE1__"),
     ("pa_on_kill_heal", "Heals __VALUE1__% of health on every kill", "Лечит __VALUE1__% здоровья за каждую победу"),
     ("pa_emergency_heal", "Once, below __VALUE1__% health, heals to full",
      "Один раз, когда здоровья меньше __VALUE1__%, лечится полностью"),
@@ -532,4 +532,9 @@ UI_GROUPS["rate_ui"] = OrderedDict([
     ("bt_rate_later", ("Later", "Позже")),
     ("bt_rate", ("Rate", "Оценить")),
     ("bt_rate_thanks", ("Thank you!", "Спасибо!")),
+])
+
+# The combat HUD's count of won items that wait for a free bench cell.
+UI_GROUPS["combat_hud_waiting"] = OrderedDict([
+    ("lb_items_waiting", ("Items waiting: __VALUE__", "Предметы в очереди: __VALUE__")),
 ])

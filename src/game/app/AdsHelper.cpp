@@ -22,7 +22,8 @@ void ResumeMusic() {
 
 }  // namespace
 
-void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::string& placement) {
+void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::string& placement,
+                                  std::function<void()> onEnded) {
     const bool admin = Hollowgate::Hollowgate::IsAdmin();
     if (admin)
         platform::Log::Info("(adm) ShowRewardedVideo: '{}', CheckAdsForReady: '{}', def place: '{}'", placement,
@@ -32,6 +33,7 @@ void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::str
                                                          "', admin: '" + (admin ? "true" : "false") + "'");
     if (CheckAdsForReady && !Hollowgate::Advertisement::IsRewardedVideoAvailable()) {
         UIHelper::FlightText(Hollowgate::Lang::Instance().GetString("ad_not_ready"));
+        if (onEnded) onEnded();
         return;
     }
     if (SoundManager::HasInstance()) SoundManager::Instance().PauseMusic(true);
@@ -41,9 +43,15 @@ void AdsHelper::ShowRewardedVideo(std::function<void()> onReward, const std::str
             if (DailyQuestsEnv::HasInstance()) DailyQuestsEnv::Instance().TryProgressTask(DailyQuestTask::WatchAds, 1);
             if (onReward) onReward();
         },
-        DefaultRewardedVideoPlacement, nullptr,
-        [placement] {
+        DefaultRewardedVideoPlacement,
+        // Closed without a reward: the music comes back all the same.
+        [onEnded] {
             ResumeMusic();
+            if (onEnded) onEnded();
+        },
+        [placement, onEnded] {
+            ResumeMusic();
+            if (onEnded) onEnded();
             platform::Log::Warning("failed ShowRewardedVideo for '{}', CheckAdsForReady: '{}', def place: '{}'",
                                    placement, CheckAdsForReady, DefaultRewardedVideoPlacement);
         });

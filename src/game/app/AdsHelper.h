@@ -18,7 +18,10 @@ public:
     static inline bool CheckAdsForReady = true;
     static inline std::string DefaultRewardedVideoPlacement = "Home_Screen";
 
-    static void ShowRewardedVideo(std::function<void()> onReward, const std::string& placement);
+    // onEnded, when given, runs once the advert is over, whether it paid or not, and at once when none
+    // can be shown.
+    static void ShowRewardedVideo(std::function<void()> onReward, const std::string& placement,
+                                  std::function<void()> onEnded = {});
 };
 
 class AdsButton : public platform::UIBehaviour {

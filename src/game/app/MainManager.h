@@ -12,12 +12,25 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Game {
+
+class AbstractSkill;
+struct BuffTemplate;
+struct UnitTemplate;
 
 class MainManager : public Singleton<MainManager> {
 public:
     using Progress = std::function<void(float)>;
+
+    // One template the scene's units and items are made from: a unit's figure, one of its skills, or an
+    // item's model. Exactly one is set.
+    struct SceneTemplate {
+        std::shared_ptr<const UnitTemplate> unit;
+        std::shared_ptr<AbstractSkill> skill;
+        std::shared_ptr<const BuffTemplate> item;
+    };
 
     MainManager() { m_DontDestroy = true; }
 
@@ -30,6 +43,10 @@ public:
 
     platform::Task<void> ChangeScene(SceneVariance target, std::shared_ptr<ISceneArgs> args);
     platform::Task<void> PrewarmCombatScene(Progress progress, SceneVariance scene);
+    // What the scene will make units and items from, in warm-up order: for the castle every hero kind's
+    // figure; for combat the squad's heroes and the current map's enemies with their skills, then every
+    // item of every type and rarity. A kind without templates adds nothing.
+    static std::vector<SceneTemplate> GetPrewarmTemplates(SceneVariance scene);
 
     // Whether a switch is running or waiting.
     bool IsChanging() const { return _pending > 0; }

@@ -212,6 +212,12 @@ Task<void> Preloader::WrapCSV() {
 
 Task<void> Preloader::WrapStorageLoading() {
     auto& saves = SaveManager::Instance();
+    // The storage gives this notice while it hands over the save; the listener goes after one notice, and
+    // the refusal it throws goes back to the storage. The chain itself stops on the flag a frame later.
+    _appUpdateRequired = saves.AppUpdateRequired().Subscribe([] {
+        _appUpdateRequired.Reset();
+        TryShowAppUpdateRequired();
+    });
     co_await platform::WaitUntil(StoresReady);
     // Registration keeps the first place of a store, so a retry registers nothing twice.
     saves.AddStorage(StatisticsManager::Instance());

@@ -10,6 +10,7 @@
 #include "game/app/MainScene.h"
 #include "game/app/SoundEvents.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Event.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
 
@@ -58,6 +59,8 @@ private:
     static inline std::string _bankReference{SoundEvents::MasterBank};
     static inline bool _running = false;
     static inline std::uint64_t _retryId = 0;
+    // The run's listener for the storage's notice that the save needs a newer program.
+    static inline platform::Subscription _appUpdateRequired;
 };
 
 }  // namespace Game

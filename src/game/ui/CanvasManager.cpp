@@ -40,6 +40,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
@@ -534,6 +535,15 @@ RegionMapDialog& CanvasManager::ShowRegionMapDialog(int regionNumber) {
     auto& dialog = ShowDialog<RegionMapDialog>(regionMapDialog, std::make_shared<RegionMapMediator>(regionNumber));
     if (Castle::HasInstance()) Castle::Instance().HideCastleContent();
     return dialog;
+}
+
+void CanvasManager::CheckWithConf() const {
+    if (!regionMapDialog) return;
+    // A copy of the template under a hidden holder, gone again at the end of the frame.
+    auto& holder = platform::GameObject::Create("RegionMapCheck");
+    holder.SetActive(false);
+    regionMapDialog(holder).CheckWithConf();
+    platform::Object::Destroy(holder);
 }
 
 EnterLevelDialog& CanvasManager::ShowEnterLevelDialog(const EnterLevelArgs& args) {

@@ -274,6 +274,8 @@ public:
 
     void Init() {}
     void Dispose() {}
+    // Lets the region-map template check its regions against the level table; a mismatch is reported.
+    void CheckWithConf() const;
 
 protected:
     void OnAwake() override;

@@ -104,6 +104,8 @@ protected:
         fs::copy(built / "Fonts", root / "Fonts", fs::copy_options::recursive);
         fs::create_directories(root / "2D/Backdrops");
         fs::copy_file(built / "2D/Backdrops/loading.png", root / "2D/Backdrops/loading.png");
+        // The figures and item models, which the combat warm-up makes its hidden templates from.
+        fs::create_directory_symlink(built / "Models", root / "Models");
         platform::AssetCatalogue::SetRoot(root.string());
         Hollowgate::Hollowgate::Activate();
         GameScenes::Register();
@@ -207,6 +209,35 @@ TEST_F(StartupChainTest, ARetryAfterTheSceneFailedStartsFromAFreshSceneWithTheSt
     EXPECT_EQ(LogOf("Combat").plays, 1);
     EXPECT_EQ(SceneManager::LoadedScenes().size(), 2u);  // combat and the persistent objects
     EXPECT_FALSE(testing_support::Logged("Already Initialized"));
+}
+
+TEST_F(StartupChainTest, AStoredGameThatNeedsANewerProgramStopsTheChainWithItsMessageOnEveryTry) {
+    testing_support::ExpectLoggedError("Preload failed");
+    const std::string message = "TryShow..: AppUpdateRequired not implemented";
+    GameScenes::Start();
+    ASSERT_TRUE(RunUntil(
+        [] { return SaveManager::HasInstance() && SaveManager::Instance().AppUpdateRequired().HasHandlers(); }));
+    // The storage's notice, as it comes while the save is handed over: the listener answers it with the
+    // refusal and goes.
+    auto& saves = SaveManager::Instance();
+    try {
+        saves.NeedToUpdateApp(99);
+        ADD_FAILURE() << "the notice was not refused";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_FALSE(saves.AppUpdateRequired().HasHandlers());
+    ASSERT_TRUE(Failed());
+    EXPECT_EQ(Loader::Instance().Text(), message);
+    EXPECT_EQ(LogOf("Combat").builds + LogOf("Castle").builds, 0);
+
+    // The flag stays: a retry ends the same way, and listens for one notice again.
+    PressRetry();
+    ASSERT_TRUE(RunUntil([&] { return saves.AppUpdateRequired().HandlerCount() == 1; }));
+    ASSERT_TRUE(Failed());
+    EXPECT_EQ(Loader::Instance().Text(), message);
+    EXPECT_EQ(saves.AppUpdateRequired().HandlerCount(), 1u);
+    EXPECT_EQ(LogOf("Combat").builds + LogOf("Castle").builds, 0);
 }
 
 TEST_F(StartupChainTest, AMissingSoundBankFailsItsStep) {

@@ -55,6 +55,19 @@ TEST_F(EditorTest, PaintedCellsPrintAsTheGameReadsThem) {
     EXPECT_FALSE(editor->Cells()[1].TryGet()->IsFillShown());
 }
 
+TEST_F(EditorTest, ATapWhereTwoCellsBoxesOverlapGoesToTheHexItFallsIn) {
+    Open("map,index,level\n1,0,\n");
+    Edit(1, 0);
+    // Inside the hex of cell 0,0 and inside the box, not the hex, of cell 1,0, which lies on top.
+    const auto& cell = Named("EditorCell_0_0").GetTransform();
+    const glm::vec2 centre =
+        static_cast<const platform::RectTransform&>(cell).RectIn(editorCanvas->GetTransform()).Center();
+    const float unit = Game::GameEditorScene::CellUnit;
+    Tap(centre + glm::vec2(0.6f * unit, 0.1f * unit));
+    ASSERT_NE(editor->CurrentCell(), nullptr);
+    EXPECT_EQ(editor->CurrentCell()->Position(), (Game::CellPosition{0, 0}));
+}
+
 TEST_F(EditorTest, DropsFollowTheTogglesAndGoWithTheEnemy) {
     Open("map,index,level\n1,0,[3;1;en_wolf;bow;sword]\n");
     Edit(1, 0);

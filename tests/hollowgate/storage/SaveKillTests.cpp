@@ -8,6 +8,7 @@
 #include "hollowgate/storage/Filesystem.h"
 #include "hollowgate/storage/Transaction.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -97,7 +98,12 @@ protected:
     static std::int64_t LastReported(int pipeIn, std::int64_t before) {
         std::int64_t value = before;
         std::int64_t read = 0;
-        while (::read(pipeIn, &read, sizeof read) == sizeof read) value = read;
+        for (;;) {
+            const auto got = ::read(pipeIn, &read, sizeof read);
+            if (got < 0 && errno == EINTR) continue;
+            if (got != sizeof read) break;
+            value = read;
+        }
         return value;
     }
 
@@ -136,13 +142,16 @@ TEST_F(SaveKillTest, TwoHundredKillsAtRandomMomentsNeverLoseMoreThanTheSaveInPro
         last = LastReported(pipe[0], last);
         ::close(pipe[0]);
 
+        const std::string files = std::string("data ") + (Readable(".data") ? "reads" : "broken") + ", copy " +
+                                  (Readable(".copy") ? "reads" : "broken") + ", backup " +
+                                  (Readable(".bak") ? "reads" : "broken") + ", last reported " + std::to_string(last);
         if (!Readable(".data")) ++fellBack;
         const auto chosen = Start();
-        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(chosen) << "after kill " << kill << ": " << files;
         const auto found = CounterOf(*chosen);
-        EXPECT_GE(found, last - 1) << "after kill " << kill;
+        EXPECT_GE(found, last - 1) << "after kill " << kill << ": " << files;
         // The save in progress may have completed before its report reached the pipe.
-        EXPECT_LE(found, last + 1) << "after kill " << kill;
+        EXPECT_LE(found, last + 1) << "after kill " << kill << ": " << files;
         last = found;
     }
     // How often a kill broke a write off depends on the machine's disk; the test below breaks writes off

@@ -215,18 +215,26 @@ platform::Task<CombatRoundOutcome> CombatManager::Victory(CombatStartInfo start,
         auto stage = env.InDungeon() ? Conf::GetDungeonStage(env.CurrentLevel() + 1)
                                      : Conf::GetLevelStage(env.CurrentMap() + 1, env.CurrentLevel() + 1);
         // The level's coins, its enemies' items and the step to the next level are one change of the run,
-        // so that a save taken while the dialogs below are open can never pay the level twice.
-        ChangeCoins(stage->WinCoinReward);
-        for (const auto& item : _enemyBuffs) env.AddDropBuffer(item);
-        _enemyBuffs.clear();
-        env.NextLevel();
-        if (auto* hud = HUD()) hud->SetBuffBuffer(static_cast<int>(env.DropBuffer().size()));
+        // so that a save taken while the dialogs below are open can never pay the level twice. Before a
+        // mastery offer they wait for the choice: quitting with the offer open replays the level and its
+        // offer, where settling first would have skipped that mastery.
+        std::vector<std::shared_ptr<BuffSource>> items;
+        items.swap(_enemyBuffs);
+        const auto settle = [this, coins = stage->WinCoinReward, items] {
+            auto& run = CombatEnv::Instance();
+            ChangeCoins(coins);
+            for (const auto& item : items) run.AddDropBuffer(item);
+            run.NextLevel();
+            if (auto* hud = HUD()) hud->SetBuffBuffer(static_cast<int>(run.DropBuffer().size()));
+        };
+        const bool withChoice = stage->Stage == VOLevelStageType::Mastery;
+        if (!withChoice) settle();
 
         DialogClosed closed;
         CanvasManager::Instance().ShowStageVictoryCombatDialog(closed.Action());
         co_await closed.Wait(ct);
         if (ct.IsCancellationRequested()) co_return CombatRoundOutcome{CombatRoundResult::Cancelled, start, end};
-        co_await TryShowSelectBonusOnWinAsync(stage, ct);
+        co_await TryShowSelectBonusOnWinAsync(stage, ct, withChoice ? std::function<void()>(settle) : nullptr);
         if (ct.IsCancellationRequested()) co_return CombatRoundOutcome{CombatRoundResult::Cancelled, start, end};
         co_return CombatRoundOutcome{CombatRoundResult::LevelVictory, start, end};
     }

@@ -207,8 +207,12 @@ private:
 
 public:
     // --- Masteries and the in-run shop ---
+    // settle, when given, completes the won level in the run: at once for a shop visit or no bonus, and
+    // together with the player's choice for a mastery offer, so that an offer left open by quitting the
+    // game comes back with the level.
     platform::Task<void> TryShowSelectBonusOnWinAsync(std::shared_ptr<VOLevelStage> stageConf,
-                                                      platform::CancellationToken ct);
+                                                      platform::CancellationToken ct,
+                                                      std::function<void()> settle = {});
     void GenerateNewMasteries(std::optional<ExtraButtonType> button = std::nullopt);
     static std::optional<std::vector<std::shared_ptr<VOCombatMastery>>>
     GetRandomMasteries(platform::Random& random, int count,

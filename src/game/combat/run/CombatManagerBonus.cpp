@@ -65,20 +65,32 @@ std::vector<std::shared_ptr<UnitSource>> HighestStars(const std::vector<std::sha
 }  // namespace
 
 platform::Task<void> CombatManager::TryShowSelectBonusOnWinAsync(std::shared_ptr<VOLevelStage> stageConf,
-                                                                 platform::CancellationToken ct) {
+                                                                 platform::CancellationToken ct,
+                                                                 std::function<void()> settle) {
+    const auto settleNow = [&settle] {
+        if (auto action = std::exchange(settle, nullptr)) action();
+    };
+    if (stageConf->Stage != VOLevelStageType::Mastery) settleNow();
     switch (stageConf->Stage) {
         case VOLevelStageType::None: co_return;
         case VOLevelStageType::Mastery: {
             GenerateNewMasteries();
             // With nothing to offer there is nothing to choose, and the round would wait for ever.
-            if (_selectMasteryItems.empty()) co_return;
+            if (_selectMasteryItems.empty()) {
+                settleNow();
+                co_return;
+            }
             const int level = static_cast<int>(CombatEnv::Instance().SelectedMasteryItems().size()) + 1;
             CanvasManager::Instance().ShowSelectMasteryDialog(level, _selectMasteryItems);
             auto mediator = CanvasManager::FindMediator<SelectMasteryMediator>();
             if (!mediator) {
                 Report("null selectMasteryMediator");
+                settleNow();
                 co_return;
             }
+            // The level is settled in the very step that applies the choice, before any save can come.
+            platform::Subscription chosen;
+            if (settle) chosen = mediator->MasterySelected.Subscribe(std::move(settle));
             co_await BaseDialog::WaitForEvent(mediator->MasterySelected, ct);
             co_return;
         }
@@ -236,6 +248,7 @@ void CombatManager::UpdateMasteryListButton() {
 
 void CombatManager::GenerateNewShopItems(std::optional<ExtraButtonType> button) {
     std::optional<std::vector<std::pair<std::string, BuffRarity>>> excluded;
+    auto previous = _purchaseShopItems;
     if (!button) {
         ClearShopItems();
     } else {
@@ -250,7 +263,11 @@ void CombatManager::GenerateNewShopItems(std::optional<ExtraButtonType> button) 
         _shopItemsAppliedButtons.push_back(*button);
     }
     auto rows = GetRandomShopItems(References::SHOP_ITEMS_COUNT, excluded);
-    if (!rows) return;
+    if (!rows || rows->empty()) {
+        // A reroll that finds nothing new keeps the goods the player was looking at.
+        if (button) _purchaseShopItems = std::move(previous);
+        return;
+    }
     for (auto& row : *rows) {
         auto bonus = GetRandomShopBonusEffects(row->Type, row->Rarity);
         _purchaseShopItems.push_back({std::move(row), std::move(bonus)});

@@ -94,6 +94,7 @@ platform::Task<void> Combat::Init(std::shared_ptr<ISceneArgs> /*args*/) {
     if (auto* panel = CanvasManager::Instance().TutorialPanel(); panel != nullptr && CombatUI() != nullptr)
         if (auto* settings = CombatUI()->settingsButton.TryGet()) panel->Init(&settings->GetRectTransform());
     if (SoundManager::HasInstance()) SoundManager::Instance().ChangeBackground(BackgroundMusic::Combat);
+    CanvasManager::Instance().CheckWithConf();
 }
 
 platform::Task<void> Combat::Play(std::shared_ptr<ISceneArgs> /*args*/) {
@@ -159,7 +160,6 @@ platform::Task<void> Combat::PlayAsync() {
     if (result == CombatRoundResult::Cancelled) co_return;
 
     if (!CombatTutorialDone() && result != CombatRoundResult::LevelVictory) {
-        if (result == CombatRoundResult::Cancelled) co_return;
         // A lost tutorial fight would leave a board nobody can play on: start the run over instead.
         Hollowgate::Hollowgate::ReportError("Combat.PlayAsync", "Tutorial combat must end with level victory");
         CanvasManager::CloseAllDialogs();

@@ -51,10 +51,10 @@ VFXAssetSet VFXWarmupHandler::CollectUniqueAssetsFromScenes() const {
 }
 
 VFXAssetSet
-VFXWarmupHandler::CollectUniqueAssetsFromPrefabs(const std::vector<platform::Handle<GameObject>>& prefabs) const {
+VFXWarmupHandler::CollectUniqueAssetsFromTemplates(const std::vector<platform::Handle<GameObject>>& templates) const {
     VFXAssetSet assets;
-    for (const auto& prefab : prefabs)
-        if (auto* object = prefab.TryGet()) CollectUnder(*object, assets);
+    for (const auto& entry : templates)
+        if (auto* object = entry.TryGet()) CollectUnder(*object, assets);
     return assets;
 }
 

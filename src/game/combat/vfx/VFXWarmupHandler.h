@@ -51,7 +51,7 @@ public:
 
     VFXAssetSet CollectUniqueAssetsFromScenes() const;
     VFXAssetSet
-    CollectUniqueAssetsFromPrefabs(const std::vector<platform::Handle<platform::GameObject>>& prefabs) const;
+    CollectUniqueAssetsFromTemplates(const std::vector<platform::Handle<platform::GameObject>>& templates) const;
     // Simulates each asset once and reports progress from 0 to 1. A warm-up already under way (not yet
     // disposed) makes this throw; a warm-up that fails part-way leaves nothing behind for the next try.
     platform::Task<void> WarmupAssetsAsync(VFXAssetSet assets, Progress progress);

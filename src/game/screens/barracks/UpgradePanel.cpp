@@ -86,8 +86,9 @@ UpgradePanel& UpgradePanel::Build(GameObject& parent) {
     Theme::Row(costs.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::MiddleLeft);
     auto& costsLabel = Theme::Label("Label", costs.GetGameObject(), "lb_upgrade_cost", TextRole::Quiet,
                                     platform::Alignment::MiddleLeft);
-    costsLabel.SetWrap(false);
-    Theme::Size(costsLabel.GetGameObject(), 240, CostSize);
+    // Two lines and a smaller size if need be: the words are longer in some languages.
+    costsLabel.SetAutoSize(true, 24, Theme::BodySize);
+    Theme::Size(costsLabel.GetGameObject(), 260, CostSize);
     auto& slots = Theme::Rect("ReqResSlots", costs.GetGameObject());
     Theme::Size(slots.GetGameObject(), 0, CostSize).SetFlexibleWidth(1);
     Theme::Row(slots.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::MiddleLeft);

@@ -134,7 +134,8 @@ void LevelHeroPanel::Assign(const std::string& kind, const LevelHeroData& data) 
 }
 
 void LevelHeroPanel::RefreshProgress(int current) {
-    if (auto* mask = progressMask.TryGet()) UIHelper::UpdateProgress(*mask, current, _maxCards);
+    _cards = current;
+    ApplyProgress();
     if (auto* label = progressLabel.TryGet()) label->SetText(fmt::format("{}/{}", current, _maxCards));
     const bool ready = !_data.IsMaxLevel && current >= _maxCards;
     for (std::size_t i = 0; i < readyDecorations.size(); ++i)
@@ -143,6 +144,20 @@ void LevelHeroPanel::RefreshProgress(int current) {
         _isReady = ready;
         _onReadyChanged.Raise(ready);
     }
+}
+
+void LevelHeroPanel::ApplyProgress() {
+    auto* mask = progressMask.TryGet();
+    if (mask == nullptr) return;
+    UIHelper::UpdateProgress(*mask, _cards, _maxCards);
+    _barMeasure = {mask->GetRectTransform().Size().x, mask->GetTransform().LossyScale().x};
+}
+
+void LevelHeroPanel::LateUpdate() {
+    const auto* mask = progressMask.TryGet();
+    if (mask == nullptr) return;
+    const glm::vec2 measure{mask->GetRectTransform().Size().x, mask->GetTransform().LossyScale().x};
+    if (measure != _barMeasure) ApplyProgress();
 }
 
 void LevelHeroPanel::OnEnable() {

@@ -8,6 +8,8 @@
 #include "platform/core/Event.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <glm/vec2.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,13 +48,19 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The bar's fill is worked out from its laid-out width and scale; a card filled before its screen was
+    // laid out, or while the screen's opening animation scales it, is filled again once they settle.
+    void LateUpdate() override;
 
 private:
     void RefreshProgress(int current);
+    void ApplyProgress();
 
     std::string _kind;
     LevelHeroData _data;
     int _maxCards = 0;
+    int _cards = 0;
+    glm::vec2 _barMeasure{0, 0};
     bool _isReady = false;
     platform::Event<bool> _onReadyChanged;
     platform::Subscription _resources;

@@ -1,5 +1,6 @@
 #include "game/screens/combat/CombatUI.h"
 
+#include "game/admin/DebugElement.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/IBuffData.h"
 #include "game/combat/units/Unit.h"
@@ -312,11 +313,13 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     settings.GetRectTransform().SetPivot({1, 0.5f});
     ui.settingsButton = Handle<UIButton>(&settings);
 
+    // The row starts right of the damage log's tab, which sits at its left end.
+    const float logTab = LogPanelBoardUI::ToggleWidth + Theme::Step;
     auto& status = Theme::Rect("Status", root.GetGameObject());
     status.SetAnchors({0, 1}, {1, 1});
     status.SetPivot({0.5f, 1});
-    status.SetSizeDelta({-2 * Theme::Gap, 96});
-    status.SetAnchoredPosition({0, -(Theme::Gap + 132 + Theme::Step)});
+    status.SetSizeDelta({-2 * Theme::Gap - logTab, 96});
+    status.SetAnchoredPosition({logTab / 2, -(Theme::Gap + 132 + Theme::Step)});
     auto& statusRow = Theme::Row(status.GetGameObject(), Theme::Step);
     statusRow.SetChildAlignment(platform::Alignment::MiddleRight);
     auto& lives = Theme::Panel("Lives", status.GetGameObject(), PanelKind::Well);
@@ -368,6 +371,14 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
         Handle<UIButton>(&ToolButton("MergeHeroesButton", tools.GetGameObject(), "merge_heroes", ButtonKind::Main));
     ui.mergeItemsButton =
         Handle<UIButton>(&ToolButton("MergeItemsButton", tools.GetGameObject(), "merge_items", ButtonKind::Main));
+    // Administrators with the tools on get a button that puts an item on the bench.
+    auto& debugBuff = Theme::IconButton("DebugAddBuffButton", tools.GetGameObject(), ButtonKind::Advert, "", 132);
+    Theme::Icon("Icon", debugBuff.GetGameObject(),
+                AddressableImage::GetAtlasedSpritePath("Icons/EquipmentsCombat/EquipmentsCombat", "sword_common"), 82)
+        .GetRectTransform()
+        .SetAnchoredPosition({0, Theme::PressSink / 2});
+    debugBuff.GetGameObject().AddComponent<DebugElement>().Refresh();
+    ui.debugAddBuff = Handle<UIButton>(&debugBuff);
     auto& spacer = Theme::Rect("Spacer", tools.GetGameObject());
     Theme::Size(spacer.GetGameObject(), 0, 10).SetFlexibleWidth(1);
     auto& limit = Pill("Limit", tools.GetGameObject(), HudIcon("slot"), 168);
@@ -412,6 +423,7 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     buffer.GetRectTransform().SetAnchoredPosition({0, bottom.SizeDelta().y + Theme::Gap + 24});
     buffer.SetAlignment(platform::Alignment::MiddleLeft);
     ui.buffBufferLabel = Handle<UIText>(&buffer);
+    buffer.GetGameObject().SetActive(false);
 
     // The sale hint, shown while a hero is dragged: what selling it, or all of its kind, pays. It covers the
     // board tools and the two big buttons, clear of the bench, and each half is a place to let go of the
@@ -474,7 +486,10 @@ void CombatUI::Start() {
 }
 
 void CombatUI::OnEnable() {
-    _subscriptions.push_back(UIText::LangChanged().Subscribe(*this, [this] { SetMap(_stage, _maxStage, _level); }));
+    _subscriptions.push_back(UIText::LangChanged().Subscribe(*this, [this] {
+        SetMap(_stage, _maxStage, _level);
+        SetBuffBuffer(_buffBuffer);
+    }));
     _subscriptions.push_back(Combat::FixedUpdateTick.Subscribe(*this, [this](float) { UpdateHealthBars(); }));
 }
 
@@ -487,6 +502,7 @@ void CombatUI::SetMap(int stage, int maxStage, int level) {
     if (auto* label = stageLabel.TryGet())
         label->SetText(Hollowgate::Lang::Instance().getReplaceString(
             "lb_battle_cur_max", {{"__CUR__", std::to_string(stage)}, {"__MAX__", std::to_string(maxStage)}}));
+    SyncCheatLevelLabel();
 }
 
 void CombatUI::SetCoins(int coins) {
@@ -503,7 +519,13 @@ void CombatUI::SetPlacementLimit(int limit, int placed) {
 }
 
 void CombatUI::SetBuffBuffer(int count) {
-    if (auto* label = buffBufferLabel.TryGet()) label->SetText(fmt::format("Buff Buffer: {}", count));
+    // The items won that wait for a free bench cell; nothing to say while none waits.
+    _buffBuffer = count;
+    auto* label = buffBufferLabel.TryGet();
+    if (label == nullptr) return;
+    label->GetGameObject().SetActive(count > 0);
+    label->SetText(
+        Hollowgate::Lang::Instance().getReplaceString("lb_items_waiting", {{"__VALUE__", std::to_string(count)}}));
 }
 
 void CombatUI::SetSellHint(bool show, int singleCoins, int allCoins) {
@@ -521,7 +543,7 @@ void CombatUI::SyncButtons(bool inCombat, bool canPull, bool canBuyLimit, int bu
     if (auto* label = buyLimitButtonCostLabel.TryGet())
         label->SetText(buyLimitCost <= 0 ? std::string("-") : fmt::format("{}", buyLimitCost));
     for (auto* button : {playDemoButton.TryGet(), sortButton.TryGet(), mergeHeroesButton.TryGet(),
-                         mergeItemsButton.TryGet(), settingsButton.TryGet()})
+                         mergeItemsButton.TryGet(), debugAddBuff.TryGet(), settingsButton.TryGet()})
         if (button != nullptr) button->SetInteractable(!inCombat);
 }
 

@@ -86,6 +86,8 @@ public:
     platform::Handle<UIButton> sortButton;
     platform::Handle<UIButton> mergeHeroesButton;
     platform::Handle<UIButton> mergeItemsButton;
+    // The administrators' item button beside the board tools; usable when they are.
+    platform::Handle<UIButton> debugAddBuff;
     platform::Handle<UIText> buffBufferLabel;
     platform::Handle<UIText> coinsLabel;
     platform::Handle<UIText> limitLabel;
@@ -108,6 +110,7 @@ public:
     platform::Handle<UIButton> cheatX3Button;
     platform::Handle<UIText> cheatX3Label;
     platform::Handle<UIButton> cheatFillSpawnButton;
+    platform::Handle<UIText> cheatLevelLabel;
     void OnCheatX3Button();
 
     // Builds the overlay under the combat scene's canvas.
@@ -143,6 +146,9 @@ private:
     void OnPlayDemoButton();
     static void BuildCheats(CombatUI& ui, platform::GameObject& root);
     void WireCheats();
+    // The speed a press of the speed cheat switches to.
+    void SyncCheatX3Label();
+    void SyncCheatLevelLabel();
     void LogPanelVarianceHandler(unsigned variance, const std::any& data);
     void SyncHealthBar(HealthBar& bar);
 
@@ -151,6 +157,7 @@ private:
     int _stage = 0;
     int _maxStage = 0;
     int _level = 0;
+    int _buffBuffer = 0;
     bool _wired = false;
     std::vector<platform::Subscription> _subscriptions;
 };

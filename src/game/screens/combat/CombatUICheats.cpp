@@ -74,12 +74,17 @@ void CombatUI::BuildCheats(CombatUI& ui, GameObject& root) {
     ui.cheatX3Button = button("CheatX3Button", "x3");
     ui.cheatX3Label = Handle<UIText>(ui.cheatX3Button->Label());
     ui.cheatFillSpawnButton = button("CheatFillSpawnButton", "Fill the board");
+    auto& level =
+        Theme::Label("CheatLevelLabel", content.GetGameObject(), "", TextRole::Small, platform::Alignment::MiddleLeft);
+    level.SetColor(Theme::TextColor);
+    Theme::Size(level.GetGameObject(), 0, 104);
+    ui.cheatLevelLabel = Handle<UIText>(&level);
     content.GetGameObject().SetActive(false);
     ui.toggleCheatsContentButton = Handle<UIButton>(&toggle);
     ui.cheatsContent = Handle<GameObject>(&content.GetGameObject());
 
     // Seen only by administrators with the tools on; wired only once the rights are granted.
-    cheats.GetGameObject().AddComponent<DebugElement>();
+    cheats.GetGameObject().AddComponent<DebugElement>().Refresh();
     const Handle<CombatUI> self(&ui);
     Hollowgate::Hollowgate::OnAdminActivated([self] {
         if (auto* hud = self.TryGet()) hud->WireCheats();
@@ -101,11 +106,23 @@ void CombatUI::WireCheats() {
     wire(cheatNextLevelButton, [] { Combat::Instance().DebugChangeLevel(1); });
     wire(cheatPrevLevelButton, [] { Combat::Instance().DebugChangeLevel(-1); });
     wire(cheatAddBuffButton, [] { Combat::Instance().DebugAddBuff(); });
+    wire(debugAddBuff, [] { Combat::Instance().DebugAddBuff(); });
     wire(cheatAddBookButton, [] { Combat::Instance().DebugAddBook(); });
     wire(cheatX3Button, [this] { OnCheatX3Button(); });
     wire(cheatFillSpawnButton, [] {
         if (Hollowgate::Hollowgate::IsAdmin()) CombatManager::Instance().CheatFillBoard();
     });
+    SyncCheatX3Label();
+    SyncCheatLevelLabel();
+}
+
+void CombatUI::SyncCheatLevelLabel() {
+    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    if (auto* label = cheatLevelLabel.TryGet()) label->SetText(fmt::format("Stage: {0},\nLevel: {1}", _stage, _level));
+}
+
+void CombatUI::SyncCheatX3Label() {
+    if (auto* label = cheatX3Label.TryGet()) label->SetText(IsThree(platform::Time::TimeScale()) ? "X1.3" : "X3");
 }
 
 void CombatUI::OnCheatX3Button() {
@@ -115,8 +132,7 @@ void CombatUI::OnCheatX3Button() {
     for (const auto& [mark, method] : options.methods)
         if (method.name == "TimeScale")
             method.invoke({Hollowgate::DebugValue{IsThree(platform::Time::TimeScale()) ? 1.3f : 3.0f}});
-    if (auto* label = cheatX3Label.TryGet())
-        label->SetText("x" + platform::Numbers::Format(platform::Time::TimeScale()));
+    SyncCheatX3Label();
 }
 
 }  // namespace Game

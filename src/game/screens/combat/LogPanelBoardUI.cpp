@@ -131,7 +131,7 @@ LogPanelBoardUI& LogPanelBoardUI::Build(GameObject& parent) {
     auto& toggle = Theme::Panel("LogToggle", root.GetGameObject(), PanelKind::Raised);
     toggle.GetRectTransform().SetAnchors({0, 1}, {0, 1});
     toggle.GetRectTransform().SetPivot({0, 1});
-    toggle.GetRectTransform().SetSizeDelta({180, 108});
+    toggle.GetRectTransform().SetSizeDelta({ToggleWidth, 108});
     auto& toggleButton = toggle.GetGameObject().AddComponent<UIButton>();
     toggleButton.SetTargetGraphic(&toggle);
     toggleButton.SetVariance(ToggleCode);

@@ -58,6 +58,8 @@ public:
     static constexpr unsigned DamageDealtCode = 20;
     static constexpr unsigned DamageTakenCode = 30;
     static constexpr unsigned RowCode = 100;
+    // The tab that opens the log, at the panel's top left corner.
+    static constexpr float ToggleWidth = 180;
 
     platform::Handle<platform::GameObject> logContainer;
     platform::Handle<platform::Picture> logToggleImage;

@@ -240,8 +240,9 @@ void SelectMasteryMediator::AfterReroll() {
 
 void SelectMasteryMediator::OnItemClicked(SelectMasteryItem& item) {
     auto* dialog = Dialog.TryGet();
-    // One choice per offer: a second tap on a card of a closing dialog chooses nothing.
-    if (_selected || dialog == nullptr || dialog->IsClosed) return;
+    // One choice per offer: a second tap on a card of a closing dialog chooses nothing. While the reroll's
+    // advert is out the offer on screen may still change, so the choice waits.
+    if (_selected || _advert.IsOut() || dialog == nullptr || dialog->IsClosed) return;
     _selected = true;
     const int index = item.Data.Index;
     dialog->Close();
@@ -250,17 +251,15 @@ void SelectMasteryMediator::OnItemClicked(SelectMasteryItem& item) {
 }
 
 void SelectMasteryMediator::OnAdsClicked() {
-    std::weak_ptr<SelectMasteryMediator> self =
-        std::static_pointer_cast<SelectMasteryMediator>(Dialog ? Dialog->Mediator : nullptr);
-    AdsHelper::ShowRewardedVideo(
-        [self] {
-            // The new offer is the player's even when the dialog has gone in the meantime; only an open
-            // dialog shows it.
-            if (CombatManager::HasInstance())
-                CombatManager::Instance().GenerateNewMasteries(ExtraButtonType::GenerateForAds);
-            if (auto mediator = self.lock()) mediator->AfterReroll();
-        },
-        "SelectMasteryDlg_UpdateListAdsButton");
+    auto* dialog = Dialog.TryGet();
+    if (_selected || dialog == nullptr) return;
+    std::weak_ptr<SelectMasteryMediator> self = std::static_pointer_cast<SelectMasteryMediator>(dialog->Mediator);
+    _advert.Show(*dialog, "SelectMasteryDlg_UpdateListAdsButton", [self] {
+        auto mediator = self.lock();
+        if (!mediator || !CombatManager::HasInstance()) return;
+        CombatManager::Instance().GenerateNewMasteries(ExtraButtonType::GenerateForAds);
+        mediator->AfterReroll();
+    });
 }
 
 // --- MasteryListDialog -----------------------------------------------------------------------------

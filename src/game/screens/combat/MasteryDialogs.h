@@ -3,6 +3,7 @@
 // that replaces the offer, and the list of everything that changes the run (blessing effects, the
 // dungeon's upside and downside, the masteries already chosen).
 
+#include "game/screens/combat/DialogAdvert.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIGrid.h"
 #include "platform/ui/Picture.h"
@@ -87,6 +88,7 @@ private:
     platform::Subscription _itemClicked;
     std::uint64_t _adsListener = 0;
     bool _selected = false;
+    DialogAdvert _advert;
 };
 
 class MasteryListDialog : public BaseDialog {

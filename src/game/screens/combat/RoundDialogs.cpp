@@ -130,8 +130,9 @@ void ResurrectionMediator::OnInit(ResurrectionDialog& dialog) {
         _listeners.emplace_back(Handle<platform::Button>(button), button->Clicked().Add(std::move(action)));
     };
     Handle<ResurrectionDialog> view(&dialog);
-    listen(dialog.CloseButton(), [view] {
-        if (auto* held = view.TryGet(); held != nullptr && !held->IsClosed) held->Close();
+    listen(dialog.CloseButton(), [this, view] {
+        // Giving up waits while the advert that may resurrect is out.
+        if (auto* held = view.TryGet(); held != nullptr && !held->IsClosed && !_advert.IsOut()) held->Close();
     });
     listen(dialog.ResurrectForCrystalsButton(), [this] { OnCrystals(); });
     if (auto* ads = dialog.ResurrectForAdsButton()) listen(ads->Button(), [this] { OnAds(); });
@@ -149,7 +150,7 @@ void ResurrectionMediator::OnRemove() {
 
 void ResurrectionMediator::OnCrystals() {
     auto* dialog = Dialog.TryGet();
-    if (dialog == nullptr || dialog->IsClosed || !dialog->Data.ResurrectionPrice) return;
+    if (dialog == nullptr || dialog->IsClosed || _advert.IsOut() || !dialog->Data.ResurrectionPrice) return;
     const auto& price = *dialog->Data.ResurrectionPrice;
     auto& resources = UserEnv::Instance().Resources();
     if (!resources.IsEnough(price)) {
@@ -162,15 +163,14 @@ void ResurrectionMediator::OnCrystals() {
 void ResurrectionMediator::OnAds() {
     auto* dialog = Dialog.TryGet();
     if (dialog == nullptr || dialog->IsClosed) return;
-    // The advert holds the mediator until it pays; whether the offer still stands is decided then.
-    auto self = std::static_pointer_cast<ResurrectionMediator>(dialog->Mediator);
-    AdsHelper::ShowRewardedVideo([self] { self->Resurrect("adsBt"); },
-                                 std::string(Placement) + "_ResurrectForAdsButton");
+    std::weak_ptr<ResurrectionMediator> self = std::static_pointer_cast<ResurrectionMediator>(dialog->Mediator);
+    _advert.Show(*dialog, std::string(Placement) + "_ResurrectForAdsButton", [self] {
+        if (auto mediator = self.lock()) mediator->Resurrect("adsBt");
+    });
 }
 
 void ResurrectionMediator::Resurrect(const std::string& reason) {
-    // The offer stands only while its dialog is open. Once the player gave up, or the dialog went with
-    // its scene, the run has been lost, and an advert that pays late must not bring it back.
+    // The offer stands only while its dialog is open.
     auto* dialog = Dialog.TryGet();
     if (_resurrected || dialog == nullptr || dialog->IsClosed) return;
     _resurrected = true;

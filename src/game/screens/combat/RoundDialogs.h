@@ -4,6 +4,7 @@
 // a won map with its rewards, a lost run with what it earned).
 
 #include "game/config/CSV.h"
+#include "game/screens/combat/DialogAdvert.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIGrid.h"
 
@@ -61,6 +62,7 @@ private:
     std::function<void()> _onResurrection;
     std::vector<std::pair<platform::Handle<platform::Button>, std::uint64_t>> _listeners;
     bool _resurrected = false;
+    DialogAdvert _advert;
 };
 
 class CombatResultDialog : public GridBaseDialog<ItemSlotGridCell> {

@@ -177,30 +177,27 @@ std::weak_ptr<ShopItemsMediator> ShopItemsMediator::Self() const {
 void ShopItemsMediator::OnInit(ShopItemsDialog& dialog) {
     _subscriptions.push_back(dialog.ItemBuyClicked.Subscribe([this](ShopItem& item) { OnBuy(item); }));
     _subscriptions.push_back(dialog.CloseButtonClicked.Subscribe([this] { OnClose(); }));
-    Handle<ShopItemsDialog> view(&dialog);
     if (auto* ads = dialog.GetCoinsAdsButton())
         _coinsListener = ads->AddOnClickListener([this] {
-            auto self = Self();
-            AdsHelper::ShowRewardedVideo(
-                [self] {
-                    // The coins are the player's even if the shop has closed while the advert played.
-                    if (CombatManager::HasInstance()) CombatManager::Instance().ApplyShopItemsAdsReward();
-                    if (auto mediator = self.lock()) mediator->Refresh();
-                },
-                std::string(Placement) + "_GetCoinsAdsButton");
+            auto* view = Dialog.TryGet();
+            if (_completed || view == nullptr) return;
+            _advert.Show(*view, std::string(Placement) + "_GetCoinsAdsButton", [self = Self()] {
+                auto mediator = self.lock();
+                if (!mediator || mediator->_completed || !CombatManager::HasInstance()) return;
+                CombatManager::Instance().ApplyShopItemsAdsReward();
+                mediator->Refresh();
+            });
         });
     if (auto* ads = dialog.UpdateListAdsButton())
         _rerollListener = ads->AddOnClickListener([this] {
-            auto self = Self();
-            AdsHelper::ShowRewardedVideo(
-                [self] {
-                    auto mediator = self.lock();
-                    // New offers only make sense while the visit lasts.
-                    if (!mediator || mediator->_completed || !CombatManager::HasInstance()) return;
-                    CombatManager::Instance().GenerateNewShopItems(ExtraButtonType::GenerateForAds);
-                    mediator->Refresh();
-                },
-                std::string(Placement) + "_UpdateListAdsButton");
+            auto* view = Dialog.TryGet();
+            if (_completed || view == nullptr) return;
+            _advert.Show(*view, std::string(Placement) + "_UpdateListAdsButton", [self = Self()] {
+                auto mediator = self.lock();
+                if (!mediator || mediator->_completed || !CombatManager::HasInstance()) return;
+                CombatManager::Instance().GenerateNewShopItems(ExtraButtonType::GenerateForAds);
+                mediator->Refresh();
+            });
         });
 }
 
@@ -230,14 +227,15 @@ void ShopItemsMediator::Refresh() {
 }
 
 void ShopItemsMediator::OnBuy(ShopItem& item) {
-    if (_completed) return;
+    // While an advert is out the goods or the coins may still change; the purchase waits.
+    if (_completed || _advert.IsOut()) return;
     if (CombatManager::HasInstance()) CombatManager::Instance().BuyShopItem(item.Data.Index);
     Refresh();
 }
 
 void ShopItemsMediator::OnClose() {
     auto* dialog = Dialog.TryGet();
-    if (_completed || dialog == nullptr || dialog->IsClosed) return;
+    if (_completed || _advert.IsOut() || dialog == nullptr || dialog->IsClosed) return;
     _completed = true;
     if (CombatManager::HasInstance()) CombatManager::Instance().CompleteShopItems();
     dialog->Close();

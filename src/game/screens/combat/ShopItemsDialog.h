@@ -4,6 +4,7 @@
 // of its data record, so it always shows what the combat manager holds. Closing it ends the visit.
 
 #include "game/combat/run/CombatManager.h"
+#include "game/screens/combat/DialogAdvert.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIGrid.h"
 #include "platform/ui/Picture.h"
@@ -96,6 +97,8 @@ private:
     std::uint64_t _coinsListener = 0;
     std::uint64_t _rerollListener = 0;
     bool _completed = false;
+    // One advert at a time for the visit; its reward finds the shop still open.
+    DialogAdvert _advert;
 };
 
 }  // namespace Game

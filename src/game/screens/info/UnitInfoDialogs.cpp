@@ -312,17 +312,15 @@ void HeroExtraInfoMediator::OnShow() {
 }
 
 void HeroExtraInfoMediator::OnRemove() {
+    // Both figures with exactly one decimal, "3.0" and not "3".
+    const auto oneDecimal = [](double value) { return fmt::format("{:.1f}", value); };
     const double duration = CurTime() - _showStartTime;
     std::string rotY = "-";
     if (Object3D::HasInstance())
         if (const auto* model = Object3D::Instance().Target()) {
             const glm::vec3 euler = glm::degrees(glm::eulerAngles(model->Rotation()));
-            rotY =
-                platform::Numbers::Format(platform::Numbers::RoundHalfEven(static_cast<double>(euler.y) * 10.0) / 10.0);
+            rotY = oneDecimal(static_cast<double>(euler.y));
         }
-    const auto oneDecimal = [](double value) {
-        return platform::Numbers::Format(platform::Numbers::RoundHalfEven(value * 10.0) / 10.0);
-    };
     StatisticsManager::SendFactToStat("UnitExtraInfo", "Hide", std::nullopt, false,
                                       {{"unitKind", _unitKind}, {"duration", oneDecimal(duration)}, {"rotY", rotY}});
     if (auto* dialog = Dialog.TryGet()) {

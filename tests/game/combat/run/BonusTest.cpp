@@ -6,6 +6,8 @@
 #include "game/combat/units/UnitSource.h"
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
+#include "game/screens/combat/MasteryDialogs.h"
+#include "game/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,33 @@ TEST_F(BonusTest, ARerollExcludesTheShownOfferOnceAndARerollThatFindsNothingKeep
     testing_support::ExpectLoggedError("GetRandomMasteries: empty masteries after preparation");
     manager->GenerateNewMasteries(ExtraButtonType::GenerateForAds);
     EXPECT_EQ(manager->SelectMasteryItems(), small);
+}
+
+TEST_F(BonusTest, AnEmptyMasteryOfferSkipsTheChoiceAndSettlesTheLevelAtOnce) {
+    auto stage = std::make_shared<VOLevelStage>();
+    stage->Stage = VOLevelStageType::Mastery;
+    Conf::CombatMasteries.clear();
+    int settled = 0;
+    testing_support::ExpectLoggedError("GetRandomMasteries: empty masteries after preparation");
+    auto bonus = manager->TryShowSelectBonusOnWinAsync(stage, {}, [&] { ++settled; });
+    EXPECT_TRUE(bonus.IsCompleted());
+    EXPECT_EQ(settled, 1);
+    EXPECT_TRUE(BaseDialog::List().empty());
+
+    // With an offer the level waits for the choice, and is settled by it once.
+    Conf::CombatMasteries = {Mastery("ms_sharpness", TRarity::Rare, MasteryType::Coins, 10)};
+    settled = 0;
+    bonus = manager->TryShowSelectBonusOnWinAsync(stage, {}, [&] { ++settled; });
+    RunFrames(2, 0.05);
+    EXPECT_FALSE(bonus.IsCompleted());
+    EXPECT_EQ(settled, 0);
+    auto* dialog = CanvasManager::FindDialog<SelectMasteryDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->_masteryItems.front()->Button()->Press();
+    EXPECT_EQ(settled, 1);
+    RunFrames(2, 0.05);
+    EXPECT_TRUE(bonus.IsCompleted());
+    EXPECT_EQ(settled, 1);
 }
 
 TEST_F(BonusTest, ChoosingAMasteryAppliesItByItsType) {
@@ -224,6 +253,23 @@ TEST_F(BonusTest, TheAdvertsActOncePerVisitAndClosingTheShopEndsTheVisit) {
     EXPECT_TRUE(manager->PurchasedShopItems().empty());
     EXPECT_TRUE(manager->ShopItemsAppliedButtons().empty());
     EXPECT_EQ(combat->DropBuffer().size(), 2u);
+
+    // Goods of the shown kinds only: a reroll finds nothing new, and the shop keeps what it shows.
+    manager->GenerateNewShopItems();
+    std::vector<std::shared_ptr<VOCombatItem>> shown;
+    for (const auto& offer : manager->PurchaseShopItems()) shown.push_back(offer.Conf);
+    ASSERT_FALSE(shown.empty());
+    std::erase_if(Conf::CombatItems, [&](const auto& row) {
+        return std::none_of(shown.begin(), shown.end(), [&](const auto& offer) {
+            return offer->TypeStr == row->TypeStr && offer->Rarity == row->Rarity;
+        });
+    });
+    testing_support::ExpectLoggedError("GetRandomShopItems: empty items after preparation");
+    manager->GenerateNewShopItems(ExtraButtonType::GenerateForAds);
+    std::vector<std::shared_ptr<VOCombatItem>> after;
+    for (const auto& offer : manager->PurchaseShopItems()) after.push_back(offer.Conf);
+    EXPECT_EQ(after, shown);
+    EXPECT_EQ(manager->ShopItemsAppliedButtons(), std::vector<ExtraButtonType>{ExtraButtonType::GenerateForAds});
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 // tutorial starting over.
 #include "RunFixture.h"
 
+#include "game/combat/board/HexagonalCell.h"
+#include "game/combat/effects/UnitDamageData.h"
+#include "game/combat/units/BuffData.h"
 #include "game/config/VOCost.h"
+#include "game/screens/combat/CombatUI.h"
 #include "game/screens/combat/MasteryDialogs.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
+#include "hollowgate/core/Hollowgate.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,31 @@ protected:
         for (const auto& item : combat->DropBuffer())
             if (item->Data->GetBuffType() == type && item->Data->GetBuffRarity() == rarity) ++count;
         return count;
+    }
+
+    // Plays a round whose enemies, and with them the player's units when asked, all fall at once in its
+    // first frame.
+    void EndRoundAtOnce(bool playerFallsToo) {
+        ASSERT_FALSE(UnitManager::Instance().GetPlayerUnits().empty());
+        scene->PlayAsync().Forget();
+        RunFrames(1, 0.05);
+        ASSERT_TRUE(manager->IsPlaying());
+        const auto units = UnitManager::Instance().GetUnitsShared();
+        for (const auto& unit : units) {
+            if (!unit || unit->IsDead() || (unit->Team() == UnitTeam::TeamPlayer && !playerFallsToo)) continue;
+            auto hit = UnitDamageData::Create(DamageScaling::Physical, VOSpellHitType::None, false, false, true, false,
+                                              1'000'000);
+            unit->TakeDamage(*unit, hit);
+        }
+        RunUntil([&] { return !manager->IsPlaying() && (!BaseDialog::List().empty() || scene->IsPlacementMode()); });
+    }
+
+    // A player's knight on a placement cell.
+    Unit& AddKnight(CellPosition cell) {
+        auto source = combat->GetUnitSource("hr_knight", 1);
+        source->Position = cell;
+        combat->AddSourceObject(source);
+        return manager->AddUnit(*source, false, false);
     }
 
     int Count(const CostList& costs, const std::string& kind) const {
@@ -187,6 +217,45 @@ TEST_F(RunFlowTest, ALevelsRewardsCountOnceWhenTheGameIsQuitDuringTheWinDialogs)
     EXPECT_EQ(CountItems(bought->Type, bought->Rarity), owned + 1);
 }
 
+TEST_F(RunFlowTest, AMasteryOfferLeftOpenByQuittingComesBackWithItsLevelAndTheChoiceSettlesTheLevel) {
+    // Map 1's second level ends with a mastery offer.
+    ASSERT_EQ(Conf::GetLevelStage(1, 2)->Stage, VOLevelStageType::Mastery);
+    const auto reward = Conf::GetLevelStage(1, 2)->WinCoinReward;
+    StartRun(0);
+    combat->NextLevel();
+    LoadScene();
+    manager->ChangeCoins(40);
+    PrepareSquad();
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
+    const int coins = combat->Coins();
+    CloseTopDialog();
+    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    // Until the choice the level stands as it was, whatever is saved meanwhile.
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    EXPECT_EQ(combat->Coins(), coins);
+    saves->Save(true);
+    RestartGame();
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    EXPECT_EQ(combat->Coins(), coins);
+    EXPECT_TRUE(combat->SelectedMasteryItems().empty());
+    EXPECT_TRUE(combat->DropBuffer().empty());
+
+    // The level is played again and its offer comes back; the choice pays the level in the same step.
+    PrepareSquad();
+    PlayRound();
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
+    CloseTopDialog();
+    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    const int before = combat->Coins();
+    const auto chosen = manager->SelectMasteryItems().front();
+    TopDialog<SelectMasteryDialog>()->_masteryItems.front()->Button()->Press();
+    EXPECT_EQ(combat->CurrentLevel(), 2);
+    EXPECT_EQ(combat->Coins(), before + reward + (chosen->Type == MasteryType::Coins ? chosen->IntValue : 0));
+    RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
+    EXPECT_EQ(combat->CurrentLevel(), 2);
+}
+
 TEST_F(RunFlowTest, ARunLostBeforeTheCastleTutorialStartsAgainAsARealRun) {
     tutorial->SetSteps(CombatTutorialStep::Completed, CastleTutorialStep::SelectMageForest,
                        Castle2TutorialStep::SelectPaladin);
@@ -210,6 +279,92 @@ TEST_F(RunFlowTest, ARunLostBeforeTheCastleTutorialStartsAgainAsARealRun) {
     CloseTopDialog();
     RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
     EXPECT_EQ(manager->EnemyBuffs().size(), 1u);
+}
+
+TEST_F(RunFlowTest, BothSidesFallingTogetherWinTheLevelAndTheMapsLastLevelPaysNoCoinsOrItems) {
+    StartRun(0);
+    LoadScene();
+    AddKnight({3, 3});
+    const int coins = combat->Coins();
+    EndRoundAtOnce(true);
+    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr);
+    EXPECT_EQ(combat->CurrentLevel(), 1);
+    EXPECT_EQ(combat->Tries(), 3);
+    EXPECT_EQ(combat->Coins(), coins + Conf::GetLevelStage(1, 1)->WinCoinReward);
+
+    // The last level: the map's rewards come from the result, the level itself pays nothing.
+    UnloadScene();
+    StartRun(0);
+    const int levels = static_cast<int>(
+        std::count_if(Conf::Levels.begin(), Conf::Levels.end(), [](const auto& row) { return row->Map == 1; }));
+    for (int i = 1; i < levels; ++i) combat->NextLevel();
+    LoadScene();
+    AddKnight({3, 3});
+    ASSERT_FALSE(manager->EnemyBuffs().empty());
+    const int before = combat->Coins();
+    const auto buffered = combat->DropBuffer().size();
+    EndRoundAtOnce(false);
+    auto* victory = TopDialog<CombatResultDialog>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->GetGameObject().Name(), "LevelVictoryCombatDialog");
+    EXPECT_FALSE(victory->_dataRewards.empty());
+    EXPECT_EQ(combat->Coins(), before);
+    EXPECT_EQ(combat->DropBuffer().size(), buffered);
+}
+
+TEST_F(RunFlowTest, ALostTutorialFightReportsItsErrorAndStartsTheRunOverOnTheFirstMap) {
+    tutorial->SetSteps(CombatTutorialStep::StartCombat, CastleTutorialStep::SelectMageForest,
+                       Castle2TutorialStep::SelectPaladin);
+    StartRun(0);
+    LoadScene();
+    manager->ChangeCoins(30);
+    testing_support::ExpectLoggedError("Tutorial combat must end with level victory");
+    LoseRound();
+    auto* defeat = TopDialog<CombatResultDialog>();
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(defeat->GetGameObject().Name(), "FullDefeatCombatDialog");
+    EXPECT_TRUE(defeat->_dataRewards.empty());
+    // A real new run on the first map, in progress: a seed of its own, full tries, the starting coins.
+    EXPECT_TRUE(combat->HasSeed());
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+    EXPECT_EQ(combat->Tries(), 3);
+    EXPECT_EQ(combat->Coins(), 6);
+    EXPECT_TRUE(castle->InCombat());
+    EXPECT_EQ(tutorial->CombatCurrentStep(), CombatTutorialStep::PullFirstHero);
+    CloseTopDialog();
+    RunUntil([&] { return scene->IsPlacementMode() && !manager->IsPlaying(); });
+    EXPECT_TRUE(UnitManager::Instance().GetPlayerUnits().empty());
+    EXPECT_FALSE(UnitManager::Instance().GetUnits().empty());
+}
+
+TEST_F(RunFlowTest, ItemsTakenOffAHeroThatFillTheBenchTurnThePullOff) {
+    StartRun(0);
+    LoadScene();
+    Hollowgate::Hollowgate::SetIsAdmin(true);
+    manager->ChangeCoins(30);
+    auto source = combat->GetUnitSource("hr_knight", 1);
+    source->Position = {3, 3};
+    source->Data->ApplyBuff(std::make_shared<BuffData>(BuffType::Sword, BuffRarity::Common));
+    combat->AddSourceObject(source);
+    auto& knight = manager->AddUnit(*source, false, false);
+    // Items on every bench cell but one.
+    const auto freeCells = [] {
+        int count = 0;
+        for (int x = 0; x < ArenaManager::Instance().ArenaSize().x; ++x)
+            for (int y = 0; y < 2; ++y)
+                if (const auto* cell = ArenaManager::Instance().GetCellAt({x, y}); cell != nullptr && !cell->Occupied())
+                    ++count;
+        return count;
+    };
+    while (freeCells() > 1) manager->AddBuff();
+    auto* pull = scene->CombatUI()->pullHeroButton.TryGet();
+    ASSERT_NE(pull, nullptr);
+    EXPECT_TRUE(pull->Interactable());
+    manager->RemoveBuffs(knight, std::nullopt, true);
+    EXPECT_TRUE(knight.Data()->Buffs().empty());
+    EXPECT_FALSE(ArenaManager::Instance().HasFreeSpawnPosition());
+    EXPECT_FALSE(pull->Interactable());
 }
 
 TEST_F(RunFlowTest, MapRewardsRollRangesAndChancesEachTime) {

@@ -243,7 +243,7 @@ TEST_F(VFXSequenceTest, WarmUpReportsProgressAndSkipsWhatItAlreadyWarmed) {
     Game::VFXWarmupHandler handler;
     const std::vector<platform::Handle<platform::GameObject>> templates{
         platform::Handle<platform::GameObject>(copy.GetGameObject())};
-    auto assets = handler.CollectUniqueAssetsFromPrefabs(templates);
+    auto assets = handler.CollectUniqueAssetsFromTemplates(templates);
     ASSERT_EQ(assets.Count(), 3u);
     std::vector<float> progress;
     auto task = handler.WarmupAsync(assets, {}, [&](float p) { progress.push_back(p); });
@@ -251,7 +251,7 @@ TEST_F(VFXSequenceTest, WarmUpReportsProgressAndSkipsWhatItAlreadyWarmed) {
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
     EXPECT_FALSE(handler.HasHiddenObjects());
-    EXPECT_EQ(handler.CollectUniqueAssetsFromPrefabs(templates).Count(), 0u);
+    EXPECT_EQ(handler.CollectUniqueAssetsFromTemplates(templates).Count(), 0u);
 }
 
 TEST_F(VFXSequenceTest, AFailedWarmUpLeavesNothingBehindForTheRetry) {

@@ -5,7 +5,11 @@
 
 #include "game/combat/units/Unit.h"
 #include "game/config/HeroRecords.h"
+#include "game/screens/app/InfoDialog.h"
+#include "game/screens/castle/CastleUI.h"
 #include "game/ui/InfoPanels.h"
+#include "hollowgate/lang/Lang.h"
+#include "platform/ui/Canvas.h"
 
 namespace barracks_test {
 namespace {
@@ -198,6 +202,35 @@ TEST_F(BarracksTest, StatRowsFollowTheirRules) {
     // Taking it off shows the loss.
     stats.Sync(*hero, vest, nullptr, std::nullopt);
     EXPECT_TRUE(stats.m_DefenceStatItem->DecValueLabel()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(BarracksTest, TheCardsBarShowsTheCardsHeldOnceTheScreenHasOpenedAndAsTheyArrive) {
+    StartStores();
+    user->Resources().Set("hr_knight", 0);
+    OpenBarracks();
+    RunFrames(60);  // the opening animation
+    const auto& mask = *view->HeroCard()->levelPanel->progressMask;
+    const auto shown = [&mask] {
+        const float width = mask.GetRectTransform().Size().x;
+        return width > 0 ? 1.0f - mask.GetPadding().right / width : -1.0f;
+    };
+    ASSERT_GT(mask.GetRectTransform().Size().x, 100.0f);
+    EXPECT_NEAR(shown(), 0.0f, 0.01f);
+    user->Resources().Set("hr_knight", 5);
+    RunFrames(2);
+    EXPECT_NEAR(shown(), 0.5f, 0.01f);
+}
+
+TEST_F(BarracksTest, TheStatsHelpOpensTheStatsPageWithAWayBack) {
+    StartStores();
+    OpenBarracks();
+    RunFrames(30);
+    Tap(*view->StatItemsButton());
+    RunFrames(30);
+    auto* help = Game::CanvasManager::FindDialog<Game::InfoDialog>(0);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(Shown(help->m_BackButton.TryGet()));
+    EXPECT_EQ(TextOf(help->m_TitleText.TryGet()), Hollowgate::Lang::Instance().GetString("info_dlg_title_stats"));
 }
 
 }  // namespace

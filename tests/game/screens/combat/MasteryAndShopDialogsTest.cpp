@@ -113,19 +113,31 @@ TEST_F(MasteryDialogTest, ARerollThatFindsNothingNewKeepsTheCardsAndTheChoice) {
     EXPECT_EQ(manager->Coins(), coins + value);
 }
 
-TEST_F(MasteryDialogTest, AnAdvertThatPaysAfterTheChoiceStillRerollsAndBreaksNothing) {
+TEST_F(MasteryDialogTest, TheChoiceWaitsForTheRerollsAdvertAndOneThatPaysAfterTheSceneWentGrantsNothing) {
     for (int i = 0; i < 6; ++i) Mastery(Kinds()[i], TRarity::Common, MasteryType::Coins, 1);
     auto& dialog = Open();
-    platform::Handle<SelectMasteryDialog> view(&dialog);
+    const auto before = CardKinds(dialog);
     TapOn(*dialog.UpdateListAdsButton());
-    TapOn(*dialog._masteryItems[0]);  // chosen while the advert still plays
+    TapOn(*dialog._masteryItems[0]);  // while the advert plays
+    EXPECT_EQ(selected, 0);
+    EXPECT_FALSE(dialog.IsClosed);
+    RunFrames(10);
+    const auto after = CardKinds(dialog);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after, before);
+    TapOn(*dialog._masteryItems[0]);
     EXPECT_EQ(selected, 1);
+
+    // The scene closes the offer while its advert plays: the run it was for is gone, nothing is rerolled.
+    selected = 0;
+    auto& again = Open();
+    const auto offer = manager->SelectMasteryItems();
+    TapOn(*again.UpdateListAdsButton());
+    CanvasManager::CloseAllDialogs();
     RunFrames(40);
-    // The reroll reached the manager; the closed dialog was left alone.
-    const auto& used = manager->SelectMasteryAppliedButtons();
-    EXPECT_NE(std::find(used.begin(), used.end(), ExtraButtonType::GenerateForAds), used.end());
-    EXPECT_EQ(selected, 1);
-    EXPECT_FALSE(view);
+    EXPECT_TRUE(manager->SelectMasteryAppliedButtons().empty());
+    EXPECT_EQ(manager->SelectMasteryItems(), offer);
+    EXPECT_EQ(selected, 0);
 }
 
 TEST_F(MasteryDialogTest, WithoutAnOfferTheChoiceReportsAndCloses) {
@@ -250,17 +262,27 @@ TEST_F(ShopDialogTest, ARerollShowsNewOffersOnceAndClosingEndsTheVisitOnce) {
     EXPECT_TRUE(manager->PurchaseShopItems().empty());
 }
 
-TEST_F(ShopDialogTest, CoinsOfAnAdvertThatPaysAfterTheShopClosedAreNotLost) {
+TEST_F(ShopDialogTest, TheVisitWaitsForItsAdvertAndOneThatPaysAfterTheSceneWentGrantsNothing) {
     Item(BuffType::Sword, "sword", 4);
     const int start = manager->Coins();
     auto& dialog = Open();
-    platform::Handle<ShopItemsDialog> view(&dialog);
     TapOn(*dialog.GetCoinsAdsButton());
-    TapOn(*dialog.m_CloseButton);  // the visit ends while the advert still plays
-    EXPECT_EQ(completed, 1);
-    RunFrames(40);
+    TapOn(*dialog.m_CloseButton);  // while the advert plays
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(dialog.IsClosed);
+    RunFrames(10);
     EXPECT_EQ(manager->Coins(), start + References::SHOP_ITEMS_ADS_COINS);
-    EXPECT_FALSE(view);
+    EXPECT_FALSE(Interactable(dialog.GetCoinsAdsButton()));
+    TapOn(*dialog.m_CloseButton);
+    EXPECT_EQ(completed, 1);
+
+    // The scene closes the shop while its advert plays: the visit is gone, and so are its coins.
+    auto& again = Open();
+    const int coins = manager->Coins();
+    TapOn(*again.GetCoinsAdsButton());
+    CanvasManager::CloseAllDialogs();
+    RunFrames(40);
+    EXPECT_EQ(manager->Coins(), coins);
 }
 
 }  // namespace combat_screens_test

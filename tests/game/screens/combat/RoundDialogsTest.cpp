@@ -93,24 +93,27 @@ TEST_F(ResurrectionTest, TheAdvertResurrectsWhenItPays) {
     EXPECT_EQ(order, std::vector<int>{1});
 }
 
-// Once the player has given up, the run is lost; an advert that pays after that changes nothing. The
-// same holds when the offer went with its scene.
-TEST_F(ResurrectionTest, AnAdvertThatPaysAfterTheOfferWasAnsweredResurrectsNothing) {
-    for (const bool gaveUp : {true, false}) {
-        SCOPED_TRACE(gaveUp ? "gave up" : "the scene went");
-        resurrections = 0;
-        closes = 0;
-        auto& dialog = Open();
-        TapOn(*dialog.ResurrectForAdsButton());
-        ASSERT_EQ(resurrections, 0);
-        if (gaveUp) dialog.CloseButton()->Press();
-        else
-            CanvasManager::CloseAllDialogs();
-        EXPECT_EQ(closes, 1);
-        RunFrames(40);
-        EXPECT_EQ(resurrections, 0);
-        EXPECT_EQ(closes, 1);
-    }
+// Giving up waits for the advert that may bring the squad back. When the scene takes the offer away
+// meanwhile, the run is gone and a late reward resurrects nothing.
+TEST_F(ResurrectionTest, GivingUpWaitsForTheAdvertAndOneThatPaysAfterTheSceneWentResurrectsNothing) {
+    auto& dialog = Open();
+    TapOn(*dialog.ResurrectForAdsButton());
+    dialog.CloseButton()->Press();
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(dialog.IsClosed);
+    RunFrames(10);
+    EXPECT_EQ(resurrections, 1);
+    EXPECT_EQ(closes, 1);
+
+    resurrections = 0;
+    closes = 0;
+    auto& again = Open();
+    TapOn(*again.ResurrectForAdsButton());
+    CanvasManager::CloseAllDialogs();
+    EXPECT_EQ(closes, 1);
+    RunFrames(40);
+    EXPECT_EQ(resurrections, 0);
+    EXPECT_EQ(closes, 1);
 }
 
 class ResultDialogTest : public RunDialogsTest {
