@@ -102,6 +102,18 @@ void PlayCombatTutorial(Player& player) {
     ContinueAfterRound(player);
 }
 
+void WinFirstMap(Player& player) {
+    PlayCombatTutorial(player);
+    while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
+        player.Tap("PullHeroButton");
+        player.Advance(0.5);
+    }
+    player.TapWhenShown("MergeHeroesButton");
+    FightRound(player);
+    ContinueAfterRound(player);
+    player.WaitForScene(Game::SceneVariance::Castle);
+}
+
 std::string BoardAsSeen() {
     std::vector<std::string> seen;
     for (const auto& [index, handle] : Game::UnitManager::Instance().Objects()) {
