@@ -3,14 +3,20 @@
 // searched. The same gesture does nothing for an ordinary player.
 
 #include "journeys/JourneyFixture.h"
+#include "journeys/RunSteps.h"
 
 #include "game/admin/AdminOptions.h"
 #include "game/admin/AdminPanel.h"
 #include "game/admin/AdminSaveLoadPanelController.h"
 #include "game/admin/AdminService.h"
 #include "game/admin/DebugElement.h"
+#include "game/app/TutorialManager.h"
+#include "game/state/CombatEnv.h"
+#include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
+#include "hollowgate/storage/FilesystemGame.h"
+#include "hollowgate/storage/Storage.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -102,6 +108,55 @@ TEST_F(JourneyTest, AnAdministratorRunsTheOptionsAndStoresAndSearchesSnapshots) 
                 return listed.size() == 1 && listed.front().Name == "rich";
             },
             "the search listing only the rich snapshot");
+    }));
+}
+
+// The fight as the save holds it: the level, the run's coins and the board. (Of the guided fights the save
+// keeps only whether they are over, so the guide itself starts again.)
+std::string FightAsStored() {
+    const auto& combat = Game::CombatEnv::Instance();
+    return "level " + std::to_string(combat.CurrentLevel()) + " coins " + std::to_string(combat.Coins()) + " board " +
+           BoardAsSeen();
+}
+
+TEST_F(JourneyTest, ASnapshotTakenInTheFirstFightLoadsBackWithThatFight) {
+    options.adminBackend = true;
+    EXPECT_TRUE(Play([](Player& player) {
+        player.WaitForScene(Game::SceneVariance::Combat);
+        // The first pull of the guided fight, and the knight put on the board.
+        player.TapWhenShown("PullHeroButton");
+        player.Drag("cell:3,1", "cell:3,4");
+        ASSERT_EQ(Game::TutorialManager::Instance().CombatCurrentStep(), Game::CombatTutorialStep::StartCombat);
+        const std::string fight = FightAsStored();
+        ASSERT_NE(BoardAsSeen(), "");
+
+        OpenPanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "save-name-field", "first fight");
+        player.Tap("save-btn");
+        player.Wait("snapshot-0");
+
+        // The fight goes on past the snapshot: a round is fought and won.
+        player.Tap("close-button");
+        FightRound(player);
+        ContinueAfterRound(player);
+        ASSERT_NE(FightAsStored(), fight);
+
+        // Loading the snapshot brings the fight back as it stood.
+        player.TapWhenShown("open-button");
+        player.Wait("Tab_Default");
+        player.Tap("Tab_saveload");
+        player.TapWhenShown("snapshot-0");
+        player.WaitUntil(
+            [] {
+                return dynamic_cast<Hollowgate::HGStorage::FilesystemAdmin*>(
+                           Hollowgate::HGStorage::Storage::CurrentFSShared().get()) != nullptr &&
+                       Game::SaveManager::Instance().IsLoaded();
+            },
+            "the snapshot loaded as the current save");
+        player.WaitForScene(Game::SceneVariance::Combat);
+        EXPECT_EQ(FightAsStored(), fight);
+        EXPECT_NE(Game::TutorialManager::Instance().CombatCurrentStep(), Game::CombatTutorialStep::Completed);
     }));
 }
 
