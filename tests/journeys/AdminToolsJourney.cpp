@@ -16,6 +16,7 @@
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/storage/FilesystemGame.h"
+#include "hollowgate/storage/FilesystemServer.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -30,9 +31,16 @@ int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
 // Taps a text field, clears it as a keyboard would and types into it.
 void Enter(Player& player, const std::string& field, const std::string& text) {
     player.TapWhenShown(field);
-    for (int i = 0; i < 24; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
+    for (int i = 0; i < 64; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
     player.Driver().RunFrames(1);
     if (!text.empty()) player.Driver().Type(text);
+}
+
+// Opens the panel unless it is open already.
+void EnsurePanel(Player& player) {
+    if (player.Shown("Tab_Default")) return;
+    player.TapWhenShown("open-button");
+    player.Wait("Tab_Default");
 }
 
 void OpenPanel(Player& player) {
@@ -157,6 +165,77 @@ TEST_F(JourneyTest, ASnapshotTakenInTheFirstFightLoadsBackWithThatFight) {
         player.WaitForScene(Game::SceneVariance::Combat);
         EXPECT_EQ(FightAsStored(), fight);
         EXPECT_NE(Game::TutorialManager::Instance().CombatCurrentStep(), Game::CombatTutorialStep::Completed);
+    }));
+}
+
+// Waits until a save other than the one given (held, so that no other can take its place) is current and
+// loaded.
+void WaitForNewSave(Player& player, const std::shared_ptr<Hollowgate::HGStorage::FilesystemBase>& before,
+                    const std::string& what) {
+    player.WaitUntil(
+        [before] {
+            const auto current = Hollowgate::HGStorage::Storage::CurrentFSShared();
+            return current && current != before && Game::SaveManager::Instance().IsLoaded();
+        },
+        what);
+    player.WaitForScene(Game::SceneVariance::Combat);
+}
+
+TEST_F(JourneyTest, AnAdministratorOpensAGameByItsIdAndSendsItsChangesBack) {
+    options.adminBackend = true;
+    EXPECT_TRUE(Play([](Player& player) {
+        namespace HGS = Hollowgate::HGStorage;
+        player.WaitForScene(Game::SceneVariance::Combat);
+        // A game past the guided fights, written to the backend.
+        OpenPanel(player);
+        player.Tap("Tab_Gameplay");
+        player.Tap("DisableTutorial");
+        player.Tap("Run_ResetGame");
+        player.Advance(3);
+        EnsurePanel(player);
+        player.Tap("Tab_Gameplay");
+        player.Tap("Run_SaveGame");
+        player.WaitUntil(
+            [] {
+                const auto* own = dynamic_cast<HGS::FilesystemServer*>(HGS::Storage::CurrentFS());
+                return own != nullptr && own->QueueLength() == 0 && own->meta().SaveCounter > 0;
+            },
+            "the game stored on the backend");
+        const std::string id = HGS::Storage::CurrentFS()->ID();
+        const int crystals = Crystals();
+
+        // Opened by its id, the game is the backend's copy, and changes to it stay here until sent.
+        EnsurePanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "game-id-field", id);
+        player.Tap("load-game-btn");
+        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened by its id");
+        ASSERT_NE(dynamic_cast<HGS::FilesystemGame*>(HGS::Storage::CurrentFS()), nullptr);
+        EXPECT_EQ(Crystals(), crystals);
+        EnsurePanel(player);
+        player.Tap("Tab_User");
+        Enter(player, "ChangeCost.kind", "crystal");
+        Enter(player, "ChangeCost.delta", "70");
+        player.Tap("Run_ChangeCost");
+        player.Tap("Tab_Gameplay");
+        player.Tap("Run_SaveGame");
+        player.Tap("Tab_saveload");
+        player.Tap("save-user-game-btn");
+        player.WaitUntil(
+            [] {
+                const auto* game = dynamic_cast<HGS::FilesystemGame*>(HGS::Storage::CurrentFS());
+                return game != nullptr && game->QueueLength() == 0;
+            },
+            "the changes sent");
+        player.Advance(1);
+
+        // Opened again, the backend's copy holds the change.
+        EnsurePanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "game-id-field", id);
+        player.Tap("load-game-btn");
+        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened again");
+        EXPECT_EQ(Crystals(), crystals + 70);
     }));
 }
 
