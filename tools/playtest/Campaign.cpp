@@ -22,6 +22,7 @@
 #include "game/state/BarracksEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/UserEnergyController.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/BaseDialog.h"
 #include "platform/core/Environment.h"
@@ -370,6 +371,7 @@ struct Campaign {
         driver.Advance(1.0);
         if (FollowTutorials()) return;
         CloseDialogs();
+        ClaimRewards();
         if (!options.noUpgrades) UpgradeHeroes();
         EnterNextMap();
     }
@@ -415,6 +417,29 @@ struct Campaign {
         }
     }
 
+    // The hub: the day's login reward, then every quest and chest that is done.
+    void ClaimRewards() {
+        if (!Shown(driver, "HubButton")) return;
+        driver.Tap("HubButton");
+        driver.Advance(1.0);
+        for (const char* tab : {"DailyRewardsTab", "DailyQuestsTab", "WeeklyQuestsTab"}) {
+            if (!Shown(driver, tab)) continue;
+            driver.Tap(tab);
+            driver.Advance(0.5);
+            for (int take = 0; take < 8 && Shown(driver, "TakeButton"); ++take) {
+                driver.Tap("TakeButton");
+                driver.Advance(1.0);
+                if (!Shown(driver, "OkButton")) break;
+                Note(fmt::format("took a reward in {}", tab));
+                driver.Tap("OkButton");
+                driver.Advance(0.5);
+            }
+        }
+        if (Shown(driver, "CloseButton")) driver.Tap("CloseButton");
+        driver.Advance(0.5);
+        CloseDialogs();
+    }
+
     // Through the barracks, hero by hero: every unlock and raise the cards and gold pay for.
     void UpgradeHeroes() {
         if (!Shown(driver, "LobbyButton")) return;
@@ -450,12 +475,11 @@ struct Campaign {
         return 0;
     }
 
+    // Out to the map, into the next map's entry, and, when its energy is short, waiting with the entry
+    // open (its meter counts the energy back) until the price is there.
     void EnterNextMap() {
         const int number = MapsWon() + 1;
         const int price = EnergyPrice(number);
-        auto& energy = Game::UserEnv::Instance().Energy();
-        for (int wait = 0; wait < 24 * 6 && !energy.IsEnough(price); ++wait) driver.Advance(600.0);
-        if (!energy.IsEnough(price)) throw PlaytestError("energy never came back for map " + std::to_string(number));
         TapWhenShown(driver, "PlayButton");
         const std::string point = fmt::format("LevelPoint{}", number);
         for (int page = 0; page < 4; ++page) {
@@ -469,7 +493,20 @@ struct Campaign {
             }
         }
         driver.Tap(point);
-        TapWhenShown(driver, "EnterButton");
+        driver.Wait("EnterButton");
+        auto& energy = Game::UserEnv::Instance().Energy();
+        if (!energy.IsEnough(price)) Note(fmt::format("waiting for energy: {} of {}", energy.CurEnergyCount(), price));
+        // A player who comes back once the meter should hold the price.
+        for (int wait = 0; wait < 10 && !energy.IsEnough(price); ++wait) {
+            const double untilNext = static_cast<double>(energy.NextEnergyRestore()) -
+                                     static_cast<double>(Game::UserEnv::Instance().GetCurrentTimeSecondsLong());
+            const int missing = price - energy.CurEnergyCount();
+            driver.Advance(std::max(
+                60.0,
+                untilNext + static_cast<double>((missing - 1) * Game::UserEnergyController::REGEN_ENERGY_SECONDS)));
+        }
+        if (!energy.IsEnough(price)) throw PlaytestError("energy never came back for map " + std::to_string(number));
+        driver.Tap("EnterButton");
         WaitForScene(driver, Game::SceneVariance::Combat, 60.0);
     }
 };
