@@ -179,6 +179,7 @@ struct Campaign {
             const double seconds =
                 static_cast<double>(Game::Combat::Instance().GameTickCounter() - ticks) / Game::Combat::TicksPerSecond;
             if (auto* record = Map(map)) {
+                Note(fmt::format("map {}: a fight of {:.1f} s", map + 1, seconds));
                 record->fights.push_back(seconds);
                 if (seconds >= Game::References::COMBAT_TIMEOUT) ++record->timeouts;
             }
@@ -461,12 +462,65 @@ struct Campaign {
                 Note("raised a hero");
                 CloseDialogs();
             }
+            EquipGear();
             if (!Shown(driver, "NextHeroButton")) break;
             driver.Tap("NextHeroButton");
             driver.Advance(0.5);
         }
+        // Out of whatever the barracks left open, back to the squad.
+        for (int guard = 0; guard < 8 && !Shown(driver, "BattleButton"); ++guard) {
+            bool closed = false;
+            for (const char* close :
+                 {"NoButton", "UpgradeCloseButton", "StorageCloseButton", "OkButton", "CloseButton"})
+                if (Shown(driver, close)) {
+                    driver.Tap(close);
+                    closed = true;
+                    break;
+                }
+            if (!closed) Note("the barracks are covered by " + TopDialog());
+            driver.Advance(0.5);
+        }
         TapWhenShown(driver, "BattleButton");
         driver.Advance(1.0);
+    }
+
+    // Each of the shown hero's slots: the item the storage offers first put on, then raised while gold
+    // and metal last (a few levels a visit, so that the gold goes round the squad).
+    void EquipGear() {
+        for (const char* slot : {"WeaponSlot", "ArmorSlot", "HelmetSlot", "GlovesSlot", "BootsSlot", "AccessorySlot"}) {
+            if (!Shown(driver, slot)) continue;
+            driver.Tap(slot);
+            driver.Advance(0.5);
+            if (!Shown(driver, "StorageCloseButton")) continue;
+            if (Shown(driver, "EquipButton")) {
+                driver.Tap("EquipButton");
+                driver.Advance(0.5);
+                // An item another hero wears stays with that hero.
+                if (Shown(driver, "NoButton")) {
+                    driver.Tap("NoButton");
+                    driver.Advance(0.5);
+                } else {
+                    Note(fmt::format("put on an item in {}", slot));
+                }
+            }
+            if (Shown(driver, "StorageUpgradeButton")) {
+                driver.Tap("StorageUpgradeButton");
+                driver.Advance(0.5);
+                for (int level = 0; level < 3 && Shown(driver, "UpgradeButton"); ++level) {
+                    const int gold = Game::UserEnv::Instance().GetCostCount(Game::VOCost::GoldCoin);
+                    driver.Tap("UpgradeButton");
+                    driver.Advance(0.5);
+                    if (Game::UserEnv::Instance().GetCostCount(Game::VOCost::GoldCoin) >= gold) break;
+                    Note(fmt::format("raised the item in {}", slot));
+                }
+                if (Shown(driver, "UpgradeCloseButton")) driver.Tap("UpgradeCloseButton");
+                driver.Advance(0.5);
+            }
+            for (int guard = 0; guard < 3 && Shown(driver, "StorageCloseButton"); ++guard) {
+                driver.Tap("StorageCloseButton");
+                driver.Advance(0.5);
+            }
+        }
     }
 
     int EnergyPrice(int mapNumber) const {
