@@ -143,7 +143,7 @@ std::vector<std::string> TileDecorations(const std::string& biome) {
     return {};
 }
 
-constexpr float TileDecorationScale = 0.45f;
+constexpr float TileDecorationScale = 1.2f;
 
 }  // namespace
 
@@ -192,7 +192,9 @@ void ArenaLook::Decorate(platform::GameObject& cell, const platform::BoardLook& 
     corner.GetTransform().SetLocalPosition({0.5f, 0.0f, 0.32f});
     auto& spawner = corner.AddComponent<HexDecorationSpawner>();
     spawner._spawnChance = 35;
+    // A random turn gives them their variety; a mirrored model would draw inside out.
     spawner._randomRotation = true;
+    spawner._randomFlipX = false;
     for (const auto& name : names) {
         auto model = Prop(name);
         const bool spins = name.find("crystal") != std::string::npos;

@@ -88,7 +88,7 @@ void CastleScene::Build(platform::Scene&) {
     auto& courtyard = GameObject::Create("Courtyard", content);
     courtyard.AddComponent<ArenaDecor>().Assign(CourtyardBiome);
     // Along the walls, a barrel, a crate or a clipped bush: a different one each visit.
-    for (const glm::vec3 at : {glm::vec3{-1.5f, 0.0f, 12.3f}, glm::vec3{8.35f, 0.0f, 12.6f}}) {
+    for (const glm::vec3 at : {glm::vec3{-0.3f, 0.0f, 0.6f}, glm::vec3{7.0f, 0.0f, 0.9f}}) {
         auto& spot = GameObject::Create("Clutter", courtyard);
         spot.GetTransform().SetLocalPosition(at);
         for (const char* prop : {"castle_barrel", "castle_crate", "castle_topiary"})

@@ -205,8 +205,12 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
         }
         section.GetGameObject().SetActive(any);
     }
-    // Buying gold sends a burst of coins from the pack to the gold counter.
+    // Buying gold sends a burst of coins from the pack to the gold counter, over the dialog that tells
+    // what was bought.
     auto& coins = Theme::Fill("CoinBurst", root.GetGameObject());
+    auto& coinsCanvas = coins.GetGameObject().AddComponent<platform::Canvas>();
+    coinsCanvas.SetOverrideSorting(true);
+    coinsCanvas.SetSortOrder(100);
     auto& burst = coins.GetGameObject().AddComponent<CoinEffectNoAddons>();
     burst.coinPool = Handle<GameObject>(&coins.GetGameObject());
     burst.coinPrefab = [](GameObject& at) -> GameObject& {
