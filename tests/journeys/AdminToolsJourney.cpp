@@ -208,8 +208,9 @@ TEST_F(JourneyTest, AnAdministratorOpensAGameByItsIdAndSendsItsChangesBack) {
         EnsurePanel(player);
         player.Tap("Tab_saveload");
         Enter(player, "game-id-field", id);
+        auto own = HGS::Storage::CurrentFSShared();
         player.Tap("load-game-btn");
-        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened by its id");
+        WaitForNewSave(player, own, "the game opened by its id");
         ASSERT_NE(dynamic_cast<HGS::FilesystemGame*>(HGS::Storage::CurrentFS()), nullptr);
         EXPECT_EQ(Crystals(), crystals);
         EnsurePanel(player);
@@ -233,8 +234,9 @@ TEST_F(JourneyTest, AnAdministratorOpensAGameByItsIdAndSendsItsChangesBack) {
         EnsurePanel(player);
         player.Tap("Tab_saveload");
         Enter(player, "game-id-field", id);
+        auto opened = HGS::Storage::CurrentFSShared();
         player.Tap("load-game-btn");
-        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened again");
+        WaitForNewSave(player, opened, "the game opened again");
         EXPECT_EQ(Crystals(), crystals + 70);
     }));
 }

@@ -200,6 +200,9 @@ platform::Task<void> SaveManager::ChangeFilesystem(Hollowgate::HGStorage::IFiles
         co_return;
     }
     const bool inCombat = CastleEnv::HasInstance() && CastleEnv::Instance().InCombat();
+    // A save without a run of its own (a new player's, as the backend may hand over) enters its fight on a
+    // new first-map run, as a new game does: the start-up chain that starts it otherwise is not run here.
+    if (inCombat && CombatEnv::HasInstance()) CombatEnv::Instance().EnsureRun();
     co_await MainManager::Instance().ChangeScene(inCombat ? SceneVariance::Combat : SceneVariance::Castle, nullptr);
 }
 

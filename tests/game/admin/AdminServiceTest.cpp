@@ -86,7 +86,7 @@ TEST_F(AdminTest, CallbacksWaitingForActivationRunOnceInOrder) {
     AdminService::OnActivated([&order] { order.push_back(1); });
     AdminService::OnActivated([&order] { order.push_back(2); });
     bool initial = true;
-    AdminService::EvAdminFeaturesChanged().Add([&initial](bool on) { initial = on; });
+    const auto handler = AdminService::EvAdminFeaturesChanged().Add([&initial](bool on) { initial = on; });
     EXPECT_FALSE(initial) << "no service yet reads as switched off";
     CreateServices();
     EXPECT_TRUE(order.empty());
@@ -99,6 +99,8 @@ TEST_F(AdminTest, CallbacksWaitingForActivationRunOnceInOrder) {
     service->Activate(true);
     EXPECT_FALSE(AdminService::IsEnabled());
     EXPECT_TRUE(testing_support::Logged("AdminService has already been activated."));
+    // The event outlives the test; its handler must not outlive what it writes to.
+    AdminService::EvAdminFeaturesChanged().Remove(handler);
 }
 
 TEST_F(AdminTest, InTheEditorTheToolsStartOn) {

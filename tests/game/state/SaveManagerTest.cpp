@@ -249,6 +249,21 @@ TEST_F(SaveManagerSceneTest, AReplacedSaveReloadsEveryStoreAndANewGameStartsInTh
     EXPECT_FALSE(Loader::HasInstance());
 }
 
+TEST_F(SaveManagerSceneTest, AnEmptySaveInPlaceOfTheGameIsANewGameInItsFirstRun) {
+    auto& scenes = ShowCastle();
+    ASSERT_FALSE(castle->InCombat());
+    CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
+    saves->CurrentFSChanged(other);
+    RunFrames(10);
+    EXPECT_TRUE(saves->IsLoaded());
+    EXPECT_TRUE(castle->InCombat());
+    EXPECT_TRUE(combat->HasSeed()) << "the fight of a new game would fail with \"Seed is not ready\"";
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(scenes.CurrentScene(), SceneVariance::Combat);
+    EXPECT_FALSE(Loader::HasInstance());
+    EXPECT_EQ(other.transactions, 0);
+}
+
 TEST_F(SaveManagerSceneTest, AReplacedSaveThatCannotBeLoadedSaysSoAndWritesNothing) {
     ShowCastle();
     CountingFilesystem other(HG::Filesystem::CreateEmpty(std::nullopt));
