@@ -106,6 +106,8 @@ std::shared_ptr<const platform::ParticleEffect> TapEffect() {
 
 Blade& Blade::Build(const std::string& name) {
     auto& object = GameObject::Create(name);
+    // Its parts are set before it wakes.
+    object.SetActive(false);
     // The blade moves on the plane through where it stands, so it stands just before the camera.
     if (const auto* main = platform::Camera::Main()) {
         const auto& view = main->GetTransform();
@@ -121,6 +123,7 @@ Blade& Blade::Build(const std::string& name) {
     auto& blade = object.AddComponent<Blade>();
     blade.visual = platform::Handle<GameObject>(&trail);
     blade.tapVFX = platform::Handle<platform::ParticleSystem>(&tap);
+    object.SetActive(true);
     return blade;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScreenFit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,47 @@ TEST_F(BladeTest, TheFirstTouchFollowsTheFingerAndIsReportedOnce) {
     EXPECT_FALSE(testing_support::Logged("PlayerTouch already set", platform::LogLevel::Info));
     statistics.TrySendStatisticsStage(StatisticsStage::PlayerTouch);
     EXPECT_TRUE(testing_support::Logged("PlayerTouch already set", platform::LogLevel::Info));
+}
+
+TEST_F(SceneDecorationTest, TheGamesBladeShowsATrailOfSparksWhileTheFingerIsDown) {
+    platform::Input::Reset();
+    platform::ScreenFit::SetSize(1080, 1920);
+    GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+    auto& cameraObject = GameObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.orthographicSize = 9.6f;
+    auto& blade = Blade::Build("Blade");
+    RunFrames(1);
+    auto* trail = blade.GetGameObject().Find("Trail");
+    auto* tap = blade.GetGameObject().Find("Tap");
+    ASSERT_NE(trail, nullptr);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_FALSE(trail->ActiveSelf());
+
+    platform::PointerInputEvent event;
+    event.type = platform::PointerEventType::Down;
+    event.position = {300, 700};
+    platform::Input::InjectPointer(event);
+    RunFrames(1);
+    EXPECT_TRUE(trail->ActiveSelf());
+    EXPECT_GT(tap->GetComponent<platform::ParticleSystem>()->ParticleCount(), 0u);
+    // The finger sweeps across the screen: the sparks stream out behind it, in front of the camera.
+    for (int step = 1; step <= 10; ++step) {
+        event.type = platform::PointerEventType::Move;
+        event.position = {300.0f + 40.0f * static_cast<float>(step), 700};
+        platform::Input::InjectPointer(event);
+        RunFrames(1);
+    }
+    EXPECT_GT(trail->GetComponent<platform::ParticleSystem>()->ParticleCount(), 5u);
+    EXPECT_GT(blade.GetTransform().Position().z, cameraObject.GetTransform().Position().z);
+
+    event.type = platform::PointerEventType::Up;
+    platform::Input::InjectPointer(event);
+    RunFrames(1);
+    EXPECT_FALSE(trail->ActiveSelf());
 }
 
 }  // namespace
