@@ -1,6 +1,7 @@
 #pragma once
 // What a player does in a run, by touch only: fight a round and deal with what comes after it (the round's
 // result, a mastery to choose, the in-run shop), until the board is back in placement or the run is over.
+// The steps themselves are the playtest tool's own (CampaignSteps.h); these take the journey's player.
 
 #include "journeys/JourneyFixture.h"
 
