@@ -183,9 +183,12 @@ function key(rarity, kind) {
   return svg(128, 128, `Key to a ${rarity} ${kind}.`, defs, parts.join('\n'));
 }
 
-function randomEquipment() {
+// A random piece of equipment; of one rarity, the shield wears that rarity's colour.
+function randomEquipment(rarity) {
+  const c = rarity ? GEM[rarity] : null;
+  const shield = c ? [[0, lighter(c, 0.35)], [0.5, c], [1, darker(c, 0.3)]] : [[0, '#4FB3FF'], [0.5, '#C77DFF'], [1, '#FFB02E']];
   const defs =
-    linear('sh', [[0, '#4FB3FF'], [0.5, '#C77DFF'], [1, '#FFB02E']], [0, 0, 1, 1]) +
+    linear('sh', shield, [0, 0, 1, 1]) +
     linear('bl', [[0, '#FFFFFF'], [1, '#9FB3CF']]) +
     linear('gd', [[0, '#FFE27A'], [1, '#C8651A']]) +
     radial('glow', [[0, '#FFE27A', 0.7], [1, '#FFB02E', 0]]);
@@ -203,7 +206,7 @@ function randomEquipment() {
     sparkle(104, 22, 12),
     sparkle(20, 100, 9),
   ];
-  return svg(128, 128, 'A random piece of equipment.', defs, parts.join('\n'));
+  return svg(128, 128, rarity ? `A random piece of ${rarity} equipment.` : 'A random piece of equipment.', defs, parts.join('\n'));
 }
 
 function randomHeroCard() {
@@ -486,6 +489,8 @@ const resources = {
 };
 for (const [name, [comment, colour, glow]] of Object.entries(METALS)) resources[name] = metal(comment, colour, glow);
 for (const r of ['common', 'rare', 'epic', 'legend']) resources[`shard_${r}`] = shard(r);
+// Rewards name a random item of one rarity by kinds such as "equip_random_epic".
+for (const r of RARITIES) resources[`equip_random_${r}`] = randomEquipment(r);
 RARITIES.forEach((r, i) => (resources[`key_lb_chest_${i}`] = key(r, 'chest')));
 ['rare', 'epic', 'legend'].forEach((r, i) => (resources[`key_lb_book_${i + 1}`] = key(r, 'book')));
 for (const [name, text] of Object.entries(resources)) put('Rares', name, text);

@@ -108,6 +108,14 @@ def spell_rows(spells, hero_classes):
     return out
 
 
+def with_values(template, desc):
+    """An effect text with the numbers of an effect description (kind and values) in its placeholders."""
+    values = desc.split(" ")[1:]
+    for i, value in enumerate(values, 1):
+        template = template.replace(f"__VALUE{i}__", value)
+    return template.replace("__VALUE__", values[0] if values else "")
+
+
 def build_spells():
     classes = {h[0]: h[1] for h in heroes.HEROES}
     tables = spell_rows(heroes.S, classes)
@@ -118,6 +126,7 @@ def build_spells():
     COUNTS["combat/passive_enemy_spells"] = write("combat/passive_enemy_spells", SPELL_HEADER,
                                                   etables["passive_enemy_spells"])
     rows = []
+    soon = {h[0] for h in heroes.HEROES if h[-1]}
     for table in (heroes.PASSIVES, enemies.EPASSIVES):
         for kind, plist in table.items():
             row = [kind]
@@ -127,6 +136,11 @@ def build_spells():
                     text("passives", p[0], p[3], p[4])
                 if p[0] and p[5]:
                     text("passives", p[0] + "_desc", p[5], p[6])
+                elif p[0] and kind in soon and p[1] == "apply_effect":
+                    # A hero still to come shows its passives' own texts as they stand: the effect's text
+                    # with its numbers written in.
+                    en, ru = texts.EFFECT_TEXTS[p[2].split(" ")[0] + "_desc"]
+                    text("passives", p[0] + "_desc", with_values(en, p[2]), with_values(ru, p[2]))
             rows.append(row)
     COUNTS["combat/passives"] = write("combat/passives", ["kind", "passive1_kind", "passive1", "passive1_value",
                                                           "passive2_kind", "passive2", "passive2_value"], rows)

@@ -43,6 +43,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -55,6 +56,12 @@ namespace fs = std::filesystem;
 const std::regex& EscapeName() {
     static const std::regex name("(.*Close.*|.*Back.*|.*Exit.*|Ok.*|Continue.*|Leave.*|Cancel.*|Settings.*|No.*)");
     return name;
+}
+
+// Errors the game reports by design on ordinary play, not faults: a tap on a fight log row whose figure has
+// since left the board is reported, and the first figure of its kind is shown instead.
+bool IsExpectedError(std::string_view text) {
+    return text.find("Click: not found unit by objectIndex") != std::string_view::npos;
 }
 
 // One launch of the game: which steps it plays, on which data folder, and where it reports.
@@ -163,7 +170,8 @@ public:
           _random(plan.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(plan.session) * 1'000'003ULL +
                   static_cast<std::uint64_t>(plan.launch)),
           _errors([this](const platform::LogLine& line) {
-              if (line.level == platform::LogLevel::Error) _loggedErrors.emplace_back(line.text);
+              if (line.level == platform::LogLevel::Error && !IsExpectedError(line.text))
+                  _loggedErrors.emplace_back(line.text);
           }) {
         _journal = std::fopen(plan.journal.string().c_str(), "a");
     }

@@ -606,6 +606,14 @@ void Hollowgate::OnAdminActivated(std::function<void()> callback) {
     S().onAdminActivated.Add(std::move(callback));
 }
 
+void Hollowgate::OnAdminActivated(const platform::Object& owner, std::function<void()> callback) {
+    if (IsAdmin()) {
+        callback();
+        return;
+    }
+    S().onAdminActivated.Add(owner, std::move(callback));
+}
+
 void Hollowgate::AdminLog(std::string_view text) {
     if (IsAdmin()) Log(text);
 }

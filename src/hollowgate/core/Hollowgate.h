@@ -109,6 +109,8 @@ public:
     static bool IsAdmin();
     static void SetIsAdmin(bool admin);
     static void OnAdminActivated(std::function<void()> callback);
+    // The same for a callback that matters only while its owner lives: it is dropped with the owner.
+    static void OnAdminActivated(const platform::Object& owner, std::function<void()> callback);
     static void AdminLog(std::string_view text);
     static platform::Event<>& ApplicationPaused();
     static platform::Event<>& ApplicationResumed();

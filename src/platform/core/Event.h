@@ -97,8 +97,12 @@ private:
         std::uint64_t nextId = 1;
 
         std::uint64_t Add(Handler handler, std::weak_ptr<Object> owner, bool hasOwner) {
-            auto next =
-                entries ? std::make_shared<std::vector<Entry>>(*entries) : std::make_shared<std::vector<Entry>>();
+            // The handlers of owners already gone are left behind here, so that an event that is seldom or
+            // never raised does not gather them (and the memory of their owners) for ever.
+            auto next = std::make_shared<std::vector<Entry>>();
+            if (entries)
+                for (const auto& entry : *entries)
+                    if (!IsDead(entry)) next->push_back(entry);
             const auto id = nextId++;
             next->push_back(Entry{id, std::move(handler), std::move(owner), hasOwner});
             entries = std::move(next);
@@ -110,14 +114,15 @@ private:
             std::erase_if(*next, [id](const Entry& entry) { return entry.id == id; });
             entries = std::move(next);
         }
+        static bool IsDead(const Entry& entry) {
+            if (!entry.hasOwner) return false;
+            auto owner = entry.owner.lock();
+            return !owner || owner->IsDestroyed();
+        }
         void PruneDeadOwners() {
             if (!entries) return;
             auto next = std::make_shared<std::vector<Entry>>(*entries);
-            std::erase_if(*next, [](const Entry& entry) {
-                if (!entry.hasOwner) return false;
-                auto owner = entry.owner.lock();
-                return !owner || owner->IsDestroyed();
-            });
+            std::erase_if(*next, IsDead);
             entries = std::move(next);
         }
     };

@@ -11,6 +11,9 @@
 #include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
 #include "game/config/EquipmentRecords.h"
+#include "game/config/LevelRecords.h"
+#include "game/config/References.h"
+#include "game/config/ShopRecords.h"
 #include "game/config/SpellRecords.h"
 #include "game/config/VOCost.h"
 #include "game/config/VORequirement.h"
@@ -345,6 +348,9 @@ TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
     for (const auto& box : Conf::ShopLootBoxes) needed.insert({box->Kind, box->Group});
     for (const auto& item : Conf::ShopItems) needed.insert(item->Kind());
     for (const auto& bonus : Conf::BlessingBonuses) needed.insert(bonus->Kind);
+    // A hero still to come shows the texts of its announced skills and passives as they stand.
+    for (const auto& [hero, kinds] : References::SoonInGameUnits)
+        for (const auto& kind : kinds) needed.insert({kind, kind + "_desc"});
     for (const auto& key : needed) {
         EXPECT_TRUE(english.contains(key)) << "English: " << key;
         EXPECT_TRUE(russian.contains(key)) << "Russian: " << key;
@@ -584,6 +590,38 @@ TEST_F(ShippedContent, UpgradesBlessingsAndShopRowsAreComplete) {
     std::set<std::int32_t> slots;
     for (const auto& offer : Conf::ShopDailyOffers) slots.insert(offer->SlotNumber.begin(), offer->SlotNumber.end());
     EXPECT_EQ(slots, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every reward the shop and the maps can name has a picture: a resource's sprite lies in its atlas folder.
+TEST_F(ShippedContent, EveryRewardOfTheShopAndTheMapsHasItsPicture) {
+    std::set<std::string> kinds;
+    const auto add = [&kinds](const CostList& costs) {
+        for (const auto& cost : costs)
+            if (cost) kinds.insert(cost->Kind);
+    };
+    for (const auto& item : Conf::ShopItems)
+        if (item->Rewards) add(*item->Rewards);
+    for (const auto& offer : Conf::ShopDailyOffers) add({offer->PossibleReward});
+    for (const auto& row : *Conf::RewardsDict.TryGet(CombatDifficulty::Normal)) {
+        if (row->OneTimeReward) add(*row->OneTimeReward);
+        add(row->GetAllMapPrize());
+    }
+    ASSERT_TRUE(kinds.contains("equip_random_rare")) << "the tables name random items by rarity";
+    for (const auto& kind : kinds) {
+        const std::string path = VOCost::GetIconPath(kind);
+        const auto open = path.find(".spriteatlasv2[");
+        if (open == std::string::npos) continue;
+        const auto folder = std::filesystem::path(path.substr(0, open)).parent_path();
+        const std::string sprite = path.substr(path.find('[') + 1, path.size() - path.find('[') - 2);
+        const auto source = std::filesystem::path(EV_SOURCE_DIR) / "Assets/2D" / folder;
+        EXPECT_TRUE(std::filesystem::exists(source / (sprite + ".svg")) ||
+                    std::filesystem::exists(source / (sprite + ".png")))
+            << kind << " wants " << path;
+    }
 }
 
 }  // namespace

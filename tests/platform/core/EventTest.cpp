@@ -41,6 +41,22 @@ TEST_F(EventTest, HandlerOfADestroyedOwnerIsNotCalled) {
     EXPECT_EQ(event.HandlerCount(), 0u);
 }
 
+// An event that is never raised (a grant that never comes) still lets go of the handlers of owners that
+// are gone, and with them the memory of those owners, as soon as anything else is added.
+TEST_F(EventTest, AddingLeavesTheHandlersOfDestroyedOwnersBehind) {
+    Event<> event;
+    for (int i = 0; i < 5; ++i) {
+        auto& owner = GameObject::Create("screen");
+        event.Add(owner, [] {});
+        Object::Destroy(owner);
+        RunFrames(1);
+    }
+    auto& alive = GameObject::Create("alive");
+    event.Add(alive, [] {});
+    event.Add([] {});
+    EXPECT_EQ(event.HandlerCount(), 2u);
+}
+
 TEST_F(EventTest, ObjectDestroyedInsideAHandlerIsGoneAfterTheFrame) {
     Event<> event;
     auto& object = GameObject::Create("victim");

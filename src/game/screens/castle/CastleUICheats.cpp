@@ -49,7 +49,7 @@ void CastleUI::BuildCheats(CastleUI& hud, GameObject& root) {
     toggle.GetGameObject().SetActive(false);
     cheats.GetGameObject().AddComponent<DebugElement>();
     const Handle<UIButton> shown(&toggle);
-    Hollowgate::Hollowgate::OnAdminActivated([shown] {
+    Hollowgate::Hollowgate::OnAdminActivated(hud, [shown] {
         if (auto* button = shown.TryGet()) button->GetGameObject().SetActive(true);
     });
 }

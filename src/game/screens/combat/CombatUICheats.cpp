@@ -86,7 +86,7 @@ void CombatUI::BuildCheats(CombatUI& ui, GameObject& root) {
     // Seen only by administrators with the tools on; wired only once the rights are granted.
     cheats.GetGameObject().AddComponent<DebugElement>().Refresh();
     const Handle<CombatUI> self(&ui);
-    Hollowgate::Hollowgate::OnAdminActivated([self] {
+    Hollowgate::Hollowgate::OnAdminActivated(ui, [self] {
         if (auto* hud = self.TryGet()) hud->WireCheats();
     });
 }
