@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace bench {
 namespace {
@@ -44,6 +45,46 @@ std::filesystem::path FreshVeteran(const std::string& name) {
     std::filesystem::remove_all(copy);
     std::filesystem::copy(VeteranDataDir(), copy, std::filesystem::copy_options::recursive);
     return copy;
+}
+
+// A program that only opens a GL window and shows one frame: what start-up and memory are measured against.
+Figures BareWindow() {
+    return InChild([](Figures& out) {
+        const auto start = Clock::now();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::WindowSettings settings;
+        settings.hidden = true;
+        auto window = platform::Window::Open(settings);
+        window->Device()->BeginFrame();
+        window->Device()->EndFrame();
+        window->Present();
+        out["ms"] = MsSince(start);
+        out["peak_mib"] = PeakResidentMiB();
+    });
+}
+
+struct Ratio {
+    double measured = 0.0;
+    double reference = 0.0;
+    double value = 0.0;
+};
+
+// Two launches, each in a process of its own, and the ratio of one figure (in ms) of the first to the
+// second's; the first's figure is the benchmark's time. The counters name the two after the row.
+Ratio MeasureRatio(benchmark::State& state, const std::string& figure, const std::string& measuredName,
+                   const std::function<Figures()>& measured, const std::string& referenceName,
+                   const std::function<Figures()>& reference) {
+    Ratio ratio;
+    for (auto _ : state) {
+        ratio.measured = measured().at(figure);
+        ratio.reference = reference().at(figure);
+        state.SetIterationTime(ratio.measured / 1000.0);
+    }
+    ratio.value = ratio.measured / ratio.reference;
+    state.counters[measuredName] = ratio.measured;
+    state.counters[referenceName] = ratio.reference;
+    state.counters["ratio"] = ratio.value;
+    return ratio;
 }
 
 // Runs the child once and reports the figure named primary (in ms) as the benchmark's time.
@@ -94,16 +135,7 @@ void FightFrame(benchmark::State& state) {
            fmt::format("{:.0f} draw calls, {:.0f} triangles (most: {:.0f}, {:.0f})", f.at("draw_calls_median"),
                        f.at("triangles_median"), f.at("draw_calls_max"), f.at("triangles_max")),
            "80 draw calls, 60,000 triangles", f.at("draw_calls_max") <= 80 && f.at("triangles_max") <= 60000);
-    const double baseline = InChild([](Figures& out) {
-                                setenv("SDL_VIDEODRIVER", "offscreen", 1);
-                                platform::WindowSettings settings;
-                                settings.hidden = true;
-                                auto window = platform::Window::Open(settings);
-                                window->Device()->BeginFrame();
-                                window->Device()->EndFrame();
-                                window->Present();
-                                out["peak_mib"] = PeakResidentMiB();
-                            }).at("peak_mib");
+    const double baseline = BareWindow().at("peak_mib");
     state.counters["window_only_peak_mib"] = baseline;
     const double more = f.at("peak_mib") - baseline;
     Record("peak memory in a fight, over a bare GL window",
@@ -173,60 +205,37 @@ Figures TickCost(const std::string& name, int perSide) {
 }
 
 void TickScaling(benchmark::State& state) {
-    Figures small;
-    Figures large;
-    for (auto _ : state) {
-        small = TickCost("ticks-20", 10);
-        large = TickCost("ticks-40", 20);
-        state.SetIterationTime(large.at("tick_ms") / 1000.0);
-    }
-    const double ratio = large.at("tick_ms") / small.at("tick_ms");
-    state.counters["tick20_ms"] = small.at("tick_ms");
-    state.counters["tick40_ms"] = large.at("tick_ms");
-    state.counters["ratio"] = ratio;
+    const auto ratio = MeasureRatio(
+        state, "tick_ms", "tick40_ms", [] { return TickCost("ticks-40", 20); }, "tick20_ms",
+        [] { return TickCost("ticks-20", 10); });
     Record("a tick with 40 units against one with 20",
-           fmt::format("{:.2f} times ({:.3f} ms against {:.3f} ms)", ratio, large.at("tick_ms"), small.at("tick_ms")),
-           "4 times at most", ratio <= 4.0);
+           fmt::format("{:.2f} times ({:.3f} ms against {:.3f} ms)", ratio.value, ratio.measured, ratio.reference),
+           "4 times at most", ratio.value <= 4.0);
 }
 
 void StartToCastle(benchmark::State& state) {
     const auto dir = FreshVeteran("start");
-    Figures game;
-    Figures window;
-    for (auto _ : state) {
-        game = InChild([&](Figures& out) {
-            const auto start = Clock::now();
-            playtest::Driver driver(VeteranOptions(dir));
-            auto usable = [&] {
-                return Game::MainManager::HasInstance() &&
-                       Game::MainManager::Instance().CurrentScene() == Game::SceneVariance::Castle &&
-                       driver.Locate("PlayButton", nullptr).has_value();
-            };
-            // Every frame is drawn on the way, as a player's screen would be.
-            for (int frame = 0; frame < 60 * 60 && !usable(); ++frame) DrawnFrame(driver);
-            if (!usable()) throw std::runtime_error("the castle never became usable");
-            out["ms"] = MsSince(start);
-        });
-        window = InChild([](Figures& out) {
-            const auto start = Clock::now();
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            platform::WindowSettings settings;
-            settings.hidden = true;
-            auto opened = platform::Window::Open(settings);
-            opened->Device()->BeginFrame();
-            opened->Device()->EndFrame();
-            opened->Present();
-            out["ms"] = MsSince(start);
-        });
-        state.SetIterationTime(game.at("ms") / 1000.0);
-    }
-    const double ratio = game.at("ms") / window.at("ms");
-    state.counters["game_ms"] = game.at("ms");
-    state.counters["window_ms"] = window.at("ms");
-    state.counters["ratio"] = ratio;
+    const auto ratio = MeasureRatio(
+        state, "ms", "game_ms",
+        [&] {
+            return InChild([&](Figures& out) {
+                const auto start = Clock::now();
+                playtest::Driver driver(VeteranOptions(dir));
+                auto usable = [&] {
+                    return Game::MainManager::HasInstance() &&
+                           Game::MainManager::Instance().CurrentScene() == Game::SceneVariance::Castle &&
+                           driver.Locate("PlayButton", nullptr).has_value();
+                };
+                // Every frame is drawn on the way, as a player's screen would be.
+                for (int frame = 0; frame < 60 * 60 && !usable(); ++frame) DrawnFrame(driver);
+                if (!usable()) throw std::runtime_error("the castle never became usable");
+                out["ms"] = MsSince(start);
+            });
+        },
+        "window_ms", [] { return BareWindow(); });
     Record("start to a usable castle, against a bare GL window",
-           fmt::format("{:.1f} times ({:.0f} ms against {:.0f} ms)", ratio, game.at("ms"), window.at("ms")),
-           "10 times at most", ratio <= 10.0);
+           fmt::format("{:.1f} times ({:.0f} ms against {:.0f} ms)", ratio.value, ratio.measured, ratio.reference),
+           "10 times at most", ratio.value <= 10.0);
 }
 
 void LateSave(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace platform {
 
@@ -127,6 +128,18 @@ std::shared_ptr<Mesh> BoardStaging::BuildBoard(const BoardLook& look) {
     return std::make_shared<Mesh>(std::move(builder.Vertices()), std::move(builder.Indices()), "Board");
 }
 
+namespace {
+
+std::shared_ptr<Material> SharedMaterialOf(const std::shared_ptr<const Model>& model) {
+    static std::map<const Model*, std::pair<std::weak_ptr<const Model>, std::shared_ptr<Material>>> materials;
+    std::erase_if(materials, [](const auto& entry) { return entry.second.first.expired(); });
+    auto& slot = materials[model.get()];
+    if (slot.first.lock() != model || !slot.second) slot = {model, model->CreateMaterial()};
+    return slot.second;
+}
+
+}  // namespace
+
 GameObject& BoardStaging::PlaceModel(const std::shared_ptr<const Model>& model, GameObject* parent,
                                      const glm::vec3& localPosition, float yaw, float scale) {
     auto& object = GameObject::Create(model->Name(), parent);
@@ -134,6 +147,8 @@ GameObject& BoardStaging::PlaceModel(const std::shared_ptr<const Model>& model, 
     object.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     object.GetTransform().SetLocalScale(glm::vec3(scale));
     auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+    // Every copy of a prop wears one material, so that the renderer draws all of them together.
+    renderer.SetSharedMaterial(SharedMaterialOf(model));
     renderer.SetModel(model);
     renderer.SetPose(model->RestPose());
     const Bounds& bounds = model->RestBounds();

@@ -15,6 +15,8 @@ layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_UV;
 layout(location = 3) in float a_Bone;
 layout(location = 4) in float a_Outline;
+// A merged draw gives each vertex the palette slot of its own piece; below 0 it follows its own bone.
+layout(location = 5) in float a_Slot;
 uniform mat4 u_ViewProj;
 uniform mat4 u_Model;
 uniform mat4 u_Bones[32];
@@ -25,7 +27,7 @@ out vec2 v_UV;
 out vec3 v_WorldPos;
 out vec3 v_NoisePos;
 void main() {
-    mat4 m = u_Model * u_Bones[int(a_Bone + 0.5)];
+    mat4 m = u_Model * u_Bones[a_Slot < 0.0 ? int(a_Bone + 0.5) : int(a_Slot + 0.5)];
     vec3 n = normalize(mat3(m) * a_Normal);
     vec4 world = m * vec4(a_Position, 1.0);
     // The outline is the mesh again, grown along its normals and drawn inside out.

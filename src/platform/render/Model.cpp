@@ -133,9 +133,13 @@ std::shared_ptr<const Model> ModelLibrary::Figure(const std::string& name) {
 }
 
 std::shared_ptr<const Model> ModelLibrary::LoadFigureFile(const std::string& path) {
+    auto it = files_.find(path);
+    if (it != files_.end()) return it->second;
     const auto document = ReadJson(path);
     const BodyPlan& plan = Plan(FigureData::PeekBodyPlan(document, path));
-    return std::make_shared<const Model>(FigureData::Parse(document, plan, path), plan);
+    auto model = std::make_shared<const Model>(FigureData::Parse(document, plan, path), plan);
+    files_.emplace(path, model);
+    return model;
 }
 
 }  // namespace platform

@@ -59,13 +59,15 @@ public:
 
     const BodyPlan& Plan(const std::string& name);
     std::shared_ptr<const Model> Figure(const std::string& name);
-    // A figure file anywhere; its plan still comes from the library.
+    // A figure file anywhere; its plan still comes from the library. Each file is read once: a board's
+    // dozens of stones share one model, one mesh and one palette.
     std::shared_ptr<const Model> LoadFigureFile(const std::string& path);
 
 private:
     std::string root_;
     std::map<std::string, std::unique_ptr<BodyPlan>> plans_;
     std::map<std::string, std::shared_ptr<const Model>> figures_;
+    std::map<std::string, std::shared_ptr<const Model>> files_;
 };
 
 }  // namespace platform

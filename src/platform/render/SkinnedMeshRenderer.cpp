@@ -8,17 +8,27 @@ namespace platform {
 void SkinnedMeshRenderer::SetModel(std::shared_ptr<const Model> model) {
     model_ = std::move(model);
     bones_.clear();
+    posePending_ = false;
     if (!model_) return;
     model_->ComputeMatrices(model_->RestPose(), bones_);
     if (SharedMaterials().empty()) SetSharedMaterial(model_->CreateMaterial());
 }
 
 void SkinnedMeshRenderer::SetPose(const Pose& pose) {
+    posePending_ = false;
     if (model_) model_->ComputeMatrices(pose, bones_);
 }
 
 void SkinnedMeshRenderer::ApplyPlayback(std::span<const ClipPlayback> playback) {
     if (!model_ || playback.empty()) return;
+    posePending_ = false;
+    std::vector<Sampled> sampled;
+    for (const auto& play : playback)
+        sampled.push_back({play.clip ? model_->FindClip(play.clip->name) : nullptr, play.time, play.weight});
+    Blend(sampled);
+}
+
+void SkinnedMeshRenderer::Blend(std::span<const Sampled> playback) const {
     const auto& bones = model_->Plan().Bones();
     const Pose rest = model_->RestPose();
     // Weighted sums: positions and scales add, rotations add on one side of the sphere and are normalised.
@@ -30,9 +40,7 @@ void SkinnedMeshRenderer::ApplyPlayback(std::span<const ClipPlayback> playback) 
     for (const auto& play : playback) {
         if (play.weight <= 0.0f) continue;
         sampled = rest;
-        if (play.clip) {
-            if (const AnimationClip* clip = model_->FindClip(play.clip->name)) clip->Sample(play.time, bones, sampled);
-        }
+        if (play.clip) play.clip->Sample(play.time, bones, sampled);
         for (std::size_t i = 0; i < bones.size(); ++i) {
             position[i] += sampled[i].position * play.weight;
             scale[i] += sampled[i].scale * play.weight;
@@ -51,7 +59,18 @@ void SkinnedMeshRenderer::ApplyPlayback(std::span<const ClipPlayback> playback) 
         const float len = glm::length(q);
         if (len > 1e-6f) pose[i].rotation = glm::quat(q.w / len, q.x / len, q.y / len, q.z / len);
     }
-    SetPose(pose);
+    model_->ComputeMatrices(pose, bones_);
+}
+
+void SkinnedMeshRenderer::Settle() const {
+    if (!posePending_ || !model_) return;
+    posePending_ = false;
+    Blend(pending_);
+}
+
+const std::vector<glm::mat4>& SkinnedMeshRenderer::BoneMatrices() const {
+    Settle();
+    return bones_;
 }
 
 std::shared_ptr<const AnimatorClip> SkinnedMeshRenderer::ClipForAnimator(const AnimationClip& clip) {
@@ -66,12 +85,18 @@ std::shared_ptr<const AnimatorClip> SkinnedMeshRenderer::ClipForAnimator(const A
 void SkinnedMeshRenderer::LateUpdate() {
     if (!model_) return;
     const auto* animator = GetComponentInParent<Animator>();
-    if (animator && animator->HasController()) ApplyPlayback(animator->Playback());
+    if (!animator || !animator->HasController()) return;
+    const auto playback = animator->Playback();
+    if (playback.empty()) return;
+    pending_.clear();
+    for (const auto& play : playback)
+        pending_.push_back({play.clip ? model_->FindClip(play.clip->name) : nullptr, play.time, play.weight});
+    posePending_ = true;
 }
 
 glm::vec3 SkinnedMeshRenderer::AnchorWorldPosition(const std::string& anchor) const {
     if (!model_) throw std::logic_error("AnchorWorldPosition: no figure is shown");
-    return GetTransform().TransformPoint(model_->AnchorPosition(anchor, bones_));
+    return GetTransform().TransformPoint(model_->AnchorPosition(anchor, BoneMatrices()));
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -88,7 +113,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list, const Camera&) {
     if (!model_) return;
     const glm::mat4& m = GetTransform().LocalToWorld();
     for (const auto& material : SharedMaterials()) {
-        if (material) list.AddMesh(model_->GetMesh(), *material, m, bones_);
+        if (material) list.AddMesh(model_->GetMesh(), *material, m, BoneMatrices());
     }
 }
 

@@ -27,7 +27,7 @@ public:
     void ApplyPlayback(std::span<const ClipPlayback> playback);
     // The state machine's view of a figure's clip: its name, length, loop and events.
     static std::shared_ptr<const AnimatorClip> ClipForAnimator(const AnimationClip& clip);
-    const std::vector<glm::mat4>& BoneMatrices() const { return bones_; }
+    const std::vector<glm::mat4>& BoneMatrices() const;
     // An anchor's position in the world for the current pose.
     glm::vec3 AnchorWorldPosition(const std::string& anchor) const;
 
@@ -38,8 +38,22 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A clip of the figure's own, at a time and weight.
+    struct Sampled {
+        const AnimationClip* clip = nullptr;  // none: the rest pose
+        float time = 0.0f;
+        float weight = 0.0f;
+    };
+    void Blend(std::span<const Sampled> playback) const;
+    // Poses the figure from what the animator played last, if nothing asked for its bones since.
+    void Settle() const;
+
     std::shared_ptr<const Model> model_;
-    std::vector<glm::mat4> bones_;
+    // The pose is worked out when something needs the bones (drawing, an anchor), so that a figure
+    // nobody draws, as with rendering off, costs no sampling.
+    mutable std::vector<glm::mat4> bones_;
+    mutable std::vector<Sampled> pending_;
+    mutable bool posePending_ = false;
 };
 
 }  // namespace platform

@@ -84,6 +84,7 @@ struct Canvas::Walk {
     std::optional<UIRect> clip;
     glm::vec2 offset{0.0f};
     Canvas* target = nullptr;  // whose draw list the graphics go to
+    glm::mat4 worldToRoot{1.0f};
 };
 
 Canvas& Canvas::CreateRoot(std::string name, CanvasRenderMode mode, Camera* camera) {
@@ -97,7 +98,7 @@ Canvas& Canvas::CreateRoot(std::string name, CanvasRenderMode mode, Camera* came
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     _renderMode = mode;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 const Camera* Canvas::WorldCamera() const {
@@ -107,27 +108,27 @@ const Camera* Canvas::WorldCamera() const {
 
 void Canvas::SetWorldCamera(Camera* camera) {
     _camera = Handle<Camera>(camera);
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Canvas::SetPlaneDistance(float distance) {
     _planeDistance = distance;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Canvas::SetSortOrder(int order) {
     _sortOrder = order;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Canvas::SetOverrideSorting(bool value) {
     _overrideSorting = value;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Canvas::SetFitsScreen(bool value) {
     _fitsScreen = value;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -192,16 +193,16 @@ glm::vec3 Canvas::CanvasToWorldPoint(glm::vec2 canvasPoint) {
 
 void Canvas::OnEnable() {
     CanvasUpdateRegistry::AddCanvas(*this);
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
     if (IsRootCanvas()) FitToScreen();
 }
 
 void Canvas::OnDisable() {
     CanvasUpdateRegistry::RemoveCanvas(*this);
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
-void Canvas::OnTransformParentChanged() { CanvasUpdateRegistry::MarkDrawDirty(); }
+void Canvas::OnTransformParentChanged() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
 
 void Canvas::FitToScreen() {
     if (!_fitsScreen || !IsRootCanvas()) return;
@@ -230,25 +231,26 @@ void Canvas::FitToScreen() {
 void Canvas::UpdateRoot() {
     if (!IsRootCanvas()) return;
     FitToScreen();
-    if (_builtRevision == CanvasUpdateRegistry::DrawRevision()) return;
+    if (!_drawDirty) return;
     Build();
-    _builtRevision = CanvasUpdateRegistry::DrawRevision();
 }
 
 void Canvas::Build() {
     ++_buildCount;
-    // Nested canvases that sort on their own keep their own lists; empty them all before the walk.
-    for (auto* nested : GetGameObject().GetComponentsInChildren<Canvas>(true)) {
-        nested->_drawList.quads.clear();
-        nested->_drawnGraphics.clear();
-    }
+    _drawDirty = false;
+    // Nested canvases that sort on their own keep their own lists; the walk empties each as it meets it.
+    _drawList.quads.clear();
+    _drawnGraphics.clear();
+    std::vector<Canvas*> nested{this};
     Walk walk;
     walk.target = this;
-    Visit(GetGameObject(), walk);
-    for (auto* nested : GetGameObject().GetComponentsInChildren<Canvas>(true)) {
-        CanvasDrawList& list = nested->_drawList;
-        list.canvas = nested;
-        list.sortOrder = nested->EffectiveSortOrder();
+    walk.worldToRoot = GetTransform().WorldToLocal();
+    Visit(GetGameObject(), walk, nested);
+    for (Canvas* canvas : nested) {
+        canvas->_drawDirty = false;
+        CanvasDrawList& list = canvas->_drawList;
+        list.canvas = canvas;
+        list.sortOrder = canvas->EffectiveSortOrder();
         list.renderMode = _renderMode;
         list.camera = WorldCamera();
         list.canvasToWorld = GetTransform().LocalToWorld();
@@ -256,19 +258,22 @@ void Canvas::Build() {
     }
 }
 
-void Canvas::Visit(GameObject& object, Walk walk) {
+void Canvas::Visit(GameObject& object, Walk walk, std::vector<Canvas*>& nested) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
-    if (auto* canvas = object.GetComponent<Canvas>();
-        canvas != nullptr && canvas != walk.target && canvas->IsActiveAndEnabled() && canvas->_overrideSorting)
-        walk.target = canvas;
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas != this) {
+        canvas->_drawList.quads.clear();
+        canvas->_drawnGraphics.clear();
+        nested.push_back(canvas);
+        if (canvas->IsActiveAndEnabled() && canvas->_overrideSorting) walk.target = canvas;
+    }
     if (rect != nullptr) walk.offset += rect->RenderOffset();
     for (auto* group : object.GetComponents<CanvasGroup>()) {
         if (!group->IsActiveAndEnabled()) continue;
         walk.alpha = group->IgnoreParentGroups() ? group->Alpha() : walk.alpha * group->Alpha();
     }
     if (rect != nullptr) {
-        const glm::mat4 toRoot = GetTransform().WorldToLocal() * rect->LocalToWorld();
+        const glm::mat4 toRoot = walk.worldToRoot * rect->LocalToWorld();
         for (auto* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->IsActiveAndEnabled()) continue;
             graphic->_depth = static_cast<int>(walk.target->_drawnGraphics.size());
@@ -298,7 +303,7 @@ void Canvas::Visit(GameObject& object, Walk walk) {
         const UIRect clip = mask->ClipRectInRoot();
         walk.clip = walk.clip ? walk.clip->Intersect(clip) : clip;
     }
-    for (const auto& child : std::vector(object.Children())) Visit(*child, walk);
+    for (const auto& child : std::vector(object.Children())) Visit(*child, walk, nested);
 }
 
 std::vector<const CanvasDrawList*> Canvas::CollectDrawLists() {
@@ -331,18 +336,18 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 void CanvasGroup::SetAlpha(float alpha) {
     if (alpha == _alpha) return;
     _alpha = alpha;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void CanvasGroup::SetInteractable(bool value) { _interactable = value; }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     _ignoreParentGroups = value;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
-void CanvasGroup::OnEnable() { CanvasUpdateRegistry::MarkDrawDirty(); }
-void CanvasGroup::OnDisable() { CanvasUpdateRegistry::MarkDrawDirty(); }
+void CanvasGroup::OnEnable() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
+void CanvasGroup::OnDisable() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
@@ -360,7 +365,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 void RectMask::SetPadding(Padding padding) {
     if (padding == _padding) return;
     _padding = padding;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 UIRect RectMask::ClipRectInRoot() const {
@@ -382,7 +387,7 @@ bool RectMask::AcceptsPointerHit(glm::vec2 screenPoint, const Camera* camera) co
     return ClipRectInRoot().Contains(local);
 }
 
-void RectMask::OnEnable() { CanvasUpdateRegistry::MarkDrawDirty(); }
-void RectMask::OnDisable() { CanvasUpdateRegistry::MarkDrawDirty(); }
+void RectMask::OnEnable() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
+void RectMask::OnDisable() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
 
 }  // namespace platform

@@ -68,6 +68,8 @@ public:
     const std::vector<Handle<Graphic>>& DrawnGraphics() const { return _drawnGraphics; }
     // How many times this canvas collected its draw list.
     std::uint64_t DrawListBuildCount() const { return _buildCount; }
+    // Something drawn on this canvas changed; a root collects its list again before the next frame draws.
+    void MarkDrawDirty() { _drawDirty = true; }
 
     // Sizes and places a root canvas that fits the screen; nothing for others.
     void FitToScreen();
@@ -82,7 +84,7 @@ protected:
 private:
     struct Walk;
     void Build();
-    void Visit(GameObject& object, Walk walk);
+    void Visit(GameObject& object, Walk walk, std::vector<Canvas*>& nested);
 
     CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> _camera;
@@ -92,7 +94,7 @@ private:
     bool _fitsScreen = true;
     CanvasDrawList _drawList;
     std::vector<Handle<Graphic>> _drawnGraphics;
-    std::uint64_t _builtRevision = 0;
+    bool _drawDirty = true;
     std::uint64_t _buildCount = 0;
 };
 

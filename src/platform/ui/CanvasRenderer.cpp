@@ -10,6 +10,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextResources.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -92,41 +95,117 @@ const Material* CanvasRenderer::TextMaterial(const UIQuad& quad) {
     return slot.get();
 }
 
+namespace {
+
+// A quad ready for the batch: its corners, what it is drawn with and the screen area it covers.
+struct PreparedQuad {
+    SpriteVertex corners[4];
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    std::optional<Rect> clip;
+    Rect bounds;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Quads that share a texture and material, drawn together where the draw order allows it.
+struct QuadRun {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    Rect bounds;
+    std::vector<std::size_t> quads;
+};
+
+// How many runs back a quad looks for one to join, and how many quads on the way it compares itself
+// with, before it starts a run of its own: a long list costs a bounded amount a quad.
+constexpr std::size_t RunLookBack = 48;
+constexpr std::size_t OverlapTests = 256;
+
+// Groups quads into runs of one texture and material: a quad joins the latest earlier run of its kind
+// when it overlaps nothing drawn after that run, so moving it earlier changes no pixel. A screen of
+// health bars (frame, fill, icon, number, each bar apart) becomes a run for each kind, not four a bar.
+std::vector<QuadRun> GroupIntoRuns(const std::vector<PreparedQuad>& quads) {
+    std::vector<QuadRun> runs;
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+        const PreparedQuad& quad = quads[index];
+        QuadRun* joined = nullptr;
+        const std::size_t stop = runs.size() > RunLookBack ? runs.size() - RunLookBack : 0;
+        std::size_t tests = 0;
+        for (std::size_t r = runs.size(); r > stop; --r) {
+            QuadRun& run = runs[r - 1];
+            if (run.texture == quad.texture && run.material == quad.material) {
+                joined = &run;
+                break;
+            }
+            if (!Overlap(run.bounds, quad.bounds)) continue;
+            tests += run.quads.size();
+            if (tests > OverlapTests) break;
+            const bool blocked = std::any_of(run.quads.begin(), run.quads.end(), [&](std::size_t other) {
+                return Overlap(quads[other].bounds, quad.bounds);
+            });
+            if (blocked) break;
+        }
+        if (joined == nullptr) {
+            runs.push_back({quad.texture, quad.material, quad.bounds, {}});
+            joined = &runs.back();
+        } else {
+            joined->bounds = {glm::min(joined->bounds.min, quad.bounds.min),
+                              glm::max(joined->bounds.max, quad.bounds.max)};
+        }
+        joined->quads.push_back(index);
+    }
+    return runs;
+}
+
+}  // namespace
+
 void CanvasRenderer::BuildBatch(const CanvasDrawList& drawList, SpriteBatch& batch,
                                 const std::vector<std::shared_ptr<Texture>>& glyphPages,
                                 const std::function<const Material*(const UIQuad&)>& textMaterial) {
     batch.Clear();
+    std::vector<PreparedQuad> prepared;
+    prepared.reserve(drawList.quads.size());
     for (const UIQuad& quad : drawList.quads) {
-        SpriteVertex corners[4];
+        PreparedQuad out;
+        glm::vec2 lo(quad.vertices[0].position);
+        glm::vec2 hi = lo;
         for (int i = 0; i < 4; ++i) {
             const UIVertex& v = quad.vertices[static_cast<std::size_t>(i)];
-            corners[i] = SpriteVertex::Make({v.position, 0.0f}, v.uv, v.color);
+            out.corners[i] = SpriteVertex::Make({v.position, 0.0f}, v.uv, v.color);
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
         }
-        const Texture* texture = Texture::White().get();
-        const Material* material = nullptr;
+        out.texture = Texture::White().get();
         switch (quad.material) {
             case UIMaterial::Sprite:
-                if (quad.texture) texture = quad.texture.get();
+                if (quad.texture) out.texture = quad.texture.get();
                 break;
             case UIMaterial::RenderTexture:
-                if (quad.renderTexture) texture = quad.renderTexture->ColourTexture().get();
+                if (quad.renderTexture) out.texture = quad.renderTexture->ColourTexture().get();
                 break;
             case UIMaterial::SdfText: {
                 const auto page = static_cast<std::size_t>(quad.glyphPage);
                 if (quad.glyphPage < 0 || page >= glyphPages.size()) continue;
-                texture = glyphPages[page].get();
-                material = textMaterial(quad);
+                out.texture = glyphPages[page].get();
+                out.material = textMaterial(quad);
                 break;
             }
         }
-        UIRect clipRect;
-        Rect clip;
+        out.bounds = Rect{lo, hi};
         if (quad.clip) {
-            clipRect = *quad.clip;
-            clip = Rect{clipRect.Min(), clipRect.Max()};
+            out.clip = Rect{quad.clip->Min(), quad.clip->Max()};
+            out.bounds = out.bounds.Intersect(*out.clip);
+            if (out.bounds.IsEmpty()) continue;
         }
-        batch.DrawQuad(texture, material, corners, quad.clip ? &clip : nullptr);
+        prepared.push_back(out);
     }
+    for (const QuadRun& run : GroupIntoRuns(prepared))
+        for (std::size_t index : run.quads) {
+            const PreparedQuad& quad = prepared[index];
+            batch.DrawQuad(quad.texture, quad.material, quad.corners, quad.clip ? &*quad.clip : nullptr);
+        }
 }
 
 void CanvasRenderer::Submit(DrawList& list, const Camera& camera) {

@@ -3,12 +3,14 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace platform {
 
@@ -17,6 +19,8 @@ namespace {
 struct Registry {
     std::vector<Handle<Graphic>> graphics;
     std::vector<Canvas*> canvases;
+    // The enabled canvases by the object they sit on, so that a mark finds its canvases by walking up.
+    std::unordered_multimap<const GameObject*, Canvas*> byObject;
     std::weak_ptr<int> hookAlive;
     Subscription hook;
     bool updating = false;
@@ -28,6 +32,19 @@ Registry& R() {
 }
 
 }  // namespace
+
+void CanvasUpdateRegistry::MarkDrawDirty(const GameObject& object) {
+    const auto& byObject = R().byObject;
+    if (byObject.empty()) return;
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        auto [first, last] = byObject.equal_range(o);
+        for (auto it = first; it != last; ++it) it->second->MarkDrawDirty();
+    }
+}
+
+void CanvasUpdateRegistry::MarkDrawDirty(const Component& component) {
+    if (component.HasGameObject()) MarkDrawDirty(component.GetGameObject());
+}
 
 void CanvasUpdateRegistry::QueueGraphic(Graphic& graphic) {
     R().graphics.emplace_back(&graphic);
@@ -75,12 +92,19 @@ void CanvasUpdateRegistry::PerformUpdate() {
 }
 
 void CanvasUpdateRegistry::AddCanvas(Canvas& canvas) {
-    auto& canvases = R().canvases;
-    if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
+    auto& r = R();
+    if (std::find(r.canvases.begin(), r.canvases.end(), &canvas) == r.canvases.end()) {
+        r.canvases.push_back(&canvas);
+        r.byObject.emplace(&canvas.GetGameObject(), &canvas);
+    }
     EnsureHooked();
 }
 
-void CanvasUpdateRegistry::RemoveCanvas(Canvas& canvas) { std::erase(R().canvases, &canvas); }
+void CanvasUpdateRegistry::RemoveCanvas(Canvas& canvas) {
+    auto& r = R();
+    std::erase(r.canvases, &canvas);
+    std::erase_if(r.byObject, [&](const auto& entry) { return entry.second == &canvas; });
+}
 
 const std::vector<Canvas*>& CanvasUpdateRegistry::Canvases() { return R().canvases; }
 

@@ -2,7 +2,8 @@
 // The once-a-frame work of the UI, done just before drawing: fitting root canvases to the screen,
 // rebuilding the layouts marked dirty, rebuilding graphics marked dirty and re-collecting the draw lists
 // of canvases that changed. Each step does nothing when nothing was marked, so a still screen costs no
-// layout, no text shaping and no draw-list building. Raycasts run it first, so they see the latest frame.
+// layout, no text shaping and no draw-list building, and a health bar sliding along on one canvas does
+// not make every other canvas collect its list again. Raycasts run it first, so they see the latest frame.
 
 #include <cstdint>
 #include <vector>
@@ -10,13 +11,16 @@
 namespace platform {
 
 class Canvas;
+class Component;
+class GameObject;
 class Graphic;
 
 class CanvasUpdateRegistry {
 public:
-    // Something drawn moved, appeared, vanished or changed colour.
-    static void MarkDrawDirty() { ++_drawRevision; }
-    static std::uint64_t DrawRevision() { return _drawRevision; }
+    // Something drawn on this object moved, appeared, vanished or changed colour: the canvases at and
+    // above it collect their lists again.
+    static void MarkDrawDirty(const GameObject& object);
+    static void MarkDrawDirty(const Component& component);
 
     static void QueueGraphic(Graphic& graphic);
 
@@ -35,7 +39,6 @@ public:
     static const std::vector<Canvas*>& Canvases();
 
 private:
-    static inline std::uint64_t _drawRevision = 1;
     static inline bool _rebuildingLayout = false;
 };
 

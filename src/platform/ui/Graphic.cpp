@@ -48,13 +48,13 @@ void Graphic::SetColor(glm::vec4 color) {
 void Graphic::SetMaskable(bool value) {
     if (value == _maskable) return;
     _maskable = value;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Graphic::SetVerticesDirty() {
     _verticesDirty = true;
     CanvasUpdateRegistry::QueueGraphic(*this);
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void Graphic::SetLayoutDirty() {
@@ -88,7 +88,7 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
     SetLayoutDirty();
     _depth = -1;
 }

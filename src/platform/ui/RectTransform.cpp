@@ -65,7 +65,7 @@ void RectTransform::SetPivot(glm::vec2 value) {
     if (HasGameObject())
         for (const auto& child : std::vector(GetGameObject().Children()))
             if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) rect->Recalculate();
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
@@ -163,7 +163,7 @@ Canvas* RectTransform::FindRootCanvas() const {
 void RectTransform::SetRenderOffset(glm::vec2 offset) {
     if (offset == _renderOffset) return;
     _renderOffset = offset;
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
 UIRect RectTransform::ParentRect(bool& hasParent) const {
@@ -190,7 +190,7 @@ void RectTransform::Recalculate() {
 }
 
 void RectTransform::NotifySizeChanged() {
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
     if (!HasGameObject()) return;
     GameObject& object = GetGameObject();
     for (auto* behaviour : object.GetComponents<UIBehaviour>()) behaviour->OnRectTransformDimensionsChange();
@@ -203,12 +203,12 @@ void RectTransform::NotifySizeChanged() {
 void RectTransform::Awake() { Recalculate(); }
 
 void RectTransform::OnEnable() {
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::OnDisable() {
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
@@ -230,9 +230,9 @@ void RectTransform::OnTransformChildrenChanged() {
     for (const auto& child : std::vector(GetGameObject().Children()))
         if (!child->IsDestroyed())
             if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform())) rect->Recalculate();
-    CanvasUpdateRegistry::MarkDrawDirty();
+    CanvasUpdateRegistry::MarkDrawDirty(*this);
 }
 
-void RectTransform::OnInvalidated() { CanvasUpdateRegistry::MarkDrawDirty(); }
+void RectTransform::OnInvalidated() { CanvasUpdateRegistry::MarkDrawDirty(*this); }
 
 }  // namespace platform

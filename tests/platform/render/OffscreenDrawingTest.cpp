@@ -1,4 +1,5 @@
 // Draws for real through the driver's offscreen window, where one can be had; elsewhere it skips.
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/LayerMask.h"
@@ -108,4 +109,45 @@ TEST_F(OffscreenDrawing, AToonCubeDrawsWithItsOutlineOnlyForCamerasOfItsLayer) {
     RenderPipeline::Render(camera);
     EXPECT_EQ(target->Read().At(32, 32), centre);
     window->Device()->EndFrame();
+}
+
+// Cubes of one material go out as one draw a pass, and blob shadows of one look as one draw, yet the
+// picture is the one that drawing each on its own gives.
+TEST_F(OffscreenDrawing, PiecesOfOneMaterialMergeWithoutChangingThePicture) {
+    auto target = std::make_shared<RenderTexture>(64, 64, 16, "Stage");
+    Camera& camera = StageCamera(target);
+    auto shared = std::make_shared<Material>("Ember/Toon");
+    shared->SetColor(Material::PropertyToID("_BaseColor"), glm::vec4(0.80f, 0.45f, 0.35f, 1.0f));
+    const auto mesh = std::make_shared<Mesh>(Mesh::Cube(0.8f));
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < 3; ++i) {
+        auto& cube = GameObject::Create("Cube");
+        cube.GetTransform().SetLocalPosition(
+            {-1.2f + 1.2f * static_cast<float>(i), 1.0f + 0.3f * static_cast<float>(i), 0.0f});
+        cube.GetTransform().SetLocalEulerAngles({20.0f, 30.0f * static_cast<float>(i), 0.0f});
+        auto& renderer = cube.AddComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetSharedMaterial(shared);
+        cubes.push_back(&renderer);
+        auto& shadow = GameObject::Create("Shadow", cube).AddComponent<BlobShadow>();
+        shadow.groundHeight = 0.2f;
+    }
+    auto draw = [&] {
+        window->Device()->BeginFrame();
+        RenderPipeline::Render(camera);
+        const auto calls = window->Device()->Counting().drawCalls;
+        window->Device()->EndFrame();
+        return std::pair(calls, target->Read());
+    };
+    const auto [mergedCalls, merged] = draw();
+    EXPECT_EQ(mergedCalls, 3u);  // body, outline, shadows
+
+    for (auto* renderer : cubes) renderer->SetSharedMaterial(std::make_shared<Material>(*shared));
+    const auto [apartCalls, apart] = draw();
+    EXPECT_EQ(apartCalls, 7u);  // two passes a cube, shadows still together
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) differing += Near(merged.At(x, y), apart.At(x, y), 2) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(merged.At(32, 32), 0u);
 }

@@ -1,6 +1,8 @@
 #include "UiTestScene.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/CanvasRenderer.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,33 @@ TEST_F(CameraCanvas, TheCanvasRendererBatchesEachListOnce) {
     CanvasRenderer::BuildBatch(*lists[0], batch, {}, [](const UIQuad&) { return nullptr; });
     EXPECT_EQ(batch.TriangleCount(), 4u);
     EXPECT_EQ(batch.Batches().size(), 1u);  // same texture, same material: one draw
+}
+
+// Quads of a texture join its earlier run when nothing drawn since covers them; where something does,
+// the order stands.
+TEST_F(CameraCanvas, QuadsJoinAnEarlierRunOfTheirTextureOnlyWhereNothingCoversThem) {
+    const auto frame = std::make_shared<Texture>(Image(2, 2), "frame");
+    const auto icon = std::make_shared<Texture>(Image(2, 2), "icon");
+    auto quad = [](const std::shared_ptr<Texture>& texture, float x) {
+        UIQuad q;
+        q.texture = texture;
+        q.vertices = {UIVertex{{x, 0}}, UIVertex{{x, 100}}, UIVertex{{x + 100, 100}}, UIVertex{{x + 100, 0}}};
+        return q;
+    };
+    CanvasDrawList list;
+    // Two health bars side by side, each a frame under an icon, then a frame over the first icon.
+    list.quads = {quad(frame, 0), quad(icon, 10), quad(frame, 300), quad(icon, 310), quad(frame, 20)};
+    SpriteBatch batch;
+    CanvasRenderer::BuildBatch(list, batch, {}, [](const UIQuad&) { return nullptr; });
+    ASSERT_EQ(batch.Batches().size(), 3u);
+    EXPECT_EQ(batch.Batches()[0].texture, frame.get());
+    EXPECT_EQ(batch.Batches()[0].indexCount, 12u);
+    EXPECT_EQ(batch.Batches()[1].texture, icon.get());
+    EXPECT_EQ(batch.Batches()[1].indexCount, 12u);
+    EXPECT_EQ(batch.Batches()[2].texture, frame.get());
+    std::vector<float> lefts;
+    for (std::size_t v = 0; v < batch.Vertices().size(); v += 4) lefts.push_back(batch.Vertices()[v].position.x);
+    EXPECT_EQ(lefts, (std::vector<float>{0, 300, 10, 310, 20}));
 }
 
 }  // namespace

@@ -157,4 +157,38 @@ TEST_F(Layouts, AStillScreenDoesNoLayoutAndBuildsNothing) {
     EXPECT_EQ(canvas->DrawListBuildCount(), lists + 1);
 }
 
+// A change on one canvas leaves the lists of the others alone; one inside a nested canvas rebuilds its root.
+TEST_F(Layouts, OnlyTheCanvasThatChangedCollectsItsListAgain) {
+    auto& moving = MakeImage("moving", Root());
+    Canvas& other = Canvas::CreateRoot("Other");
+    auto& still = MakeImage("still", other.GetGameObject());
+    auto& nestedObject = MakeRect("nested", other.GetGameObject()).GetGameObject();
+    nestedObject.AddComponent<Canvas>().SetOverrideSorting(true);
+    auto& inNested = MakeImage("inNested", nestedObject);
+    RunFrames(2);
+    const auto lists = canvas->DrawListBuildCount();
+    const auto otherLists = other.DrawListBuildCount();
+
+    moving.GetRectTransform().SetAnchoredPosition({40, 0});
+    RunFrames(1);
+    EXPECT_EQ(canvas->DrawListBuildCount(), lists + 1);
+    EXPECT_EQ(other.DrawListBuildCount(), otherLists);
+    EXPECT_FLOAT_EQ(canvas->DrawList().quads[0].vertices[0].position.x, -10);
+
+    inNested.SetColor({1, 0, 0, 1});
+    RunFrames(1);
+    EXPECT_EQ(canvas->DrawListBuildCount(), lists + 1);
+    EXPECT_EQ(other.DrawListBuildCount(), otherLists + 1);
+    const auto* nested = nestedObject.GetComponent<Canvas>();
+    ASSERT_EQ(nested->DrawList().quads.size(), 1u);
+    EXPECT_EQ(nested->DrawList().quads[0].vertices[0].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(other.DrawList().quads.size(), 1u);  // the nested canvas's image draws with its own list
+
+    // Moving an image from one canvas to the other changes both lists.
+    still.GetGameObject().SetParent(&Root());
+    RunFrames(1);
+    EXPECT_EQ(canvas->DrawList().quads.size(), 2u);
+    EXPECT_EQ(other.DrawList().quads.size(), 0u);
+}
+
 }  // namespace
