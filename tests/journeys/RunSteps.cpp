@@ -7,6 +7,7 @@
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitData.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/state/CombatEnv.h"
 
 #include <algorithm>
 #include <sstream>
