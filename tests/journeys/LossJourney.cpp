@@ -93,9 +93,7 @@ void SellOneHero(Player& player) {
 
 int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
 
-// Off for now: about one run in six, a round of this journey never ends (a lone hero against the wall of
-// wolves), and that stall has to be found before the journey can be trusted.
-TEST_F(JourneyTest, DISABLED_ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcrossARestart) {
+TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcrossARestart) {
     // Crits are not seeded, so a lone hero may take any level of the second map; its last level is made a
     // wall of wolves here, so that the run surely loses its tries before the map is won.
     const auto levels = UseCopyOfAssets() / "conf" / "combat" / "levels.csv";

@@ -33,6 +33,19 @@ TEST_F(ArenaBoardTest, RowRolesAndBounds) {
     EXPECT_TRUE(ArenaManager::IsPlacementPos({9, 4}));
 }
 
+TEST_F(ArenaBoardTest, EveryCellIsFoundAtItsOwnPositionAndNothingOffTheBoard) {
+    ASSERT_EQ(arena->ArenaCells().size(), 84U);
+    for (HexagonalCell* cell : arena->ArenaCells()) EXPECT_EQ(arena->GetCellAt(cell->Position()), cell);
+    for (CellPosition off : {CellPosition{-1, 0}, CellPosition{7, 0}, CellPosition{0, 12}, CellPosition{0, -1}})
+        EXPECT_EQ(arena->GetCellAt(off), nullptr) << off.x << "," << off.y;
+    // A size set after the grid was built does not hide the cells that were built.
+    HexagonalCell* corner = arena->GetCellAt({6, 11});
+    arena->SetArenaSize({5, 5});
+    EXPECT_EQ(arena->GetCellAt({6, 11}), corner);
+    EXPECT_EQ(arena->GetCellAt({2, 3}), arena->ArenaCells()[3 * 7 + 2]);
+    arena->SetArenaSize(ArenaManager::DefaultArenaSize);
+}
+
 TEST_F(ArenaBoardTest, FreeCellsAreFoundAndAFullPlacementAreaDrawsNothing) {
     EXPECT_TRUE(arena->HasFreeSpawnPosition());
     manager->Random.Reseed(7);

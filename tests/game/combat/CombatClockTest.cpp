@@ -1,4 +1,6 @@
+#include "game/combat/ai/UnitController.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/units/Unit.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -142,10 +144,14 @@ TEST_F(CombatClockTest, StoppingGameplayKeepsFrameEventsAndEndsGameplayToken) {
 
 TEST_F(CombatClockTest, PendingWaitsEndCancelledWhenTheSceneGoes) {
     auto wait = Combat::WaitTicks(100);
+    // A unit's wait for the next skills tick, too.
+    auto delay = Game::UnitController::Delay();
     combat->StopGameplayLoop();
     platform::Object::Destroy(combat->GetGameObject());
     RunFrames(1, 0.1);
     EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_TRUE(delay.IsCanceled());
+    EXPECT_EQ(Combat::GameSkillsTick.HandlerCount(), 1u);
     EXPECT_EQ(Combat::PendingWaitCount(), 0u);
     EXPECT_FALSE(Combat::GameEarlyTick.HasHandlers() && Combat::GameEarlyTick.HandlerCount() > 1);
 }

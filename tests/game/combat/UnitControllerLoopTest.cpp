@@ -14,15 +14,18 @@ using combat_test::CombatFixture;
 class UnitControllerLoopTest : public CombatFixture {
 protected:
     Unit& Fighter(UnitTeam team, CellPosition cell, const std::string& kind, int distance, int health = 300,
-                  VOSpellTargeting targeting = VOSpellTargeting::Enemy) {
+                  VOSpellTargeting targeting = VOSpellTargeting::Enemy,
+                  UnitSkillAnimation animation = UnitSkillAnimation::Attack1) {
         auto attack = std::make_shared<TargetSkill>();
         attack->kind = kind;
+        attack->skillAnimation = animation;
         if (distance >= 0) {
             auto spell = std::make_shared<VOCombatPlayerSpell>();
             spell->Kind = kind;
             spell->Level = 1;
             spell->Targeting = targeting;
             spell->Distance = distance;
+            spell->Mana = 1;
             auto action = std::make_shared<VOCombatSpellAction>();
             action->Action = SpellAction::TargetPhysicalDamage;
             action->ActionValue = std::make_shared<DamageSkillData>(100);
@@ -78,6 +81,48 @@ TEST_F(UnitControllerLoopTest, AttackersOfTheClosestEnemyCloseInWhenNobodyIsWith
     EXPECT_TRUE(runs[1].IsCompleted());
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_FALSE(player.IsDead());
+}
+
+// The units of one round are cleared off the board before the next level is built. Had their cells stayed
+// taken, the survivors standing across the board would wall the next level's sides apart, and its round
+// would never end.
+TEST_F(UnitControllerLoopTest, ClearedUnitsLeaveNoWallForTheNextLevel) {
+    for (int column = 0; column < 7; ++column) Fighter(UnitTeam::TeamEnemy, {column, 4}, "e_survivor", 1);
+    Fighter(UnitTeam::TeamPlayer, {2, 0}, "p_bench", 1);
+    // A fight takes the bench off the board, and frees its cells with it.
+    units->SetPlacementMode(false);
+    EXPECT_FALSE(arena->GetCellAt({2, 0})->Occupied());
+    units->Clear();
+    for (HexagonalCell* cell : arena->ArenaCells())
+        EXPECT_FALSE(cell->Occupied()) << cell->Position().x << "," << cell->Position().y;
+
+    auto& player = Fighter(UnitTeam::TeamPlayer, {3, 2}, "p_attack", 1, 1000);
+    auto& enemy = Fighter(UnitTeam::TeamEnemy, {3, 8}, "e_attack", 1);
+    std::vector<platform::Task<void>> runs;
+    auto a = Run(player, runs);
+    auto b = Run(enemy, runs);
+    for (int i = 0; i < 400 && !(runs[0].IsCompleted() && runs[1].IsCompleted()); ++i) RunTicks(1);
+    EXPECT_TRUE(runs[0].IsCompleted());
+    EXPECT_TRUE(runs[1].IsCompleted());
+    EXPECT_TRUE(enemy.IsDead());
+}
+
+// A cast without an animation is over as soon as it starts; the unit still decides once a skills tick.
+TEST_F(UnitControllerLoopTest, AnAttackWithoutAnimationStrikesOncePerSkillsTick) {
+    auto& player =
+        Fighter(UnitTeam::TeamPlayer, {3, 3}, "p_instant", 1, 1000, VOSpellTargeting::Enemy, UnitSkillAnimation::None);
+    auto& enemy = Fighter(UnitTeam::TeamEnemy, {3, 4}, "e_target", 1, 1000000);
+    std::vector<platform::Task<void>> runs;
+    auto controller = Run(player, runs);
+    EXPECT_EQ(player.Balance().Mana(), 1);
+    RunTicks(10);
+    EXPECT_EQ(player.Balance().Mana(), 11);
+    EXPECT_FALSE(runs[0].IsCompleted());
+    EXPECT_FALSE(enemy.IsDead());
+    // With the board cleared the controller stops at its next decision.
+    units->Clear();
+    RunTicks(2);
+    EXPECT_TRUE(runs[0].IsCompleted());
 }
 
 TEST_F(UnitControllerLoopTest, AMissingSpellIsLoggedOncePerSkillsTick) {

@@ -58,6 +58,14 @@ platform::Task<void> UnitController::Delay(platform::CancellationToken) {
         subscription->Reset();
         completion->TrySetResult();
     });
+    // Once the combat scene is gone no skills tick will come for this fight: the wait ends as cancelled
+    // rather than waking up in the next scene.
+    platform::CancellationRegistration sceneGone;
+    if (Combat::HasInstance())
+        sceneGone = Combat::Instance().LifetimeToken().Register([completion, subscription] {
+            subscription->Reset();
+            completion->TrySetCanceled();
+        });
     co_await completion->GetTask();
 }
 
@@ -108,7 +116,12 @@ platform::Task<void> UnitController::RunController() {
             failed = true;
         }
         // A task that failed or never waited would otherwise be retried within the same tick for ever.
-        if (failed) co_await Delay(controller.Token());
+        if (failed) {
+            try {
+                co_await Delay(controller.Token());
+            } catch (const platform::OperationCanceled&) {
+            }
+        }
     }
     watchdog.Reset();
     if (unitHandle && unitHandle->IsDead()) {

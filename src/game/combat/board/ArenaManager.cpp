@@ -25,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -170,6 +171,14 @@ bool ArenaManager::IsEnemyPosition(CellPosition cell) const {
 }
 
 HexagonalCell* ArenaManager::GetCellAt(CellPosition cell) const {
+    // The grid is built row by row, so a cell's place in the list follows from its position. Should the
+    // size have been changed since the grid was built, the list is searched instead.
+    const auto columns = static_cast<std::size_t>(std::max(_arenaSize.x, 0));
+    const auto rows = static_cast<std::size_t>(std::max(_arenaSize.y, 0));
+    if (_arenaCells.size() == columns * rows) {
+        if (!HexAStar::InBounds(cell, _arenaSize)) return nullptr;
+        return _arenaCells[static_cast<std::size_t>(cell.y) * columns + static_cast<std::size_t>(cell.x)];
+    }
     for (HexagonalCell* candidate : _arenaCells)
         if (candidate->Position() == cell) return candidate;
     return nullptr;

@@ -134,6 +134,13 @@ platform::Task<CombatRoundOutcome> CombatManager::PlayAsync(platform::Cancellati
     }
     round.Cancel();
     round.Dispose();
+    // The controllers also end when the scene goes: the round is then over without a result, and the board
+    // it would read may be gone with the scene.
+    if (ct.IsCancellationRequested() || !UnitManager::HasInstance()) {
+        RenewCombatCancellation();
+        _isPlaying = false;
+        co_return CombatRoundOutcome{CombatRoundResult::Cancelled, start, end};
+    }
 
     // Both sides falling in the same tick counts as a win.
     const bool victory = !UnitManager::Instance().HasAliveTeam(UnitTeam::TeamEnemy);

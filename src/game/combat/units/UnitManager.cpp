@@ -2,6 +2,7 @@
 
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/run/Combat.h"
+#include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitFigure.h"
@@ -12,6 +13,19 @@
 #include <stdexcept>
 
 namespace Game {
+
+namespace {
+
+// Through the board manager, which also frees the object's cell, so that nothing left of one round walls
+// off the next; without one there is no board to free.
+void TakeOffBoard(UnitManager& registry, int objectIndex, BaseDragableObject& object) {
+    auto* dragable = dynamic_cast<IDragableObject*>(&object);
+    if (CombatManager::HasInstance() && dragable != nullptr) CombatManager::Instance().RemoveDragableObject(dragable);
+    else
+        registry.RemoveUnit(objectIndex);
+}
+
+}  // namespace
 
 void UnitManager::Init() {
     _threatSubscription = Combat::GameEarlyTick.Subscribe(*this, [this](float dt) { TickDecayThreat(dt); });
@@ -31,8 +45,7 @@ void UnitManager::ReleaseInstance() {
 void UnitManager::Clear() {
     auto objects = _objects;
     for (auto& [index, handle] : objects)
-        if (auto* object = handle.TryGet())
-            if (auto* dragable = dynamic_cast<IDragableObject*>(object)) dragable->Destroy();
+        if (auto* object = handle.TryGet()) TakeOffBoard(*this, index, *object);
     _objects.clear();
     _playerUnitSnapshot.reset();
 }
@@ -155,7 +168,7 @@ void UnitManager::SetPlacementMode(bool value) {
         dragable->SetPlacementMode(value);
         if (value) continue;
         if (ArenaManager::HasInstance() && ArenaManager::Instance().IsSpawnPosition(object->Position()))
-            RemoveUnit(index);
+            TakeOffBoard(*this, index, *object);
         else if (auto* unit = dynamic_cast<Unit*>(object))
             unit->SyncVFX();
     }

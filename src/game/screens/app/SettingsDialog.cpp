@@ -1,7 +1,9 @@
 #include "game/screens/app/SettingsDialog.h"
 
+#include "game/app/MainManager.h"
 #include "game/app/SoundManager.h"
 #include "game/app/TutorialManager.h"
+#include "game/combat/run/Combat.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
@@ -228,14 +230,10 @@ std::string& SettingsMediator::SupportEmail() {
     return address;
 }
 
-std::function<bool()>& SettingsMediator::CanExitRun() {
-    static std::function<bool()> check;
-    return check;
-}
-
-std::function<void()>& SettingsMediator::ExitRun() {
-    static std::function<void()> exit;
-    return exit;
+bool SettingsMediator::CanExitRun() {
+    return MainManager::HasInstance() && MainManager::Instance().CurrentScene() == SceneVariance::Combat &&
+           TutorialManager::HasInstance() &&
+           TutorialManager::Instance().CastleTutorialStep() == CastleTutorialStep::Completed;
 }
 
 void SettingsMediator::CopyToClipboard(const std::string& text) {
@@ -274,7 +272,7 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
         CanvasManager::Instance().ShowYesNoAlert(
             lang.GetString("lb_exit_h"), lang.GetString("lb_exit"),
             [] {
-                if (auto& exit = ExitRun()) exit();
+                if (Combat::HasInstance()) Combat::Instance().ExitCombat();
             },
             nullptr, true);
     });
@@ -297,8 +295,7 @@ void SettingsMediator::OnShow() {
     if (dialog == nullptr) return;
     dialog->RefreshMusicToggle();
     dialog->RefreshSoundToggle();
-    const auto& canExit = CanExitRun();
-    if (auto* exit = dialog->m_ExitCombatButton.TryGet()) exit->GetGameObject().SetActive(canExit && canExit());
+    if (auto* exit = dialog->m_ExitCombatButton.TryGet()) exit->GetGameObject().SetActive(CanExitRun());
 }
 
 void SettingsMediator::OnRemove() {

@@ -5,7 +5,6 @@
 
 #include "game/ui/BaseDialog.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,10 +72,8 @@ public:
     static constexpr const char* Placement = "SettingsMediator";
     // The support mailbox, a setting of the deployment.
     static std::string& SupportEmail();
-    // Whether a run may be left from here (in a run, after the castle tutorial), and how it is left;
-    // the run's flow sets both.
-    static std::function<bool()>& CanExitRun();
-    static std::function<void()>& ExitRun();
+    // A run may be left from here only in the combat scene once the castle tutorial is over.
+    static bool CanExitRun();
 
     static void CopyToClipboard(const std::string& text);
     static void ShowContactSupportEmailWindow();

@@ -326,7 +326,10 @@ CombatUI& CombatUI::Build(GameObject& canvas) {
     Theme::Size(lives.GetGameObject(), 3 * 72 + 2 * Theme::Step + 2 * Theme::Gap, 96);
     Theme::Row(lives.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, 0, 0});
     for (int i = 0; i < LifeIcons; ++i) {
-        auto& heart = Theme::Icon(fmt::format("Life{}", i), lives.GetGameObject(),
+        // A lost try leaves its empty heart in place, so the row always reads as tries out of three.
+        auto& slot = Theme::Icon(fmt::format("LifeSlot{}", i), lives.GetGameObject(),
+                                 AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "heart_empty"), 72);
+        auto& heart = Theme::Icon(fmt::format("Life{}", i), slot.GetGameObject(),
                                   AddressableImage::GetAtlasedSpritePath("UI/Markers/Markers", "heart_full"), 72);
         ui.healthItems.emplace_back(&heart.GetGameObject());
     }
