@@ -125,20 +125,6 @@ void PlayCastle2Until(Player& player, Castle2TutorialStep stop) {
         player.WaitUntil([&] { return HintUp() && player.Shown(Castle2Move(stop).target); }, "the hint to stop at");
 }
 
-// The first map the way a new player wins it: the combat tutorial, then the last level by every coin.
-void WinFirstMap(Player& player) {
-    PlayCombatTutorial(player);
-    while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
-        player.Tap("PullHeroButton");
-        player.Advance(0.5);
-    }
-    player.TapWhenShown("MergeHeroesButton");
-    FightRound(player);
-    ContinueAfterRound(player);
-    player.WaitForScene(Game::SceneVariance::Castle);
-    ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
-}
-
 // The second map won, as its first win leaves the stores: the paladin's cards paid, the castle next.
 void WinSecondMapInTheStores(Player& player) {
     player.WaitForScene(Game::SceneVariance::Combat);
@@ -173,6 +159,7 @@ TEST_F(JourneyTest, ANewPlayerFinishesBothCastleTutorialsByTheirHints) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Play([](Player& player) {
         WinFirstMap(player);
+        ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
         PlayCastleUntil(player, CastleTutorialStep::Completed);
         player.WaitForScene(Game::SceneVariance::Combat);
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentMap(), 1);
@@ -241,6 +228,7 @@ TEST_F(JourneyTest, BothCastleTutorialsPlayOnAfterAQuitAtEachOfTheirSteps) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Play([](Player& player) {
         WinFirstMap(player);
+        ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
         player.Quit();
     }));
     std::optional<CastleTutorialStep> expected;

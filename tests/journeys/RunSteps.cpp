@@ -24,6 +24,18 @@ void ContinueAfterRound(Player& player, double seconds) { playtest::ContinueAfte
 
 void PlayCombatTutorial(Player& player) { playtest::PlayCombatTutorial(player.Driver()); }
 
+void WinFirstMap(Player& player) {
+    PlayCombatTutorial(player);
+    while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
+        player.Tap("PullHeroButton");
+        player.Advance(0.5);
+    }
+    player.TapWhenShown("MergeHeroesButton");
+    FightRound(player);
+    ContinueAfterRound(player);
+    player.WaitForScene(Game::SceneVariance::Castle);
+}
+
 std::string BoardAsSeen() {
     std::vector<std::string> seen;
     for (const auto& [index, handle] : Game::UnitManager::Instance().Objects()) {

@@ -2,9 +2,11 @@
 //   ember-vale-playtest [--data-dir DIR] [--seed N] [--size WxH] [--lang CODE] run SCRIPT|-
 //   ember-vale-playtest [options] gallery DIR
 //   ember-vale-playtest [options] campaign [--maps N] [--no-upgrades]
+//   ember-vale-playtest [options] monkey --seed N --steps N [--from new|late|both]
 // Any error the game logs makes the exit code non-zero.
 
 #include "Campaign.h"
+#include "Monkey.h"
 #include "NewProcess.h"
 #include "PlaytestDriver.h"
 #include "PlaytestScript.h"
@@ -90,6 +92,15 @@ int main(int argc, char** argv) {
     campaignCommand->add_option("--max-attempts", campaign.maxAttempts, "Runs on one map before giving up");
     campaignCommand->add_flag("--no-upgrades", campaign.noUpgrades, "Never raise heroes or items, never merge");
     campaignCommand->add_flag("--verbose", campaign.verbose, "A line for every run and castle visit");
+    playtest::MonkeyOptions monkeyOptions;
+    auto* monkey = app.add_subcommand("monkey", "Touch anything at random and check that the game stays sound");
+    monkey->fallthrough();
+    monkey->add_option("--steps", monkeyOptions.steps, "Steps to play (default 1000)");
+    monkey->add_option("--from", monkeyOptions.from, "Saves to play from: new, late or both (default)")
+        ->check(CLI::IsMember({"new", "late", "both"}));
+    monkey->add_option("--patience", monkeyOptions.patience, "Steps on one screen before trying every way out");
+    monkey->add_option("--restart-every", monkeyOptions.restartEvery, "One step in this many restarts the game");
+    monkey->add_option("--work-dir", monkeyOptions.workDir, "Folder for the data and the journal (default: temporary)");
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
@@ -115,6 +126,14 @@ int main(int argc, char** argv) {
                                      errors == 1 ? "" : "s");
         if (record.stuck || errors > 0) return 1;
         return record.stoppedBy.empty() ? 0 : 3;
+    }
+    if (monkey->parsed()) {
+        monkeyOptions.seed = options.seed;
+        monkeyOptions.width = options.width;
+        monkeyOptions.height = options.height;
+        monkeyOptions.language = options.language;
+        const auto summary = playtest::RunMonkey(monkeyOptions, std::cout);
+        return summary.findings.empty() ? 0 : 1;
     }
     if (run->parsed()) {
         std::string text;
