@@ -142,8 +142,8 @@ LAYOUTS = {
 }
 
 # Balance curve: base factors of map m, add factors per level of the map (see docs/content.md).
-BASE_HEALTH = [0.45, 0.6, 0.8, 1.0, 1.25, 1.5, 1.7, 1.95, 2.25, 2.6, 3.0, 3.4]
-BASE_DAMAGE = [0.45, 0.6, 0.75, 0.9, 1.1, 1.3, 1.4, 1.6, 1.8, 2.05, 2.3, 2.6]
+BASE_HEALTH = [0.45, 0.6, 0.9, 1.4, 1.8, 1.85, 1.9, 1.95, 2.25, 2.6, 3.0, 3.4]
+BASE_DAMAGE = [0.45, 0.6, 0.85, 1.15, 1.4, 1.45, 1.5, 1.6, 1.8, 2.05, 2.3, 2.6]
 BASE_DEFENCE = [0.5, 0.7, 0.85, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8]
 ADD_HEALTH = 0.06
 ADD_DAMAGE = 0.05

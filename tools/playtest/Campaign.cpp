@@ -174,16 +174,60 @@ struct Campaign {
             const auto ticks = Game::Combat::Instance().GameTickCounter();
             const int map = Game::CombatEnv::Instance().CurrentMap();
             const bool dungeon = Game::CombatEnv::Instance().InDungeon();
-            FightRound(driver, 1200.0);
+            const bool over = Fight();
             if (!InCombatScene() || dungeon) continue;
             const double seconds =
                 static_cast<double>(Game::Combat::Instance().GameTickCounter() - ticks) / Game::Combat::TicksPerSecond;
+            if (!over) {
+                // A round that outlasts its time-out and every boost the time-out gives the enemies: the run
+                // is left from the settings, as a player would once the fight goes on and on.
+                if (auto* record = Map(map)) {
+                    record->fights.push_back(seconds);
+                    ++record->timeouts;
+                }
+                Note(fmt::format("map {}: a fight still going after {:.0f} s; leaving the run", map + 1, seconds));
+                LeaveRun();
+                return;
+            }
             if (auto* record = Map(map)) {
                 Note(fmt::format("map {}: a fight of {:.1f} s", map + 1, seconds));
                 record->fights.push_back(seconds);
                 if (seconds >= Game::References::COMBAT_TIMEOUT) ++record->timeouts;
             }
         }
+    }
+
+    // Fight! and the round played out; false when it is still going long after its time-out.
+    bool Fight() {
+        TapWhenShown(driver, "PlayButton");
+        try {
+            WaitUntil(
+                driver, [] { return !InCombatScene() || !Game::CombatManager::Instance().IsPlaying(); },
+                "the round to end", 2.5 * Game::References::COMBAT_TIMEOUT);
+        } catch (const PlaytestError&) {
+            return false;
+        }
+        return true;
+    }
+
+    // Out of the run from the settings; where the settings offer no way out (the first map, before the castle
+    // is open), the round is waited out after all.
+    void LeaveRun() {
+        if (Shown(driver, "SettingsButton")) driver.Tap("SettingsButton");
+        driver.Advance(1.0);
+        if (!Shown(driver, "ExitCombatButton")) {
+            if (Shown(driver, "CloseButton")) driver.Tap("CloseButton");
+            WaitUntil(
+                driver, [] { return !InCombatScene() || !Game::CombatManager::Instance().IsPlaying(); },
+                "the round to end", 20.0 * Game::References::COMBAT_TIMEOUT);
+            return;
+        }
+        driver.Tap("ExitCombatButton");
+        driver.Advance(0.5);
+        if (Shown(driver, "YesButton")) driver.Tap("YesButton");
+        WaitUntil(
+            driver, [] { return !InCombatScene() || !Game::CombatManager::Instance().IsPlaying(); }, "the run to end",
+            30.0);
     }
 
     // A run starts when its first level's board shows after another level's, or in a new combat scene.
