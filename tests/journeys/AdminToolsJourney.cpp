@@ -3,14 +3,21 @@
 // searched. The same gesture does nothing for an ordinary player.
 
 #include "journeys/JourneyFixture.h"
+#include "journeys/RunSteps.h"
 
 #include "game/admin/AdminOptions.h"
 #include "game/admin/AdminPanel.h"
 #include "game/admin/AdminSaveLoadPanelController.h"
 #include "game/admin/AdminService.h"
 #include "game/admin/DebugElement.h"
+#include "game/app/TutorialManager.h"
+#include "game/state/CombatEnv.h"
+#include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "hollowgate/core/Hollowgate.h"
+#include "hollowgate/storage/FilesystemGame.h"
+#include "hollowgate/storage/FilesystemServer.h"
+#include "hollowgate/storage/Storage.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -24,9 +31,16 @@ int Crystals() { return Game::UserEnv::Instance().GetCostCount("crystal"); }
 // Taps a text field, clears it as a keyboard would and types into it.
 void Enter(Player& player, const std::string& field, const std::string& text) {
     player.TapWhenShown(field);
-    for (int i = 0; i < 24; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
+    for (int i = 0; i < 64; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
     player.Driver().RunFrames(1);
     if (!text.empty()) player.Driver().Type(text);
+}
+
+// Opens the panel unless it is open already.
+void EnsurePanel(Player& player) {
+    if (player.Shown("Tab_Default")) return;
+    player.TapWhenShown("open-button");
+    player.Wait("Tab_Default");
 }
 
 void OpenPanel(Player& player) {
@@ -102,6 +116,126 @@ TEST_F(JourneyTest, AnAdministratorRunsTheOptionsAndStoresAndSearchesSnapshots) 
                 return listed.size() == 1 && listed.front().Name == "rich";
             },
             "the search listing only the rich snapshot");
+    }));
+}
+
+// The fight as the save holds it: the level, the run's coins and the board. (Of the guided fights the save
+// keeps only whether they are over, so the guide itself starts again.)
+std::string FightAsStored() {
+    const auto& combat = Game::CombatEnv::Instance();
+    return "level " + std::to_string(combat.CurrentLevel()) + " coins " + std::to_string(combat.Coins()) + " board " +
+           BoardAsSeen();
+}
+
+TEST_F(JourneyTest, ASnapshotTakenInTheFirstFightLoadsBackWithThatFight) {
+    options.adminBackend = true;
+    EXPECT_TRUE(Play([](Player& player) {
+        player.WaitForScene(Game::SceneVariance::Combat);
+        // The first pull of the guided fight, and the knight put on the board.
+        player.TapWhenShown("PullHeroButton");
+        player.Drag("cell:3,1", "cell:3,4");
+        ASSERT_EQ(Game::TutorialManager::Instance().CombatCurrentStep(), Game::CombatTutorialStep::StartCombat);
+        const std::string fight = FightAsStored();
+        ASSERT_NE(BoardAsSeen(), "");
+
+        OpenPanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "save-name-field", "first fight");
+        player.Tap("save-btn");
+        player.Wait("snapshot-0");
+
+        // The fight goes on past the snapshot: a round is fought and won.
+        player.Tap("close-button");
+        FightRound(player);
+        ContinueAfterRound(player);
+        ASSERT_NE(FightAsStored(), fight);
+
+        // Loading the snapshot brings the fight back as it stood.
+        player.TapWhenShown("open-button");
+        player.Wait("Tab_Default");
+        player.Tap("Tab_saveload");
+        player.TapWhenShown("snapshot-0");
+        player.WaitUntil(
+            [] {
+                return dynamic_cast<Hollowgate::HGStorage::FilesystemAdmin*>(
+                           Hollowgate::HGStorage::Storage::CurrentFSShared().get()) != nullptr &&
+                       Game::SaveManager::Instance().IsLoaded();
+            },
+            "the snapshot loaded as the current save");
+        player.WaitForScene(Game::SceneVariance::Combat);
+        EXPECT_EQ(FightAsStored(), fight);
+        EXPECT_NE(Game::TutorialManager::Instance().CombatCurrentStep(), Game::CombatTutorialStep::Completed);
+    }));
+}
+
+// Waits until a save other than the one given (held, so that no other can take its place) is current and
+// loaded.
+void WaitForNewSave(Player& player, const std::shared_ptr<Hollowgate::HGStorage::FilesystemBase>& before,
+                    const std::string& what) {
+    player.WaitUntil(
+        [before] {
+            const auto current = Hollowgate::HGStorage::Storage::CurrentFSShared();
+            return current && current != before && Game::SaveManager::Instance().IsLoaded();
+        },
+        what);
+    player.WaitForScene(Game::SceneVariance::Combat);
+}
+
+TEST_F(JourneyTest, AnAdministratorOpensAGameByItsIdAndSendsItsChangesBack) {
+    options.adminBackend = true;
+    EXPECT_TRUE(Play([](Player& player) {
+        namespace HGS = Hollowgate::HGStorage;
+        player.WaitForScene(Game::SceneVariance::Combat);
+        // A game past the guided fights, written to the backend.
+        OpenPanel(player);
+        player.Tap("Tab_Gameplay");
+        player.Tap("DisableTutorial");
+        player.Tap("Run_ResetGame");
+        player.Advance(3);
+        EnsurePanel(player);
+        player.Tap("Tab_Gameplay");
+        player.Tap("Run_SaveGame");
+        player.WaitUntil(
+            [] {
+                const auto* own = dynamic_cast<HGS::FilesystemServer*>(HGS::Storage::CurrentFS());
+                return own != nullptr && own->QueueLength() == 0 && own->meta().SaveCounter > 0;
+            },
+            "the game stored on the backend");
+        const std::string id = HGS::Storage::CurrentFS()->ID();
+        const int crystals = Crystals();
+
+        // Opened by its id, the game is the backend's copy, and changes to it stay here until sent.
+        EnsurePanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "game-id-field", id);
+        player.Tap("load-game-btn");
+        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened by its id");
+        ASSERT_NE(dynamic_cast<HGS::FilesystemGame*>(HGS::Storage::CurrentFS()), nullptr);
+        EXPECT_EQ(Crystals(), crystals);
+        EnsurePanel(player);
+        player.Tap("Tab_User");
+        Enter(player, "ChangeCost.kind", "crystal");
+        Enter(player, "ChangeCost.delta", "70");
+        player.Tap("Run_ChangeCost");
+        player.Tap("Tab_Gameplay");
+        player.Tap("Run_SaveGame");
+        player.Tap("Tab_saveload");
+        player.Tap("save-user-game-btn");
+        player.WaitUntil(
+            [] {
+                const auto* game = dynamic_cast<HGS::FilesystemGame*>(HGS::Storage::CurrentFS());
+                return game != nullptr && game->QueueLength() == 0;
+            },
+            "the changes sent");
+        player.Advance(1);
+
+        // Opened again, the backend's copy holds the change.
+        EnsurePanel(player);
+        player.Tap("Tab_saveload");
+        Enter(player, "game-id-field", id);
+        player.Tap("load-game-btn");
+        WaitForNewSave(player, HGS::Storage::CurrentFSShared(), "the game opened again");
+        EXPECT_EQ(Crystals(), crystals + 70);
     }));
 }
 

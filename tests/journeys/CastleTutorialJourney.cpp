@@ -3,6 +3,7 @@
 // two maps are won (raise the paladin, put it in the squad). Each is also quit at every one of its steps
 // and played on in a new launch: it starts over, passes by itself what the save shows done, and ends.
 
+#include "CampaignSteps.h"
 #include "journeys/JourneyFixture.h"
 #include "journeys/RunSteps.h"
 
@@ -33,51 +34,14 @@ using Game::CastleTutorialStep;
 
 Game::TutorialManager& Tutorial() { return Game::TutorialManager::Instance(); }
 
-// What a step's hint asks of the finger, and a control in plain sight that its dim must hold back.
-struct Move {
-    std::string target;
-    std::string dropOn;  // set for a drag
-    std::string heldBack;
-};
+using Move = playtest::HintMove;
 
-Move CastleMove(CastleTutorialStep step) {
-    switch (step) {
-        case CastleTutorialStep::SelectMageForest: return {"hero:hr_mage_forest", "", "PlayButton"};
-        case CastleTutorialStep::OpenUpgradeHint: return {"HeroCard", "", "NextHeroButton"};
-        case CastleTutorialStep::UpgradeHero: return {"HeroUpgradeButton", "", "ShopButton"};
-        case CastleTutorialStep::EnterArmors: return {"ArmorSlot", "", "WeaponSlot"};
-        case CastleTutorialStep::EquipArmor: return {"EquipButton", "", "StorageCloseButton"};
-        case CastleTutorialStep::EnterUpgrade: return {"StorageUpgradeButton", "", "UnequipButton"};
-        case CastleTutorialStep::UpgradeArmor: return {"UpgradeButton", "", "UpgradeCloseButton"};
-        case CastleTutorialStep::ToLobby: return {"BattleButton", "", "ShopButton"};
-        case CastleTutorialStep::SetFirstHero: return {"hero:hr_mage_forest", "squad:3", "PlayButton"};
-        case CastleTutorialStep::ToBattle: return {"PlayButton", "", "ShopButton"};
-        case CastleTutorialStep::ToMap2: return {"LevelPoint2", "", "LevelPoint1"};
-        case CastleTutorialStep::EnterBattle: return {"EnterButton", "", "CloseButton"};
-        case CastleTutorialStep::Completed: break;
-    }
-    throw std::logic_error("no move for a finished tutorial");
-}
-
-Move Castle2Move(Castle2TutorialStep step) {
-    switch (step) {
-        case Castle2TutorialStep::SelectPaladin: return {"hero:hr_paladin", "", "PlayButton"};
-        case Castle2TutorialStep::OpenUpgradeHint: return {"HeroCard", "", "NextHeroButton"};
-        case Castle2TutorialStep::UpgradeHero: return {"HeroUpgradeButton", "", "ShopButton"};
-        case Castle2TutorialStep::ToLobby: return {"BattleButton", "", "ShopButton"};
-        case Castle2TutorialStep::SetSecondHero: return {"hero:hr_paladin", "squad:4", "PlayButton"};
-        case Castle2TutorialStep::Completed: break;
-    }
-    throw std::logic_error("no move for a finished tutorial");
-}
+Move CastleMove(CastleTutorialStep step) { return playtest::CastleHintMove(step); }
+Move Castle2Move(Castle2TutorialStep step) { return playtest::Castle2HintMove(step); }
 
 Game::TutorialPanel& Overlay() { return *Game::CanvasManager::Instance().TutorialPanel(); }
 
-bool HintUp() {
-    auto& overlay = Overlay();
-    const auto* blocker = overlay.tutorialBlocker.TryGet();
-    return blocker != nullptr && blocker->IsActiveAndEnabled() && overlay.RaycastTarget.IsAlive();
-}
+bool HintUp() { return playtest::TutorialHintUp(); }
 
 // Waits for the step's hint to open over its target, checks that the dim holds back the rest, and does
 // what the hint shows; then waits for the tutorial to move on.
@@ -91,9 +55,7 @@ void Follow(Player& player, Step step, const std::function<Step()>& current, con
         << "step " << static_cast<int>(step) << " lets '" << move.heldBack << "' through";
     EXPECT_NE(why.find("covered by 'TutorialBlocker'"), std::string::npos)
         << "step " << static_cast<int>(step) << ": " << why;
-    if (move.dropOn.empty()) player.Tap(move.target);
-    else
-        player.Drag(move.target, move.dropOn);
+    playtest::DoHintMove(player.Driver(), move);
     player.WaitUntil([&] { return current() != step; },
                      fmt::format("step {} to complete after '{}'", static_cast<int>(step), move.target), 10.0);
 }
@@ -163,20 +125,6 @@ void PlayCastle2Until(Player& player, Castle2TutorialStep stop) {
         player.WaitUntil([&] { return HintUp() && player.Shown(Castle2Move(stop).target); }, "the hint to stop at");
 }
 
-// The first map the way a new player wins it: the combat tutorial, then the last level by every coin.
-void WinFirstMap(Player& player) {
-    PlayCombatTutorial(player);
-    while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
-        player.Tap("PullHeroButton");
-        player.Advance(0.5);
-    }
-    player.TapWhenShown("MergeHeroesButton");
-    FightRound(player);
-    ContinueAfterRound(player);
-    player.WaitForScene(Game::SceneVariance::Castle);
-    ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
-}
-
 // The second map won, as its first win leaves the stores: the paladin's cards paid, the castle next.
 void WinSecondMapInTheStores(Player& player) {
     player.WaitForScene(Game::SceneVariance::Combat);
@@ -211,6 +159,7 @@ TEST_F(JourneyTest, ANewPlayerFinishesBothCastleTutorialsByTheirHints) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Play([](Player& player) {
         WinFirstMap(player);
+        ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
         PlayCastleUntil(player, CastleTutorialStep::Completed);
         player.WaitForScene(Game::SceneVariance::Combat);
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentMap(), 1);
@@ -279,6 +228,7 @@ TEST_F(JourneyTest, BothCastleTutorialsPlayOnAfterAQuitAtEachOfTheirSteps) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Play([](Player& player) {
         WinFirstMap(player);
+        ASSERT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
         player.Quit();
     }));
     std::optional<CastleTutorialStep> expected;

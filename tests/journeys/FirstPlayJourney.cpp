@@ -26,17 +26,7 @@ TEST_F(JourneyTest, ANewPlayerStartsInTheCombatTutorialOnTheFirstMap) {
 // the player's own pulls, and the castle after the map's rewards.
 TEST_F(JourneyTest, ANewPlayerPlaysTheTutorialWinsTheFirstMapAndReachesTheCastle) {
     Play([](Player& player) {
-        PlayCombatTutorial(player);
-
-        // The last level: every coin into heroes, and into the fight.
-        while (player.Shown("PullHeroButton") && Game::CombatEnv::Instance().Coins() >= 3) {
-            player.Tap("PullHeroButton");
-            player.Advance(0.5);
-        }
-        player.TapWhenShown("MergeHeroesButton");
-        FightRound(player);
-        ContinueAfterRound(player);
-        player.WaitForScene(Game::SceneVariance::Castle);
+        WinFirstMap(player);
         EXPECT_FALSE(Game::CastleEnv::Instance().InCombat());
         EXPECT_EQ(Game::CastleEnv::Instance().MaxMapCompletedNumber(), 1);
     });

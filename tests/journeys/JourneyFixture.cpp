@@ -1,5 +1,6 @@
 #include "journeys/JourneyFixture.h"
 
+#include "CampaignSteps.h"
 #include "NewProcess.h"
 
 #include "game/app/Loader.h"
@@ -20,26 +21,15 @@ namespace journey {
 namespace fs = std::filesystem;
 
 void Player::TapWhenShown(const std::string& target, double seconds) {
-    _driver.Wait(target, seconds);
-    _driver.Tap(target);
+    playtest::TapWhenShown(_driver, target, seconds);
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, const std::string& description, double seconds) {
-    const int frames = static_cast<int>(seconds * 60.0);
-    for (int frame = 0; frame < frames; ++frame) {
-        if (condition()) return;
-        _driver.RunFrames(1);
-    }
-    if (!condition()) throw playtest::PlaytestError(fmt::format("waited {:.0f} s for {}", seconds, description));
+    playtest::WaitUntil(_driver, condition, description, seconds);
 }
 
 void Player::WaitForScene(Game::SceneVariance scene, double seconds) {
-    WaitUntil(
-        [scene] {
-            return !Game::Loader::HasInstance() && Game::MainManager::HasInstance() &&
-                   Game::MainManager::Instance().CurrentScene() == scene;
-        },
-        fmt::format("the {} scene", scene == Game::SceneVariance::Castle ? "castle" : "combat"), seconds);
+    playtest::WaitForScene(_driver, scene, seconds);
 }
 
 std::string Player::Tree() {

@@ -1,6 +1,7 @@
 #pragma once
 // What a player does in a run, by touch only: fight a round and deal with what comes after it (the round's
 // result, a mastery to choose, the in-run shop), until the board is back in placement or the run is over.
+// The steps themselves are the playtest tool's own (CampaignSteps.h); these take the journey's player.
 
 #include "journeys/JourneyFixture.h"
 
@@ -19,6 +20,9 @@ void ContinueAfterRound(Player& player, double seconds = 60.0);
 bool ReadyForRound();
 // A new player's two guided fights of the combat tutorial, from the first pull to the third level's board.
 void PlayCombatTutorial(Player& player);
+// The whole first map as a new player wins it: the combat tutorial, then the last level with every coin
+// spent on heroes, merged, and fought, until the castle opens after the map's rewards.
+void WinFirstMap(Player& player);
 // The figures and items on the board, with their kinds, stars and cells, sorted.
 std::string BoardAsSeen();
 // Whether an item has landed on this board cell and lies there still.

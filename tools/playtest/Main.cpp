@@ -1,8 +1,12 @@
 // ember-vale-playtest: plays the real game off screen on a virtual clock, only through pointer events.
 //   ember-vale-playtest [--data-dir DIR] [--seed N] [--size WxH] [--lang CODE] run SCRIPT|-
 //   ember-vale-playtest [options] gallery DIR
+//   ember-vale-playtest [options] campaign [--maps N] [--no-upgrades]
+//   ember-vale-playtest [options] monkey --seed N --steps N [--from new|late|both]
 // Any error the game logs makes the exit code non-zero.
 
+#include "Campaign.h"
+#include "Monkey.h"
 #include "NewProcess.h"
 #include "PlaytestDriver.h"
 #include "PlaytestScript.h"
@@ -80,6 +84,23 @@ int main(int argc, char** argv) {
     run->add_option("SCRIPT", script)->required();
     auto* gallery = app.add_subcommand("gallery", "Write a named picture of every screen and notable state");
     gallery->add_option("DIR", galleryDir)->required();
+    playtest::CampaignOptions campaign;
+    auto* campaignCommand =
+        app.add_subcommand("campaign", "Play the campaign from a new game as a player would, and print each map's "
+                                       "runs, game days and fight lengths (exit 3: a map stopped it)");
+    campaignCommand->add_option("--maps", campaign.maps, "Maps to win (default 12)")->check(CLI::Range(1, 12));
+    campaignCommand->add_option("--max-attempts", campaign.maxAttempts, "Runs on one map before giving up");
+    campaignCommand->add_flag("--no-upgrades", campaign.noUpgrades, "Never raise heroes or items, never merge");
+    campaignCommand->add_flag("--verbose", campaign.verbose, "A line for every run and castle visit");
+    playtest::MonkeyOptions monkeyOptions;
+    auto* monkey = app.add_subcommand("monkey", "Touch anything at random and check that the game stays sound");
+    monkey->fallthrough();
+    monkey->add_option("--steps", monkeyOptions.steps, "Steps to play (default 1000)");
+    monkey->add_option("--from", monkeyOptions.from, "Saves to play from: new, late or both (default)")
+        ->check(CLI::IsMember({"new", "late", "both"}));
+    monkey->add_option("--patience", monkeyOptions.patience, "Steps on one screen before trying every way out");
+    monkey->add_option("--restart-every", monkeyOptions.restartEvery, "One step in this many restarts the game");
+    monkey->add_option("--work-dir", monkeyOptions.workDir, "Folder for the data and the journal (default: temporary)");
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
@@ -94,6 +115,26 @@ int main(int argc, char** argv) {
     }
     options.dataDir = dataDir;
 
+    if (campaignCommand->parsed()) {
+        campaign.driver = options;
+        const auto record = playtest::PlayCampaign(campaign, std::cerr);
+        std::cout << fmt::format("campaign: seed {}{}\n", options.seed, campaign.noUpgrades ? ", no upgrades" : "");
+        playtest::PrintCampaign(record, std::cout);
+        const auto errors = platform::Log::Count(platform::LogLevel::Error);
+        if (errors > 0)
+            std::cerr << fmt::format("ember-vale-playtest: the game logged {} error{}\n", errors,
+                                     errors == 1 ? "" : "s");
+        if (record.stuck || errors > 0) return 1;
+        return record.stoppedBy.empty() ? 0 : 3;
+    }
+    if (monkey->parsed()) {
+        monkeyOptions.seed = options.seed;
+        monkeyOptions.width = options.width;
+        monkeyOptions.height = options.height;
+        monkeyOptions.language = options.language;
+        const auto summary = playtest::RunMonkey(monkeyOptions, std::cout);
+        return summary.findings.empty() ? 0 : 1;
+    }
     if (run->parsed()) {
         std::string text;
         try {

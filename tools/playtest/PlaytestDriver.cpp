@@ -108,6 +108,7 @@ Driver::Driver(DriverOptions options) {
     if (std::getenv("SDL_AUDIODRIVER") == nullptr) setenv("SDL_AUDIODRIVER", "dummy", 1);
     _clock = platform::Environment::UseVirtual(options.seed);
     if (!options.language.empty()) _clock->systemLanguage = options.language;
+    if (options.wallClockStart > 0.0) _clock->SetWallClock(options.wallClockStart);
     _dataDir = options.dataDir;
     if (_dataDir.empty()) {
         _dataDir = std::filesystem::temp_directory_path() / fmt::format("ember-vale-playtest-{}", ::getpid());
@@ -227,6 +228,29 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
     return fail(covered.empty() ? "'" + target + "' has no rectangle to touch" : covered);
 }
 
+std::vector<Touchable> Driver::Touchables() const {
+    std::vector<Touchable> found;
+    const auto* events = platform::EventSystem::Current();
+    if (events == nullptr) return found;
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        if (object.IsDestroyed() || !object.ActiveInHierarchy() || IsFadedOut(object)) return;
+        const auto* rect = object.GetComponent<platform::RectTransform>();
+        const bool answers = platform::EventSystem::HasHandler<platform::IPointerClickHandler>(object) ||
+                             platform::EventSystem::HasHandler<platform::IPointerDownHandler>(object) ||
+                             platform::EventSystem::HasHandler<platform::IBeginDragHandler>(object);
+        if (rect != nullptr && answers) {
+            const glm::vec2 point = CentreOf(*rect, CameraOf(object));
+            if (point.x >= 0 && point.y >= 0 && point.x < platform::Screen::Width() &&
+                point.y < platform::Screen::Height() && IsSelfOrBelow(events->ObjectAt(point), object))
+                found.push_back({object.Name(), point});
+        }
+        for (const auto& child : object.Children()) visit(*child);
+    };
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots()) visit(*root);
+    return found;
+}
+
 glm::vec2 Driver::Reachable(const std::string& target) {
     std::string why;
     auto point = Locate(target, &why);
@@ -247,35 +271,41 @@ void Driver::Wait(const std::string& target, double seconds) {
 
 void Driver::Quit() { platform::FrameLoop::RequestQuit(); }
 
-void Driver::Tap(const std::string& target) {
-    const glm::vec2 at = Reachable(target);
-    Pointer(platform::PointerEventType::Down, at);
-    RunFrames(1);
-    Pointer(platform::PointerEventType::Up, at);
-    RunFrames(2);
-}
+void Driver::Tap(const std::string& target) { TapAt(Reachable(target)); }
 
-void Driver::Hold(const std::string& target) {
-    const glm::vec2 at = Reachable(target);
-    Pointer(platform::PointerEventType::Down, at);
-    RunFrames(90);
-    Pointer(platform::PointerEventType::Up, at);
-    RunFrames(2);
-}
+void Driver::Hold(const std::string& target) { HoldAt(Reachable(target)); }
 
 void Driver::Drag(const std::string& from, const std::string& to) {
     const glm::vec2 start = Reachable(from);
     std::string why;
     const auto end = Locate(to, &why, Use::Drop);
     if (!end) throw PlaytestError(why);
-    Pointer(platform::PointerEventType::Down, start);
+    DragAt(start, *end);
+}
+
+void Driver::TapAt(glm::vec2 at) {
+    Pointer(platform::PointerEventType::Down, at);
+    RunFrames(1);
+    Pointer(platform::PointerEventType::Up, at);
+    RunFrames(2);
+}
+
+void Driver::HoldAt(glm::vec2 at, int frames) {
+    Pointer(platform::PointerEventType::Down, at);
+    RunFrames(frames);
+    Pointer(platform::PointerEventType::Up, at);
+    RunFrames(2);
+}
+
+void Driver::DragAt(glm::vec2 from, glm::vec2 to) {
+    Pointer(platform::PointerEventType::Down, from);
     RunFrames(1);
     constexpr int steps = 12;
     for (int i = 1; i <= steps; ++i) {
-        Pointer(platform::PointerEventType::Move, start + (*end - start) * (static_cast<float>(i) / steps));
+        Pointer(platform::PointerEventType::Move, from + (to - from) * (static_cast<float>(i) / steps));
         RunFrames(1);
     }
-    Pointer(platform::PointerEventType::Up, *end);
+    Pointer(platform::PointerEventType::Up, to);
     RunFrames(2);
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class VirtualEnvironment;
@@ -36,6 +37,15 @@ struct DriverOptions {
     std::filesystem::path assetRoot;  // empty: the game's own Assets folder
     // Plays against a backend stand-in in this process that grants administrator rights.
     bool adminBackend = false;
+    // The device's wall clock at the start, in Unix seconds; 0 keeps the virtual clock's own start. A
+    // later launch of the same game passes on where the last one stopped, so that time never runs back.
+    double wallClockStart = 0.0;
+};
+
+// A widget that takes a touch where a finger would land on it: its name and the middle of its rectangle.
+struct Touchable {
+    std::string name;
+    glm::vec2 point{0.0f};
 };
 
 class Driver {
@@ -61,6 +71,10 @@ public:
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
+    // The same at screen points, whatever lies there.
+    void TapAt(glm::vec2 at);
+    void HoldAt(glm::vec2 at, int frames = 90);
+    void DragAt(glm::vec2 from, glm::vec2 to);
     void Type(const std::string& text);
     void Advance(double seconds);
     // Closes the game as its window's close button does; no frame runs after it.
@@ -72,6 +86,8 @@ public:
 
     // The screen point of a target that a finger could touch, or why there is none.
     std::optional<glm::vec2> Locate(const std::string& target, std::string* why, Use use = Use::Touch) const;
+    // Every widget on screen that answers a touch and is neither hidden nor covered, in scene order.
+    std::vector<Touchable> Touchables() const;
 
     const std::filesystem::path& DataDir() const { return _dataDir; }
 

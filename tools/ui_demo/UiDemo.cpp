@@ -435,6 +435,22 @@ void Shoot(const std::filesystem::path& file) {
     fmt::print("{}\n", file.string());
 }
 
+// What every demo screen stands on: the backdrop camera, the pointer dispatcher and the fonts.
+Fonts PrepareStage() {
+    auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
+    background.backgroundColour = Hex(0x211C3B);
+    background.isMain = true;
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto& fonts = TextResources::Fonts();
+    Fonts f{fonts.Load("Manrope-Bold", "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf"),
+            fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
+            fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
+    if (fonts.Fallbacks().empty())
+        fonts.AddFallback(fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    TextResources::SetDefaultFont(f.body);
+    return f;
+}
+
 }  // namespace
 
 // The same screen in a real window, taking real input, until the window is closed.
@@ -445,18 +461,9 @@ int RunInWindow() {
     RenderPipeline::Attach(window.get());
     auto events = WindowEvents::Attach(*window);
     CanvasRenderer::Install();
-    auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
-    background.backgroundColour = Hex(0x211C3B);
-    background.isMain = true;
-    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    const Fonts f = PrepareStage();
     Atlas theme = LoadAtlas(assets / "2D/UI/Theme/Theme.spriteatlasv2");
     Atlas icons = LoadAtlas(assets / "2D/Icons/EquipmentsCombat/EquipmentsCombat.spriteatlasv2");
-    auto& fonts = TextResources::Fonts();
-    Fonts f{fonts.Load("Manrope-Bold", "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf"),
-            fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
-            fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
-    fonts.AddFallback(fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-    TextResources::SetDefaultFont(f.body);
     Builder builder(theme, icons, f);
     Build(builder);
     Application::InstallSignalHandlers();
@@ -491,21 +498,9 @@ int main(int argc, char** argv) {
             settings.hidden = true;
             auto window = Window::Open(settings);
             RenderPipeline::Attach(window.get());
-            auto& background = GameObject::Create("Backdrop camera").AddComponent<Camera>();
-            background.backgroundColour = Hex(0x211C3B);
-            background.isMain = true;
-            GameObject::Create("EventSystem").AddComponent<EventSystem>();
-
+            const Fonts f = PrepareStage();
             Atlas theme = LoadAtlas(assets / "2D/UI/Theme/Theme.spriteatlasv2");
             Atlas icons = LoadAtlas(assets / "2D/Icons/EquipmentsCombat/EquipmentsCombat.spriteatlasv2");
-            auto& fonts = TextResources::Fonts();
-            Fonts f{fonts.Load("Manrope-Bold", "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf"),
-                    fonts.Load("Manrope-ExtraBold", "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf"),
-                    fonts.Load("Vollkorn-Black", "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf")};
-            if (fonts.Fallbacks().empty())
-                fonts.AddFallback(
-                    fonts.Load("DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-            TextResources::SetDefaultFont(f.body);
             Builder builder(theme, icons, f);
             DemoScene scene = Build(builder);
             Canvas& canvas = *SceneManager::FindObjectOfType<Canvas>();

@@ -87,12 +87,20 @@ void AdminPanel::BuildDocument() {
     _uiDocument = Handle<GameObject>(&canvas.GetGameObject());
     auto& root = canvas.GetGameObject();
 
-    auto& open = AdminUi::Button("open-button", root, "ADM", 150);
+    // A slim tab against the left edge: it is drawn above every screen, so it keeps to the dialogs' margin
+    // rather than cover what they show.
+    constexpr float openWidth = 72;
+    auto& open = AdminUi::Button("open-button", root, "ADM", openWidth);
     auto& openRect = open.GetRectTransform();
     openRect.SetAnchors({0, 0.64f}, {0, 0.64f});
     openRect.SetPivot({0, 0.5f});
-    openRect.SetAnchoredPosition({Theme::Step, 0});
-    openRect.SetSizeDelta({150, AdminUi::RowHeight});
+    openRect.SetAnchoredPosition({0, 0});
+    openRect.SetSizeDelta({openWidth, AdminUi::RowHeight});
+    if (auto* label = open.Label()) {
+        label->SetAutoSize(true, 16, AdminUi::TextSize);
+        label->GetRectTransform().SetOffsetMin({4, Theme::PressSink});
+        label->GetRectTransform().SetOffsetMax({-4, 0});
+    }
 
     const auto window = AdminUi::Window(root, "panel", "Admin", "close-button", Theme::Gap);
     auto& panel = *window.panel;

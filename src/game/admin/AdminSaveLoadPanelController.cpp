@@ -162,9 +162,13 @@ void AdminSaveLoadPanelController::OnSaveClicked() {
     auto* requests = Requests();
     auto current = HGStorage::Storage::CurrentFSShared();
     if (requests == nullptr || !current) return;
-    // The stores write what they hold first, so the snapshot is the game as it stands.
-    if (SaveManager::HasInstance()) SaveManager::Instance().Save(true);
-    auto payload = HGStorage::FileSerializationHelper::SerializeFilesToBinary(current->Files(), current->Resources());
+    // The snapshot is the game as it stands: the stored files with what every store holds now laid over
+    // them, since the saving rules keep some states (the first fights, a run) from the stored files.
+    auto files = current->Files();
+    if (SaveManager::HasInstance())
+        for (auto& [name, bytes] : SaveManager::Instance().StoreContents())
+            files[name] = std::make_shared<HGStorage::File>(nullptr, name, std::move(bytes));
+    auto payload = HGStorage::FileSerializationHelper::SerializeFilesToBinary(files, current->Resources());
     const Handle<AdminSaveLoadPanelController> self(this);
     requests->SaveSave(name, comment, std::move(payload), [self] {
         if (auto* controller = self.TryGet()) controller->RequestLatest(MaxLatestSavesCount);

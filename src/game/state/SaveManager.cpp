@@ -128,6 +128,14 @@ void SaveManager::Save(bool force) {
         _needSave = true;
 }
 
+std::vector<std::pair<std::string, platform::Bytes>> SaveManager::StoreContents() {
+    std::vector<std::pair<std::string, platform::Bytes>> contents;
+    if (!_isLoaded) return contents;
+    contents.reserve(_storageList.size());
+    for (IStorage* storage : _storageList) contents.emplace_back(storage->FileName(), storage->SaveBytes());
+    return contents;
+}
+
 void SaveManager::Write() {
     if (_filesystem == nullptr) throw std::logic_error("SaveManager: no filesystem to write to");
     auto transaction = _filesystem->CreateTransaction();

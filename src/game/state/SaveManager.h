@@ -12,6 +12,8 @@
 #include "platform/core/Task.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -27,6 +29,9 @@ public:
     // A save request. Forced writes at once when writing is allowed; unforced marks the state as changed,
     // and the frame's autosave check writes it, so an operation is never stored half done.
     void Save(bool force);
+    // What every store holds now, under its file name and in registration order, whether or not the
+    // saving rules would let it be written yet (nothing while a save is being loaded).
+    std::vector<std::pair<std::string, platform::Bytes>> StoreContents();
     // Starts a new game with every store cleared.
     platform::Task<void> ResetGame();
 

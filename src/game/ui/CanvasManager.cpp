@@ -150,7 +150,7 @@ CanvasManager& CanvasManager::Create(platform::GameObject* parent) {
     manager.debugHeroDialog = [](platform::GameObject& at) -> DebugHeroDialog& { return DebugHeroDialog::Build(at); };
     manager.debugOverlay = Handle<platform::GameObject>(&DebugOverlay::Build(root.GetGameObject()).GetGameObject());
     // The finger's follower in the scene, which also reports the player's first touch.
-    platform::GameObject::Create("Blade").AddComponent<Blade>();
+    Blade::Build("Blade");
     return manager;
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/CoinEffectNoAddons.h"
 
-#include "game/ui/UIButton.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
@@ -19,16 +18,6 @@ using platform::Handle;
 
 namespace {
 
-glm::vec2 RandomDirection() {
-    auto& random = platform::Random::Global();
-    glm::vec2 point;
-    do {
-        point = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
-    } while (glm::dot(point, point) > 1.0f);
-    if (glm::dot(point, point) < 0.0001f) return {1.0f, 0.0f};
-    return glm::normalize(point);
-}
-
 float Curve(const RewardCurve& curve, float t) { return curve ? curve(t) : t; }
 
 }  // namespace
@@ -46,15 +35,12 @@ GameObject& CoinEffectNoAddons::TakeCoin() {
 }
 
 platform::Task<void> CoinEffectNoAddons::Burst(glm::vec3 start) {
-    auto& random = platform::Random::Global();
     for (int i = 0; i < coinsAmount; ++i) {
         if (IsDestroyed()) co_return;
         auto& coin = TakeCoin();
         coin.GetTransform().SetPosition(start);
         coin.SetActive(true);
-        const glm::vec2 direction = RandomDirection();
-        const float distance = random.Range(0.5f * spreadRadius, spreadRadius);
-        const glm::vec3 mid = start + glm::vec3(direction * distance, 0.0f);
+        const glm::vec3 mid = BurstMidPoint(start, 0.5f * spreadRadius, spreadRadius);
         FlyCoin(Handle<GameObject>(&coin), start, mid).Forget();
         co_await platform::Delay(delayBetweenCoins, platform::TimeKind::Scaled, LifetimeToken());
     }
@@ -96,19 +82,6 @@ platform::Task<void> CoinEffectNoAddons::PopTarget() {
     if (auto* rect = popped.TryGet()) rect->SetLocalScale(glm::vec3(1.15f));
     co_await platform::Delay(0.05, platform::TimeKind::Scaled, LifetimeToken());
     if (auto* rect = popped.TryGet()) rect->SetLocalScale(glm::vec3(1.0f));
-}
-
-void CoinButtonTrigger::Awake() {
-    auto* button = GetComponent<UIButton>();
-    if (button == nullptr) return;
-    _button = Handle<UIButton>(button);
-    _clickSubscription = button->Clicked().Add(*this, [this] { TriggerEffect(); });
-}
-
-void CoinButtonTrigger::OnDestroy() {
-    if (auto* button = _button.TryGet(); button != nullptr && _clickSubscription != 0)
-        button->Clicked().Remove(_clickSubscription);
-    _clickSubscription = 0;
 }
 
 void CoinButtonTrigger::TriggerEffect() {

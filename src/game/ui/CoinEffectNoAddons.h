@@ -17,8 +17,6 @@ class RectTransform;
 
 namespace Game {
 
-class UIButton;
-
 class CoinEffectNoAddons : public platform::Component {
 public:
     // Makes one coin under the pool's object.
@@ -45,18 +43,13 @@ private:
     std::vector<platform::Handle<platform::GameObject>> pooledCoins;
 };
 
-class CoinButtonTrigger : public platform::Component {
+class CoinButtonTrigger : public ButtonClickComponent {
 public:
     platform::Handle<CoinEffectNoAddons> effectManager;
     void TriggerEffect();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    platform::Handle<UIButton> _button;
-    std::uint64_t _clickSubscription = 0;
+    void OnButtonClick() override { TriggerEffect(); }
 };
 
 }  // namespace Game

@@ -51,6 +51,27 @@ float EaseInOutCurve(float t) {
     return x * x * (3.0f - 2.0f * x);
 }
 
+glm::vec3 BurstMidPoint(glm::vec3 start, float minDistance, float maxDistance) {
+    const glm::vec2 direction = RandomDirection();
+    const float distance = platform::Random::Global().Range(minDistance, maxDistance);
+    return start + glm::vec3(direction * distance, 0.0f);
+}
+
+void ButtonClickComponent::Awake() {
+    auto* button = GetComponent<UIButton>();
+    if (button == nullptr) return;
+    _button = Handle<UIButton>(button);
+    _clickSubscription = button->Clicked().Add(*this, [this] {
+        if (Enabled()) OnButtonClick();
+    });
+}
+
+void ButtonClickComponent::OnDestroy() {
+    if (auto* button = _button.TryGet(); button != nullptr && _clickSubscription != 0)
+        button->Clicked().Remove(_clickSubscription);
+    _clickSubscription = 0;
+}
+
 // --- the runner -----------------------------------------------------------------------------------
 
 RewardAnimationMobileManager& RewardAnimationMobileManager::Instance() {
@@ -149,9 +170,7 @@ void RewardAnimationMobileManager::PlayBatch(const Batch& batch) {
         image.SetRaycastTarget(false);
         image.SetMaskable(false);
 
-        const glm::vec2 direction = RandomDirection();
-        const float distance = random.Range(0.4f * batch.spreadRadius, batch.spreadRadius);
-        icon.midPoint = batch.startPosition + glm::vec3(direction * distance, 0.0f);
+        icon.midPoint = BurstMidPoint(batch.startPosition, 0.4f * batch.spreadRadius, batch.spreadRadius);
         icon.isFlying = true;
         icon.hasStarted = false;
         icon.elapsed = 0.0f;
@@ -238,17 +257,8 @@ void RewardAnimationMobileManager::ReturnToPool(RewardIcon& icon) {
 // --- the reward button ----------------------------------------------------------------------------
 
 void UniversalRewardButton::Awake() {
-    if (auto* button = GetComponent<UIButton>()) {
-        _button = Handle<UIButton>(button);
-        _clickSubscription = button->Clicked().Add(*this, [this] { TriggerRewardEffect(); });
-    }
+    ButtonClickComponent::Awake();
     RewardAnimationMobileManager::Instance().Configure(prewarmPoolSize, maxGlobalRewardIcons);
-}
-
-void UniversalRewardButton::OnDestroy() {
-    if (auto* button = _button.TryGet(); button != nullptr && _clickSubscription != 0)
-        button->Clicked().Remove(_clickSubscription);
-    _clickSubscription = 0;
 }
 
 int UniversalRewardButton::CloneCount(const UIText* text) const {

@@ -29,6 +29,23 @@ using RewardCurve = std::function<float(float)>;
 // Slow at both ends, from (0, 0) to (1, 1).
 float EaseInOutCurve(float t);
 
+// Where a copied icon springs to before it flies: the start moved in a random direction on the
+// screen's plane by a random distance between the two bounds.
+glm::vec3 BurstMidPoint(glm::vec3 start, float minDistance, float maxDistance);
+
+// A component that acts on the click of the button on its own object: it finds the button when it
+// wakes and lets go of it when it is destroyed. Without a button, or while switched off, it does nothing.
+class ButtonClickComponent : public platform::Component {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    virtual void OnButtonClick() = 0;
+
+private:
+    platform::Handle<UIButton> _button;
+    std::uint64_t _clickSubscription = 0;
+};
+
 class RewardAnimationMobileManager : public platform::Component {
 public:
     static constexpr const char* RunnerName = "[RewardAnimationMobileManager]";
@@ -100,7 +117,7 @@ private:
     int maxGlobalIcons = 0;
 };
 
-class UniversalRewardButton : public platform::Component {
+class UniversalRewardButton : public ButtonClickComponent {
 public:
     struct RewardResourceGroup {
         std::string resourceName;
@@ -133,11 +150,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    platform::Handle<UIButton> _button;
-    std::uint64_t _clickSubscription = 0;
+    void OnButtonClick() override { TriggerRewardEffect(); }
 };
 
 }  // namespace Game

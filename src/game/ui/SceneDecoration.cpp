@@ -57,6 +57,73 @@ GameObject* HexDecorationSpawner::Spawn() {
     return &decoration;
 }
 
+namespace {
+
+constexpr glm::vec4 EmberGold{1.0f, 0.78f, 0.35f, 1.0f};
+
+// Sparks that fade from gold to a dim ember as they shrink.
+platform::ParticleSettings EmberSparks() {
+    platform::ParticleSettings sparks;
+    sparks.startColour = EmberGold;
+    sparks.colourOverLife.keys = {{0.0f, {1, 1, 1, 1}}, {1.0f, {1.0f, 0.45f, 0.2f, 0.0f}}};
+    sparks.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
+    sparks.blend = platform::ParticleBlend::Additive;
+    sparks.worldSpace = true;
+    return sparks;
+}
+
+std::shared_ptr<const platform::ParticleEffect> TrailEffect() {
+    static const auto effect = [] {
+        auto trail = EmberSparks();
+        trail.looping = true;
+        trail.rateOverTime = 90.0f;
+        trail.lifetime = {0.18f, 0.3f};
+        trail.speed = {0.0f, 0.2f};
+        trail.size = {0.3f, 0.45f};
+        return std::make_shared<const platform::ParticleEffect>("TouchTrail", trail);
+    }();
+    return effect;
+}
+
+std::shared_ptr<const platform::ParticleEffect> TapEffect() {
+    static const auto effect = [] {
+        auto tap = EmberSparks();
+        tap.duration = 0.4f;
+        tap.bursts = {{0.0f, 14, 1, 0.5f}};
+        tap.lifetime = {0.25f, 0.4f};
+        tap.speed = {2.0f, 4.5f};
+        tap.size = {0.15f, 0.3f};
+        tap.drag = 3.0f;
+        tap.shape = platform::EmitterShape::Circle;
+        tap.look = platform::ParticleLook::Stretched;
+        tap.stretch = 0.06f;
+        return std::make_shared<const platform::ParticleEffect>("TouchTap", tap);
+    }();
+    return effect;
+}
+
+}  // namespace
+
+Blade& Blade::Build(const std::string& name) {
+    auto& object = GameObject::Create(name);
+    // The blade moves on the plane through where it stands, so it stands just before the camera.
+    if (const auto* main = platform::Camera::Main()) {
+        const auto& view = main->GetTransform();
+        object.GetTransform().SetPosition(view.Position() + view.Forward() * (main->nearClip + 1.0f));
+    }
+    auto& trail = GameObject::Create("Trail", object);
+    // The stream runs whenever the blade shows it.
+    auto& stream = trail.AddComponent<platform::ParticleSystem>();
+    stream.SetEffect(TrailEffect());
+    stream.Play();
+    auto& tap = GameObject::Create("Tap", object).AddComponent<platform::ParticleSystem>();
+    tap.SetEffect(TapEffect());
+    auto& blade = object.AddComponent<Blade>();
+    blade.visual = platform::Handle<GameObject>(&trail);
+    blade.tapVFX = platform::Handle<platform::ParticleSystem>(&tap);
+    return blade;
+}
+
 void Blade::Awake() {
     if (!camera) camera = platform::Handle<platform::Camera>(platform::Camera::Main());
     glm::vec3 normal{0.0f};

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -54,6 +55,10 @@ protected:
 
 class Blade : public platform::Component {
 public:
+    // The game's trail: a stream of ember sparks behind the finger and a small burst where it lands,
+    // just in front of the main camera so that nothing in the scene hides it.
+    static Blade& Build(const std::string& name);
+
     platform::Handle<platform::Camera> camera;
     platform::Handle<platform::ParticleSystem> tapVFX;
     platform::Handle<platform::GameObject> visual;

@@ -23,6 +23,12 @@ struct DesktopAdMediation::Shared {
 
     void Later(std::function<void()> step) { due.push_back(std::move(step)); }
 
+    // Why a load fails now, if it does: before initialisation, or as a test asked it to.
+    std::optional<AdError> LoadRefusal() const {
+        if (!initialized) return AdError{NotInitializedCode, "the mediation service is not initialised"};
+        return loadFailure;
+    }
+
     void Impression(const std::string& format, const std::optional<std::string>& placement) {
         if (impressionListener) {
             impressionListener(AdImpression{0.0, "desktop", format, placement.value_or("")});
@@ -34,7 +40,6 @@ namespace {
 
 using Shared = DesktopAdMediation::Shared;
 using ShowRequest = DesktopAdMediation::ShowRequest;
-constexpr int NotInitializedCode = DesktopAdMediation::NotInitializedCode;
 constexpr int NotReadyCode = DesktopAdMediation::NotReadyCode;
 
 // The state an advert object shares with the steps it has queued, so that steps of a destroyed advert
@@ -71,11 +76,8 @@ public:
                 return;
             }
             state->loading = false;
-            if (!shared->initialized) {
-                Call(state->callbacks.loadFailed,
-                     AdError{NotInitializedCode, "the mediation service is not initialised"});
-            } else if (shared->loadFailure) {
-                Call(state->callbacks.loadFailed, *shared->loadFailure);
+            if (auto refusal = shared->LoadRefusal()) {
+                Call(state->callbacks.loadFailed, *refusal);
             } else {
                 state->ready = true;
                 Call(state->callbacks.loaded);
@@ -167,11 +169,8 @@ public:
             if (!state || state->destroyed) {
                 return;
             }
-            if (!shared->initialized) {
-                Call(state->callbacks.loadFailed,
-                     AdError{NotInitializedCode, "the mediation service is not initialised"});
-            } else if (shared->loadFailure) {
-                Call(state->callbacks.loadFailed, *shared->loadFailure);
+            if (auto refusal = shared->LoadRefusal()) {
+                Call(state->callbacks.loadFailed, *refusal);
             } else {
                 state->loaded = true;
                 Call(state->callbacks.loaded);

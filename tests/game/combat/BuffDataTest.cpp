@@ -14,23 +14,7 @@ class BuffDataTest : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        Conf::CombatItems.clear();
-        Conf::CombatItemBonuses.clear();
-        for (int rarity = 0; rarity < 4; ++rarity) {
-            auto row = std::make_shared<VOCombatItem>();
-            row->Type = BuffType::Sword;
-            row->Rarity = static_cast<BuffRarity>(rarity);
-            row->Effect = EffectDesc::Parse("inc_phys_damage " + std::to_string(10 * (rarity + 1)));
-            Conf::CombatItems.push_back(row);
-        }
-        for (const char* text : {"inc_crit_chance 5", "inc_evasion 5", "inc_health 5"})
-            for (const auto rarity : {BuffRarity::Epic, BuffRarity::Legend}) {
-                auto bonus = std::make_shared<VOCombatItemBonus>();
-                bonus->Type = BuffType::Sword;
-                bonus->Rarity = rarity;
-                bonus->CandidateBonusEffect = EffectDesc::Parse(text);
-                Conf::CombatItemBonuses.push_back(bonus);
-            }
+        combat_test::UseSwordItems();
     }
     static std::vector<std::string> Kinds(const IBuffData& item) {
         std::vector<std::string> kinds;

@@ -9,6 +9,7 @@
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UnitSource.h"
+#include "game/config/CombatRecords.h"
 #include "game/config/Conf.h"
 #include "game/state/CombatEnv.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -32,6 +33,28 @@ struct UnitSpec {
     std::vector<Game::VOSpellHitType> resistances{};
     std::vector<Game::VOSpellHitType> weaknesses{};
 };
+
+// Swords alone: one of each rarity, each raising physical damage by ten more than the last, and three
+// bonus candidates for the epic and legendary ones to draw from.
+inline void UseSwordItems() {
+    Game::Conf::CombatItems.clear();
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        auto row = std::make_shared<Game::VOCombatItem>();
+        row->Type = Game::BuffType::Sword;
+        row->Rarity = static_cast<Game::BuffRarity>(rarity);
+        row->Effect = Game::EffectDesc::Parse("inc_phys_damage " + std::to_string(10 * (rarity + 1)));
+        Game::Conf::CombatItems.push_back(row);
+    }
+    Game::Conf::CombatItemBonuses.clear();
+    for (const char* text : {"inc_crit_chance 5", "inc_evasion 5", "inc_health 5"})
+        for (const auto rarity : {Game::BuffRarity::Epic, Game::BuffRarity::Legend}) {
+            auto bonus = std::make_shared<Game::VOCombatItemBonus>();
+            bonus->Type = Game::BuffType::Sword;
+            bonus->Rarity = rarity;
+            bonus->CandidateBonusEffect = Game::EffectDesc::Parse(text);
+            Game::Conf::CombatItemBonuses.push_back(bonus);
+        }
+}
 
 class CombatFixture : public testing_support::EngineTest {
 protected:

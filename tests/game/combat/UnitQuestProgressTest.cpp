@@ -2,6 +2,7 @@
 // enemies, heals that ask to count, shields, resurrections and merges of the player's side, and
 // nothing for the other side.
 #include "../state/StateFixture.h"
+#include "CombatFixture.h"
 
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/effects/CombatEffects.h"
@@ -211,23 +212,7 @@ TEST_F(UnitQuestProgressTest, StunsShieldsAndResurrectionsCountOnlyOnTheRightSid
 
 TEST_F(UnitQuestProgressTest, MergesCountForHeroesPastFourStarsAndItemsReachingLegend) {
     PutWeeklyQuests({DailyQuestTask::CombatMergeHeroEpic, DailyQuestTask::CombatMergeBuffLegend});
-    Conf::CombatItems.clear();
-    for (int rarity = 0; rarity < 4; ++rarity) {
-        auto row = std::make_shared<VOCombatItem>();
-        row->Type = BuffType::Sword;
-        row->Rarity = static_cast<BuffRarity>(rarity);
-        row->Effect = EffectDesc::Parse("inc_phys_damage " + std::to_string(10 * (rarity + 1)));
-        Conf::CombatItems.push_back(row);
-    }
-    Conf::CombatItemBonuses.clear();
-    for (const char* text : {"inc_crit_chance 5", "inc_evasion 5", "inc_health 5"})
-        for (const auto rarity : {BuffRarity::Epic, BuffRarity::Legend}) {
-            auto bonus = std::make_shared<VOCombatItemBonus>();
-            bonus->Type = BuffType::Sword;
-            bonus->Rarity = rarity;
-            bonus->CandidateBonusEffect = EffectDesc::Parse(text);
-            Conf::CombatItemBonuses.push_back(bonus);
-        }
+    combat_test::UseSwordItems();
     const auto hero = [](int stars, UnitTeam team = UnitTeam::TeamPlayer) {
         return std::make_shared<UnitData>("hr_knight", team, 100, 10, 10, 0, 100, stars, 0.0f, 0.0f,
                                           std::vector<EffectPtr>{}, std::vector<EffectPtr>{},

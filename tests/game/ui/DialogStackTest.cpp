@@ -174,6 +174,38 @@ TEST_F(DialogTest, ButtonCodesReachTheMediatorThroughTapsAndStopWhenTheDialogClo
     EXPECT_EQ(direct, 0);
 }
 
+TEST_F(DialogTest, TapsWorkTheStackAndAButtonMayCloseItsOwnDialog) {
+    std::vector<std::string> belowCalls;
+    std::vector<std::string> topCalls;
+    auto belowMediator = std::make_shared<Recorder>(&belowCalls);
+    auto topMediator = std::make_shared<Recorder>(&topCalls);
+    auto& below = CanvasManager::ShowDialog(Plain(false), std::shared_ptr<DialogMediator<PlainDialog>>(belowMediator));
+    RunFrames(20);
+    auto& top = CanvasManager::ShowDialog(Plain(false), std::shared_ptr<DialogMediator<PlainDialog>>(topMediator));
+    RunFrames(20);
+    EXPECT_FALSE(Active(below));
+    // The top dialog's button closes its own dialog from its click handler; a quick second tap lands on
+    // the closing dialog and does nothing (a second Close would fail and be logged).
+    int closes = 0;
+    top.action->Clicked().Add([&] {
+        ++closes;
+        top.Close();
+    });
+    const glm::vec2 at = CentreOf(top.action->GetRectTransform());
+    Tap(at);
+    Tap(at);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(topCalls.back(), "remove");
+    ASSERT_EQ(BaseDialog::List().size(), 1u);
+    EXPECT_TRUE(Active(below));
+    EXPECT_TRUE(belowMediator->codes.empty());
+
+    // Once the hide has played, the same spot reaches the dialog that is now on top.
+    RunFrames(30);
+    Tap(at);
+    EXPECT_EQ(belowMediator->codes, (std::vector<unsigned>{7}));
+}
+
 TEST_F(DialogTest, AlertYesClosesBeforeItsCallbackAndADoubleTapConfirmsOnce) {
     int yes = 0;
     std::size_t openWhenCalled = 99;

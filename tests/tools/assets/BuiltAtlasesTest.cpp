@@ -1,39 +1,21 @@
 // Checks the atlases that the asset build wrote: each index reads, names an image that exists with the
 // index's size, and the theme has every part that the screens draw.
 
+#include "BuiltFiles.h"
+
 #include "platform/assets/SpriteAtlasIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Width and height from a PNG's header chunk.
-std::pair<int, int> PngSize(const fs::path& path) {
-    const std::string bytes = ReadFile(path);
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
-        return {0, 0};
-    }
-    auto be32 = [&](std::size_t at) {
-        return static_cast<int>(
-            (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-            (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
-    };
-    return {be32(16), be32(20)};
-}
+using built_files::PngSize;
+using built_files::ReadFile;
 
 TEST(BuiltAtlases, EveryIndexMatchesItsImage) {
     const fs::path root = fs::path(EV_BUILT_ASSETS) / "2D";

@@ -2,6 +2,8 @@
 // sprites as named entries of their atlas index. A missing picture fails here rather than showing an empty
 // image in the game.
 
+#include "BuiltFiles.h"
+
 #include "game/config/VOCost.h"
 #include "platform/assets/SpriteAtlasIndex.h"
 
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -21,25 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::pair<int, int> PngSize(const fs::path& path) {
-    const std::string bytes = ReadFile(path);
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) {
-        return {0, 0};
-    }
-    auto be32 = [&](std::size_t at) {
-        return static_cast<int>(
-            (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-            (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
-    };
-    return {be32(16), be32(20)};
-}
+using built_files::PngSize;
+using built_files::ReadFile;
 
 std::string Atlased(const std::string& atlas, const std::string& sprite) {
     return atlas + ".spriteatlasv2[" + sprite + "]";

@@ -1,6 +1,7 @@
 #include "game/combat/board/ArenaLook.h"
 
 #include "game/combat/board/HexagonalCell.h"
+#include "game/ui/SceneDecoration.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/BoardLook.h"
@@ -127,6 +128,25 @@ std::shared_ptr<const platform::Model> ArenaLook::Item(const std::string& name) 
 
 std::shared_ptr<const platform::Model> ArenaLook::Figure(const std::string& name) { return Models().Figure(name); }
 
+namespace {
+
+// The small props that may grow on a look's tiles; the courtyard's stone stays bare.
+std::vector<std::string> TileDecorations(const std::string& biome) {
+    if (biome == "forest") return {"forest_grass", "forest_flowers", "forest_flowers_pink"};
+    if (biome == "desert") return {"desert_scrub", "desert_bones"};
+    if (biome == "graveyard") return {"graveyard_grass"};
+    if (biome == "ruins") return {"ruins_ivy"};
+    if (biome == "snow") return {"snow_drift"};
+    if (biome == "swamp") return {"swamp_reeds", "swamp_mushroom"};
+    if (biome == "volcano") return {"volcano_rock"};
+    if (biome == "cave") return {"cave_crystals", "cave_crystals_violet"};
+    return {};
+}
+
+constexpr float TileDecorationScale = 1.2f;
+
+}  // namespace
+
 std::shared_ptr<const HexagonalCellTemplate> ArenaLook::CellTemplate(const platform::BoardLook& look) {
     using platform::BoardStaging;
     using Role = BoardStaging::TileRole;
@@ -163,6 +183,27 @@ std::shared_ptr<const HexagonalCellTemplate> ArenaLook::CellTemplate(const platf
     cells->placementMarkerMesh = FlatHex(0.74f, 0.82f, OverlayHeight * 0.5f, 0.01f, "PlacementMarker");
     cells->markerMaterial = OverlayMaterial("CellMarker", 0.45f, 0);
     return cells;
+}
+
+void ArenaLook::Decorate(platform::GameObject& cell, const platform::BoardLook& look) {
+    const auto names = TileDecorations(look.biome);
+    if (names.empty()) return;
+    auto& corner = platform::GameObject::Create("Decoration", cell);
+    corner.GetTransform().SetLocalPosition({0.5f, 0.0f, 0.32f});
+    auto& spawner = corner.AddComponent<HexDecorationSpawner>();
+    spawner._spawnChance = 35;
+    // A random turn gives them their variety; a mirrored model would draw inside out.
+    spawner._randomRotation = true;
+    spawner._randomFlipX = false;
+    for (const auto& name : names) {
+        auto model = Prop(name);
+        const bool spins = name.find("crystal") != std::string::npos;
+        spawner.templates.emplace_back([model, spins](platform::GameObject& parent) -> platform::GameObject& {
+            auto& prop = PlaceModel(model, &parent, glm::vec3(0.0f), 0.0f, TileDecorationScale);
+            if (spins) prop.AddComponent<SimpleRotator>().rotationSpeed = {0.0f, 25.0f, 0.0f};
+            return prop;
+        });
+    }
 }
 
 std::shared_ptr<const platform::Mesh> ArenaLook::LandMesh() {

@@ -52,6 +52,9 @@ public:
     // The cells' tiles in the look's colours: the bench, the placement rows and the enemy's half each
     // their own, with the drag overlays and the placement markers.
     static std::shared_ptr<const HexagonalCellTemplate> CellTemplate(const platform::BoardLook& look);
+    // A spot near a corner of a tile, off where the units stand, where now and then one of the look's
+    // small props grows (crystals turn slowly, so that they glint). The courtyard's stone stays bare.
+    static void Decorate(platform::GameObject& cell, const platform::BoardLook& look);
     // The land under and round the board: a wide flat mesh, coloured by the texture of the look.
     static std::shared_ptr<const platform::Mesh> LandMesh();
     static std::shared_ptr<platform::Texture> LandTexture(const platform::BoardLook& look);

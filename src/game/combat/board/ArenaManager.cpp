@@ -145,6 +145,7 @@ void ArenaManager::InitArena(RegionBiome biome) {
                 _cellTemplate->Instantiate(GetObjectRoot(position), fmt::format("Cell {},{}", column, row), position);
             cell.Init(position, random);
             cell.SetPlacementMode(placementMode);
+            ArenaLook::Decorate(cell.GetGameObject(), look);
             _arenaCells.push_back(&cell);
         }
     }

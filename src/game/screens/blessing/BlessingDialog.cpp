@@ -148,17 +148,7 @@ void BlessingMainBonus::Assign(const MainBonusData& data) {
     if (auto* name = m_NameText.TryGet()) name->SetText(L().GetString(data.Kind));
     if (auto* desc = m_DescText.TryGet()) desc->SetText(data.Desc);
     if (auto* text = m_ProgressbarText.TryGet()) text->SetText(fmt::format("{}/{}", data.Level, data.MaxLevel));
-    if (auto* bar = m_Progressbar.TryGet()) {
-        UIHelper::UpdateProgress(*bar, data.LevelProgress());
-        _barScale = ScaleOf(*bar);
-    }
-}
-
-void BlessingMainBonus::LateUpdate() {
-    auto* bar = m_Progressbar.TryGet();
-    if (bar == nullptr || ScaleOf(*bar) == _barScale) return;
-    UIHelper::UpdateProgress(*bar, Data.LevelProgress());
-    _barScale = ScaleOf(*bar);
+    if (auto* bar = m_Progressbar.TryGet()) UIHelper::UpdateProgress(*bar, data.LevelProgress());
 }
 
 void BlessingMainBonus::PlayShake() {

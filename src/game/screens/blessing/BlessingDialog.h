@@ -80,13 +80,10 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     std::vector<platform::Subscription> _subscriptions;
-    // The bar's mask is cut in the canvas's units: a show animation's scale makes it stale.
-    float _barScale = 0;
 };
 
 class BlessingExtraBonus : public platform::UIBehaviour {

@@ -13,6 +13,7 @@
 #include "game/screens/castle/MainBottomMenu.h"
 #include "game/state/CombatEnv.h"
 #include "game/ui/CanvasManager.h"
+#include "game/ui/SceneDecoration.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIText.h"
 #include "game/ui/UITimeTicker.h"
@@ -84,7 +85,16 @@ void CastleScene::Build(platform::Scene&) {
     auto& castleRoot = GameObject::Create("CastleRoot", root);
     castleRoot.GetTransform().SetLocalPosition(CastleRootAt);
     auto& content = GameObject::Create("CastleContent", root);
-    GameObject::Create("Courtyard", content).AddComponent<ArenaDecor>().Assign(CourtyardBiome);
+    auto& courtyard = GameObject::Create("Courtyard", content);
+    courtyard.AddComponent<ArenaDecor>().Assign(CourtyardBiome);
+    // Along the walls, a barrel, a crate or a clipped bush: a different one each visit.
+    for (const glm::vec3 at : {glm::vec3{-0.3f, 0.0f, 0.6f}, glm::vec3{7.0f, 0.0f, 0.9f}}) {
+        auto& spot = GameObject::Create("Clutter", courtyard);
+        spot.GetTransform().SetLocalPosition(at);
+        for (const char* prop : {"castle_barrel", "castle_crate", "castle_topiary"})
+            ArenaLook::PlaceModel(ArenaLook::Prop(prop), &spot, glm::vec3(0.0f), at.x < 0 ? 40.0f : 220.0f);
+        spot.AddComponent<RandomModelSelector>();
+    }
     auto& unitsRoot = GameObject::Create("UnitsRoot", content);
     unitsRoot.GetTransform().SetLocalPosition(UnitsRootAt);
     auto& selectedRoot = GameObject::Create("SelectedRoot", content);

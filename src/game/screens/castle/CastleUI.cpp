@@ -9,6 +9,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/Hints.h"
 #include "game/ui/LangHelper.h"
+#include "game/ui/ResourceView.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 namespace Game {
 
@@ -281,6 +284,13 @@ CastleUI& CastleUI::Build(GameObject& parent) {
     settings.GetRectTransform().SetAnchors({0, 1}, {0, 1});
     settings.GetRectTransform().SetAnchoredPosition({96, -96});
     hud.settingsButton = Handle<UIButton>(&settings);
+    // Top middle: what the player owns; gold can be bought in the shop.
+    for (const auto& [kind, x, shop] : {std::tuple{"gold_coin", -138.0f, true}, {"crystal", 138.0f, false}}) {
+        auto& counter = ResourceView::Build(std::string("ResourceView_") + kind, root.GetGameObject(), kind, shop)
+                            .GetRectTransform();
+        counter.SetAnchors({0.5f, 1}, {0.5f, 1});
+        counter.SetAnchoredPosition({x, -96});
+    }
 
     auto& side = Theme::Rect("SideButtons", root.GetGameObject());
     side.SetAnchors({1, 1}, {1, 1});

@@ -5,6 +5,8 @@
 #include "game/state/Equipment.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/ResourceView.h"
+#include "game/ui/RewardAnimationMobileManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -79,7 +81,15 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
     Theme::Size(view.GetGameObject(), 0, CellSize);
     auto& button = Theme::Button("OkButton", panel.GetGameObject(), ButtonKind::Confirm, "you_received_ok_bt");
     button.GetGameObject().AddComponent<OpeningTapGuard>();
+    // Taking the rewards sends their icons flying to the counters on screen, once it knows of some.
+    button.GetGameObject().AddComponent<UniversalRewardButton>().SetEnabled(false);
     return {&root, &panel.GetGameObject(), &title, &button, &grid};
+}
+
+void AimRewardFlights(const BaseDialog& dialog, const UIGrid* grid) {
+    auto* button = dialog.CloseBt.TryGet();
+    auto* flights = button != nullptr ? button->GetComponent<UniversalRewardButton>() : nullptr;
+    if (flights != nullptr && grid != nullptr) ResourceView::AimRewardFlights(*flights, grid->GetGameObject());
 }
 
 // The received-rewards dialogs differ only in their cells: the same frame, wired the same way.
@@ -135,6 +145,7 @@ void ReturnsDialog::Assign(const CostList* rewards, const std::string& overrideT
         grid->Sync(1, 0, false);
         FitGridHeight(*grid);
     }
+    AimRewardFlights(*this, m_Grid.TryGet());
     SetTexts(m_TitleLabel.TryGet(), m_ButtonLabel.TryGet(), overrideTitleText, overrideButtonText);
 }
 
@@ -236,6 +247,7 @@ void ShopOpenChestDialog::Assign(TRarity chestRarity, const CostList& rewards) {
         grid->Sync(1, 0, false);
         FitGridHeight(*grid);
     }
+    AimRewardFlights(*this, chestGrid.TryGet());
     const bool gold = !_data.empty() && _data.front() && _data.front()->Kind == VOCost::GoldCoin;
     if (auto* pile = pileIcon.TryGet()) pile->GetGameObject().SetActive(gold);
     auto* chest = chestIcon.TryGet();

@@ -3,10 +3,13 @@
 #include "game/config/Conf.h"
 #include "game/config/ConfUtils.h"
 #include "game/config/ShopRecords.h"
+#include "game/config/VOCost.h"
 #include "game/screens/castle/ModePage.h"
 #include "game/state/ShopEnv.h"
 #include "game/ui/AddressableImage.h"
+#include "game/ui/CoinEffectNoAddons.h"
 #include "game/ui/DialogAnimator.h"
+#include "game/ui/ResourceView.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
@@ -89,8 +92,19 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
     auto& ribbon = *title.GetGameObject().Parent()->GetComponent<platform::RectTransform>();
     ribbon.SetAnchors({0.5f, 0}, {0.5f, 0});
     ribbon.SetPivot({0.5f, 0});
-    ribbon.SetSizeDelta({640, Theme::RibbonHeight});
+    ribbon.SetSizeDelta({500, Theme::RibbonHeight});
     ribbon.SetAnchoredPosition({0, Theme::Gap});
+    // Either side of the title, what the player has to spend.
+    std::vector<ResourceView*> counters;
+    for (const auto& [kind, x] :
+         {std::pair{std::string(VOCost::GoldCoin), -390.0f}, {std::string("crystal"), 390.0f}}) {
+        auto& counter = ResourceView::Build("ResourceView_" + kind, header.GetGameObject(), kind, false);
+        auto& rect = counter.GetRectTransform();
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetSizeDelta({240, 84});
+        rect.SetAnchoredPosition({x, Theme::Gap + Theme::RibbonHeight * 0.5f});
+        counters.push_back(&counter);
+    }
 
     // The page between the header and the bottom menu.
     auto& view = Theme::Fill("ScrollView", root.GetGameObject());
@@ -193,6 +207,25 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
         }
         section.GetGameObject().SetActive(any);
     }
+    // Buying gold sends a burst of coins from the pack to the gold counter, over the dialog that tells
+    // what was bought.
+    auto& coins = Theme::Fill("CoinBurst", root.GetGameObject());
+    auto& coinsCanvas = coins.GetGameObject().AddComponent<platform::Canvas>();
+    coinsCanvas.SetOverrideSorting(true);
+    coinsCanvas.SetSortOrder(100);
+    auto& burst = coins.GetGameObject().AddComponent<CoinEffectNoAddons>();
+    burst.coinPool = Handle<GameObject>(&coins.GetGameObject());
+    burst.coinPrefab = [](GameObject& at) -> GameObject& {
+        auto& coin = Theme::Icon("Coin", at, VOCost::GetIconPath(VOCost::GoldCoin), 72);
+        coin.SetRaycastTarget(false);
+        return coin.GetGameObject();
+    };
+    if (auto* icon = counters.front()->m_Icon.TryGet())
+        burst.target = Handle<platform::RectTransform>(&icon->GetRectTransform());
+    for (auto* card : dialog.GoldPacks())
+        if (auto* buy = card->BuyButton())
+            buy->GetGameObject().AddComponent<CoinButtonTrigger>().effectManager = Handle<CoinEffectNoAddons>(&burst);
+
     auto& close = Theme::IconButton("CloseButton", header.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetRectTransform().SetAnchors({1, 0}, {1, 0});
     close.GetRectTransform().SetAnchoredPosition({-84, Theme::Gap + Theme::RibbonHeight * 0.5f});

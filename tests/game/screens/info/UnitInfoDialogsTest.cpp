@@ -1,6 +1,7 @@
 #include "game/screens/info/UnitInfoDialogs.h"
 
 #include "../../ui/UiFixture.h"
+#include "../ShippedTables.h"
 
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/run/Combat.h"
@@ -14,12 +15,9 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/lang/Lang.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace Game;
 using platform::Handle;
@@ -35,12 +33,8 @@ protected:
         DialogTest::SetUp();
         Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
         // The shipped tables: the panels name heroes by their class and describe their spells.
-        const auto pictures = platform::AssetCatalogue::Root();
-        platform::AssetCatalogue::SetRoot((std::filesystem::path(EV_SOURCE_DIR) / "Assets").string());
-        auto load = Conf::Init("a", std::nullopt);
-        ASSERT_TRUE(load.IsCompleted());
-        load.Result();
-        platform::AssetCatalogue::SetRoot(pictures);
+        screens_test::LoadShippedTables();
+        if (HasFatalFailure()) return;
         auto& root = platform::GameObject::Create("Combat");
         combat = &root.AddComponent<Combat>();
         root.AddComponent<CombatManager>();

@@ -36,6 +36,13 @@ protected:
         EXPECT_NE(map, nullptr);
         return *map;
     }
+    // A new player's castle with its map open and the first level's entry tapped open.
+    Game::EnterLevelDialog* OpenFirstLevelEntry() {
+        StartStores();
+        OpenCastle();
+        Tap(*PointOf(OpenMap(), 1).Button());
+        return OpenDialog<Game::EnterLevelDialog>();
+    }
     int Energy() { return user->Energy().CurEnergyCount(); }
     // A rebuilt dialog takes a few frames to lay itself out again.
     void Settle() { RunFrames(10); }
@@ -140,11 +147,7 @@ TEST_F(RoadIntoRun, TheArrowsStepThroughTheOpenLevelsOfTheRegion) {
 }
 
 TEST_F(RoadIntoRun, EnterPaysTheEnergyOnceAndAsksForTheCombatScene) {
-    StartStores();
-    OpenCastle();
-    auto& map = OpenMap();
-    Tap(*PointOf(map, 1).Button());
-    auto* entry = OpenDialog<Game::EnterLevelDialog>();
+    auto* entry = OpenFirstLevelEntry();
     ASSERT_NE(entry, nullptr);
     const int before = Energy();
     const int price = entry->EnterPriceEnergy();
@@ -166,11 +169,7 @@ TEST_F(RoadIntoRun, EnterPaysTheEnergyOnceAndAsksForTheCombatScene) {
 }
 
 TEST_F(RoadIntoRun, WithoutEnoughEnergyEnterSpendsNothing) {
-    StartStores();
-    OpenCastle();
-    auto& map = OpenMap();
-    Tap(*PointOf(map, 1).Button());
-    auto* entry = OpenDialog<Game::EnterLevelDialog>();
+    auto* entry = OpenFirstLevelEntry();
     ASSERT_NE(entry, nullptr);
     user->Energy().Change(-Energy() + entry->EnterPriceEnergy() - 1);
     const int before = Energy();

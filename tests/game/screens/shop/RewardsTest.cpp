@@ -1,4 +1,5 @@
 #include "../../ui/UiFixture.h"
+#include "../ShippedTables.h"
 
 #include "game/config/Conf.h"
 #include "game/config/ShopRecords.h"
@@ -8,13 +9,11 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/lang/Lang.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "platform/ui/Selectable.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 using namespace Game;
@@ -27,14 +26,6 @@ protected:
         Hollowgate::Lang::ResetForTests();
         DialogTest::SetUp();
         Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
-    }
-    static void LoadTables() {
-        const auto pictures = platform::AssetCatalogue::Root();
-        platform::AssetCatalogue::SetRoot((std::filesystem::path(EV_SOURCE_DIR) / "Assets").string());
-        auto load = Conf::Init("a", std::nullopt);
-        ASSERT_TRUE(load.IsCompleted());
-        load.Result();
-        platform::AssetCatalogue::SetRoot(pictures);
     }
 };
 
@@ -91,7 +82,7 @@ TEST_F(RewardsTest, AChestShowsItsRarityOrTheGoldPile) {
 }
 
 TEST_F(RewardsTest, UnpackingNeverRepeatsAnItemOrASpellCardAndPassesConcreteRewardsThrough) {
-    LoadTables();
+    screens_test::LoadShippedTables();
     const CostList unpacked = ShopMediator::UnpackAndAddRewards(
         CostList{std::make_shared<VOCost>("equip_random", 3), std::make_shared<VOCost>("gold_coin", 500)}, false, true);
     ASSERT_EQ(unpacked.size(), 4u);
