@@ -180,7 +180,9 @@ TEST_F(RoadIntoRun, WithoutEnoughEnergyEnterSpendsNothing) {
     // The energy dialog opens over the entry and the map, both still in sight under it.
     ASSERT_NE(OpenDialog<Game::GetEnergyDialog>(), nullptr);
     EXPECT_TRUE(entry->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(map.GetGameObject().ActiveSelf());
+    auto* map = OpenDialog<Game::RegionMapDialog>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
