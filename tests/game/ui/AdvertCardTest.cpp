@@ -53,11 +53,11 @@ protected:
 TEST_F(AdvertCardTest, TheCardCountsDownTwoSecondsAndThenPaysOnce) {
     Watch();
     ASSERT_NE(Card(), nullptr);
-    EXPECT_EQ(Card()->m_CountdownLabel->GetText(), "The reward comes in 2");
+    EXPECT_EQ(Card()->m_CountdownLabel->GetText(), "The reward comes in 2 s");
     RunFrames(10, 0.1);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(rewards, 0);
-    EXPECT_EQ(Card()->m_CountdownLabel->GetText(), "The reward comes in 1");
+    EXPECT_EQ(Card()->m_CountdownLabel->GetText(), "The reward comes in 1 s");
     RunFrames(12, 0.1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Card(), nullptr);

@@ -9,6 +9,7 @@
 #include "game/screens/barracks/HeroUpgrade.h"
 #include "game/screens/barracks/StoragePanel.h"
 #include "game/screens/barracks/UpgradePanel.h"
+#include "game/screens/castle/ModePage.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/state/Equipment.h"
 #include "game/state/Hero.h"
@@ -215,7 +216,7 @@ BarracksDialog& BarracksDialog::Build(GameObject& parent) {
     auto& backdropImage = backdrop.GetGameObject().AddComponent<AddressableImage>();
     backdropImage.SetFittingMode(STRETCH_EXPAND);
     backdropImage.Load("Backdrops/barracks.png");
-    backdrop.GetGameObject().AddComponent<FullScreenStretcher>();
+    FitModePageToFrame(root, backdrop);
 
     // The figure stands in the middle, between the slot columns.
     auto& figureZone = Theme::Rect("FigureZone", object);

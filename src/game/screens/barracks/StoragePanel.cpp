@@ -59,16 +59,18 @@ SelectedEquipmentPanel& SelectedEquipmentPanel::Build(GameObject& parent) {
     Theme::Column(root.GetGameObject(), Theme::Step, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
         .SetChildAlignment(platform::Alignment::UpperLeft);
     auto& panel = root.GetGameObject().AddComponent<SelectedEquipmentPanel>();
+    // The name has the panel's whole width, so that a long word never has to break inside itself; the
+    // cell and its stats share the row below.
+    auto& name = Theme::Label("NameText", root.GetGameObject(), "", TextRole::Heading, platform::Alignment::MiddleLeft);
+    name.SetAutoSize(true, 24, Theme::BodySize);
+    Theme::Size(name.GetGameObject(), DetailsWidth - 2 * Theme::Gap, 80);
     auto& top = Theme::Rect("Top", root.GetGameObject());
-    Theme::Size(top.GetGameObject(), 0, CellSize);
+    Theme::Size(top.GetGameObject(), DetailsWidth - 2 * Theme::Gap, CellSize);
     Theme::Row(top.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleLeft);
     auto& cell = EquipmentSlot::Build(top.GetGameObject(), CellSize);
-    auto& name = Theme::Label("NameText", top.GetGameObject(), "", TextRole::Heading, platform::Alignment::MiddleLeft);
-    name.SetAutoSize(true, 26, Theme::BodySize);
     // Fixed widths keep long names and bonus texts from widening the column: they wrap instead.
-    Theme::Size(name.GetGameObject(), DetailsWidth - CellSize - 3 * Theme::Gap, CellSize);
-    auto& stats = StatBlocks::Build(root.GetGameObject());
-    Theme::Size(stats.GetGameObject(), DetailsWidth - 2 * Theme::Gap, 0);
+    auto& stats = StatBlocks::Build(top.GetGameObject());
+    Theme::Size(stats.GetGameObject(), DetailsWidth - CellSize - 2 * Theme::Gap - Theme::Step, 0);
     auto& bonus =
         Theme::Label("BonusEffectsText", root.GetGameObject(), "", TextRole::Small, platform::Alignment::UpperLeft);
     bonus.SetAutoSize(true, 22, Theme::SmallSize);
@@ -142,9 +144,11 @@ StoragePanel& StoragePanel::Build(GameObject& parent) {
     well.GetRectTransform().SetOffsetMin({DetailsWidth + Theme::Gap, 0});
     auto& view = Theme::Fill("Grid", well.GetGameObject(), Theme::Step);
     auto& grid = Theme::VerticalGrid(view);
-    grid.m_HorizontalSpacing = static_cast<int>(Theme::Step);
-    grid.m_VerticalSpacing = static_cast<int>(Theme::Step);
-    grid.m_Padding = {Theme::Step * 0.5f, Theme::Step, 0, Theme::Step};
+    // Each cell's new-item badge stands out over its corner: the gaps and the top margin leave it room,
+    // so that it neither hides the next cell nor is cut off by the grid's edge.
+    grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
+    grid.m_VerticalSpacing = static_cast<int>(Theme::Gap);
+    grid.m_Padding = {Theme::Step * 0.5f, Theme::Gap, 0, Theme::Step};
     grid.m_CellPrefab.size = {CellSize, CellSize};
     grid.m_CellPrefab.build = [](GameObject& at) -> GridCell& { return EquipmentSlot::Build(at, CellSize); };
 

@@ -66,8 +66,10 @@ UIButton& HudButton(const std::string& name, GameObject& parent, const std::stri
         auto& rect = caption.GetRectTransform();
         rect.SetAnchors({0.5f, 0}, {0.5f, 0});
         rect.SetPivot({0.5f, 1});
-        rect.SetSizeDelta({200, 40});
-        rect.SetAnchoredPosition({0, 4});
+        // The buttons stand at the screen's right edge: the caption keeps clear of it, shrinking a
+        // long word (Russian "dungeon" is one) rather than losing its last letters.
+        rect.SetSizeDelta({180, 40});
+        rect.SetAnchoredPosition({-10, 4});
     }
     return button;
 }
@@ -180,15 +182,18 @@ UnitIconView& UnitIconView::Build(GameObject& parent) {
     // The label stands just under the hero's feet.
     root.SetPivot({0.5f, 1});
     auto& view = root.GetGameObject().AddComponent<UnitIconView>();
-    auto& name = Theme::Label("Name", root.GetGameObject(), "", TextRole::Small);
+    // A long name takes a second line, which rises over the cell's rim rather than shrinking the
+    // letters: the label is no wider than a cell, and Russian names often are.
+    auto& name = Theme::Label("Name", root.GetGameObject(), "", TextRole::Small, platform::Alignment::LowerCenter);
     name.SetOutline(4, Theme::Outline);
-    name.SetWrap(false);
-    name.SetAutoSize(true, 20, 30);
+    name.SetWrap(true);
+    name.SetLineSpacing(0.85f);
+    name.SetAutoSize(true, 22, 27);
     auto& nameRect = name.GetRectTransform();
     nameRect.SetAnchors({0, 1}, {1, 1});
     nameRect.SetPivot({0.5f, 1});
-    nameRect.SetSizeDelta({0, 44});
-    nameRect.SetAnchoredPosition({0, 0});
+    nameRect.SetSizeDelta({0, 72});
+    nameRect.SetAnchoredPosition({0, 28});
     view.nameText = Handle<UIText>(&name);
     auto& card = LevelHeroPanel::Build("LevelHeroPanel", root.GetGameObject());
     card.GetRectTransform().SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Game {
 
@@ -140,6 +141,9 @@ void MainBottomButton::SetAlert(int count) {
     if (alert == nullptr) return;
     alert->GetGameObject().SetActive(count > 0);
     alert->AssignCount(count);
+    // A round badge holds two digits; a longer count stretches it into a pill.
+    const auto digits = static_cast<float>(std::to_string(std::max(count, 0)).size());
+    alert->GetRectTransform().SetSizeDelta({std::max(60.0f, 24 * digits + 24), 60});
 }
 
 // --- MainBottomMenu ------------------------------------------------------------------------------

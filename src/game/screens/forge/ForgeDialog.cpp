@@ -1,5 +1,6 @@
 #include "game/screens/forge/ForgeDialog.h"
 
+#include "game/screens/castle/ModePage.h"
 #include "game/screens/forge/DismantlePanel.h"
 #include "game/screens/forge/ForgeLayout.h"
 #include "game/screens/forge/ForgePanel.h"
@@ -89,7 +90,8 @@ ForgeDialog& ForgeDialog::Build(GameObject& parent) {
     auto& image = backdrop.GetGameObject().AddComponent<AddressableImage>();
     image.SetFittingMode(STRETCH_EXPAND);
     image.Load("Backdrops/forge.png");
-    auto& shade = Theme::Fill("Shade", root.GetGameObject());
+    FitModePageToFrame(root, backdrop);
+    auto& shade = Theme::Fill("Shade", backdrop.GetGameObject());
     shade.GetGameObject().AddComponent<platform::Picture>().SetColor(Hex(0x0E0B1C, 0.35f));
 
     auto& titleBand = ForgeLayout::TopBand("TitleBand", root.GetGameObject(), TitleTop, Theme::RibbonHeight, 0);

@@ -48,7 +48,8 @@ UIGrid& ItemGrid(GameObject& parent) {
     grid.Mode = UIGridMode::CENTER;
     grid.m_HorizontalSpacing = static_cast<int>(Theme::Gap);
     grid.m_VerticalSpacing = static_cast<int>(Theme::Gap);
-    grid.m_Padding = {0, Theme::Step, 0, Theme::Step};
+    // Room above the first line for the new-item badges that stand out over the cells' corners.
+    grid.m_Padding = {0, Theme::Gap, 0, Theme::Step};
     GridCellTemplate cell;
     cell.build = [](GameObject& at) -> GridCell& { return EquipmentSlot::Build(at, CellSize); };
     cell.size = {CellSize, CellSize};

@@ -35,8 +35,9 @@ namespace {
 constexpr int DaysOnPage = 7;
 constexpr int SlotsPerDay = 2;
 constexpr float DayWidth = 196;
-constexpr float DayHeight = 420;
-constexpr float SlotSize = 128;
+// Two rows of days fill the calendar tab, as the quest lists fill theirs.
+constexpr float DayHeight = 500;
+constexpr float SlotSize = 144;
 
 const Hollowgate::Lang& L() { return Hollowgate::Lang::Instance(); }
 

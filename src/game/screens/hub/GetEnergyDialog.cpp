@@ -89,6 +89,8 @@ GetEnergyDialog& GetEnergyDialog::Build(GameObject& parent) {
     auto& root = Theme::Fill("GetEnergyDialog", parent);
     auto& dialog = root.GetGameObject().AddComponent<GetEnergyDialog>();
     dialog.ShowBackground = true;
+    // Whatever it was opened from (the map, a level's entry) stays in sight behind it, dimmed.
+    dialog.ShowNextSibling = true;
     dialog.m_OpenEnergyDialogEvent = std::string(SoundEvents::EnergyDialogOpen);
     dialog.m_BuyEnergyEvent = std::string(SoundEvents::EnergyRefill);
     dialog.m_AdEnergyEvent = std::string(SoundEvents::Advert);

@@ -93,7 +93,7 @@ UIText& EffectLine(GameObject& parent, const std::string& name, Handle<UIText>& 
 
 DungeonRewardItem& DungeonRewardItem::Build(const std::string& name, GameObject& parent) {
     auto& root = Theme::Rect(name, parent);
-    root.SetSizeDelta({132, 176});
+    root.SetSizeDelta({124, 176});
     auto& item = root.GetGameObject().AddComponent<DungeonRewardItem>();
     auto& slot = Theme::Rect("ItemSlot", root.GetGameObject());
     slot.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -179,11 +179,12 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     dialog.progressMarkLabel = Handle<UIText>(markBadge.GetGameObject().GetComponentInChildren<UIText>());
     auto& track = Theme::Rect("Track", progress);
     Theme::Size(track.GetGameObject(), TrackWidth, 176);
-    Theme::Row(track.GetGameObject(), Theme::Gap).SetChildAlignment(platform::Alignment::MiddleCenter);
+    // Six rewards of a cell's width with narrow gaps fill the bar's width and no more.
+    Theme::Row(track.GetGameObject(), Theme::Step).SetChildAlignment(platform::Alignment::MiddleCenter);
     int index = 0;
     for ([[maybe_unused]] const auto& entry : References::DUNGEON_REWARDS) {
         auto& item = DungeonRewardItem::Build(fmt::format("RewardItem{}", ++index), track.GetGameObject());
-        Theme::Size(item.GetGameObject(), 132, 176);
+        Theme::Size(item.GetGameObject(), 124, 176);
         dialog.rewardItems.emplace_back(&item);
     }
     auto& take = Theme::Button("TakeRewardsButton", progress, ButtonKind::Confirm, "bt_take_rewards", 420);

@@ -70,6 +70,8 @@ EnterLevelDialog& EnterLevelDialog::Build(GameObject& parent) {
     auto& root = Theme::Fill("EnterLevelDialog", parent);
     auto& dialog = root.GetGameObject().AddComponent<EnterLevelDialog>();
     dialog.ShowBackground = true;
+    // The map stays in sight behind the entry, dimmed.
+    dialog.ShowNextSibling = true;
     root.GetGameObject().AddComponent<DialogAnimator>();
 
     auto& panel = Theme::DialogPanel(root.GetGameObject(), 960);

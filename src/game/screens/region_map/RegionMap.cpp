@@ -18,6 +18,7 @@
 #include "game/ui/UIText.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/lang/Lang.h"
+#include "platform/input/ScreenFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Picture.h"
@@ -38,6 +39,10 @@ using platform::Picture;
 namespace {
 
 constexpr float TileHeight = 1920;
+constexpr float ColumnWidth = platform::ScreenFit::ReferenceWidth;
+// Enough copies of the valley either side of the road to fill the widest window.
+constexpr int SideCopies = 2;
+constexpr glm::vec4 SideShade = Hex(0xA79FC4);
 constexpr float PointSize = 148;
 // Where the road's stops lie on one picture of the valley, from the bottom edge up.
 constexpr std::array<glm::vec2, 6> RoadStops{glm::vec2{344, 216}, glm::vec2{637, 462},  glm::vec2{740, 717},
@@ -53,17 +58,24 @@ RegionContent& BuildFirstRegion(GameObject& parent) {
     content.m_RegionNumber = 1;
     content.m_FromLevel = 1;
     content.m_ToLevel = 12;
-    for (int tile = 0; tile < 2; ++tile) {
-        auto& picture = Theme::Rect(fmt::format("Valley{}", tile + 1), root.GetGameObject());
-        picture.SetAnchors({0, 0}, {1, 0});
-        picture.SetPivot({0.5f, 0});
-        picture.SetSizeDelta({0, TileHeight});
-        picture.SetAnchoredPosition({0, TileHeight * static_cast<float>(tile)});
-        auto& image = picture.GetGameObject().AddComponent<AddressableImage>();
-        image.SetFittingMode(STRETCH_EXPAND);
-        image.SetRaycastTarget(false);
-        image.Load("Backdrops/region_map.png");
-    }
+    // The road runs up the middle column of the screen's design width, where the stops lie. A wider
+    // window shows the valley going on at either side, mirrored so that each copy meets the next
+    // edge to edge, and shaded so that the road stays the place to look.
+    for (int tile = 0; tile < 2; ++tile)
+        for (int column = -SideCopies; column <= SideCopies; ++column) {
+            auto& picture = Theme::Rect(fmt::format("Valley{}_{}", tile + 1, column), root.GetGameObject());
+            picture.SetAnchors({0.5f, 0}, {0.5f, 0});
+            picture.SetPivot({0.5f, 0});
+            picture.SetSizeDelta({ColumnWidth, TileHeight});
+            picture.SetAnchoredPosition(
+                {ColumnWidth * static_cast<float>(column), TileHeight * static_cast<float>(tile)});
+            if (column % 2 != 0) picture.GetTransform().SetLocalScale({-1, 1, 1});
+            auto& image = picture.GetGameObject().AddComponent<AddressableImage>();
+            image.SetFittingMode(STRETCH_EXPAND);
+            image.SetRaycastTarget(false);
+            if (column != 0) image.SetColor(SideShade);
+            image.Load("Backdrops/region_map.png");
+        }
     auto& points = Theme::Rect("LevelPoints", root.GetGameObject());
     points.SetAnchors({0, 0}, {1, 1});
     points.SetSizeDelta({0, 0});
@@ -72,9 +84,9 @@ RegionContent& BuildFirstRegion(GameObject& parent) {
         auto& point = LevelPoint::Build(fmt::format("LevelPoint{}", i + 1), points.GetGameObject());
         const glm::vec2 stop = RoadStops[static_cast<std::size_t>(i) % RoadStops.size()];
         auto& rect = point.GetRectTransform();
-        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
         const int tile = i / static_cast<int>(RoadStops.size());  // which picture of the valley
-        rect.SetAnchoredPosition({stop.x, stop.y + TileHeight * static_cast<float>(tile)});
+        rect.SetAnchoredPosition({stop.x - ColumnWidth / 2, stop.y + TileHeight * static_cast<float>(tile)});
         content.m_LevelPoints.emplace_back(&point);
     }
     return content;

@@ -4,6 +4,7 @@
 #include "game/config/ConfUtils.h"
 #include "game/config/ShopRecords.h"
 #include "game/config/VOCost.h"
+#include "game/screens/castle/ModePage.h"
 #include "game/state/ShopEnv.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CoinEffectNoAddons.h"
@@ -81,6 +82,7 @@ ShopDialog& ShopDialog::Build(GameObject& parent) {
     image.SetRaycastTarget(false);
     image.SetFittingMode(STRETCH_EXPAND);
     image.Load("Backdrops/shop.png");
+    FitModePageToFrame(root, backdrop);
 
     auto& header = Theme::Rect("Header", root.GetGameObject());
     header.SetAnchors({0, 1}, {1, 1});

@@ -6,6 +6,7 @@
 
 #include "game/config/LevelRecords.h"
 #include "game/config/VOCost.h"
+#include "game/screens/hub/GetEnergyDialog.h"
 #include "game/screens/region_map/EnterLevel.h"
 #include "game/screens/region_map/RegionMap.h"
 #include "game/state/UserEnergyController.h"
@@ -113,8 +114,9 @@ TEST_F(RoadIntoRun, TheArrowsStepThroughTheOpenLevelsOfTheRegion) {
     RunFrames(30);
     auto* entry = OpenDialog<Game::EnterLevelDialog>();
     ASSERT_NE(entry, nullptr);
-    // The map's energy hides while the entry is open.
+    // The map's energy hides while the entry is open; the map itself stays in sight behind it.
     EXPECT_FALSE(map.EnergyBlock()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(map.GetGameObject().ActiveSelf());
     EXPECT_EQ(entry->Data().LevelNumber, 1);
     EXPECT_FALSE(entry->PrevButton()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(entry->NextButton()->GetGameObject().ActiveSelf());
@@ -175,6 +177,12 @@ TEST_F(RoadIntoRun, WithoutEnoughEnergyEnterSpendsNothing) {
     EXPECT_EQ(Energy(), before);
     EXPECT_FALSE(castle->InCombat());
     EXPECT_NE(OpenDialog<Game::EnterLevelDialog>(), nullptr);
+    // The energy dialog opens over the entry and the map, both still in sight under it.
+    ASSERT_NE(OpenDialog<Game::GetEnergyDialog>(), nullptr);
+    EXPECT_TRUE(entry->GetGameObject().ActiveSelf());
+    auto* map = OpenDialog<Game::RegionMapDialog>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -44,7 +44,12 @@ TEST_F(RewardsTest, TheReceivedListKeepsTheDialogBelowAndShowsOneCellAReward) {
     EXPECT_TRUE(BaseDialog::List().front()->GetGameObject().ActiveSelf());  // the settings stay in sight
     EXPECT_EQ(CanvasManager::FindYouReceivedDialog(), &received);
 
-    // Its button closes it.
+    // A tap on its button just as it appears, the second of a quick double tap on whatever opened it,
+    // leaves it open; a moment later the button closes it.
+    TapOn(*received.CloseBt);
+    RunFrames(2);
+    EXPECT_EQ(CanvasManager::FindYouReceivedDialog(), &received);
+    RunFrames(30);
     TapOn(*received.CloseBt);
     RunFrames(30);
     EXPECT_EQ(CanvasManager::FindYouReceivedDialog(), nullptr);
