@@ -17,6 +17,7 @@
 #include "game/config/SpellRecords.h"
 #include "game/config/VOCost.h"
 #include "game/config/VORequirement.h"
+#include "game/ui/ItemSlot.h"
 #include "game/ui/LangHelper.h"
 #include "game/ui/UIHelper.h"
 #include "hollowgate/lang/Lang.h"
@@ -596,7 +597,8 @@ TEST_F(ShippedContent, UpgradesBlessingsAndShopRowsAreComplete) {
 
 namespace {
 
-// Every reward the shop and the maps can name has a picture: a resource's sprite lies in its atlas folder.
+// Every reward the shop and the maps can name has a picture: a resource's sprite lies in its atlas folder,
+// and a hero's cards show the avatar drawn from the hero's figure.
 TEST_F(ShippedContent, EveryRewardOfTheShopAndTheMapsHasItsPicture) {
     std::set<std::string> kinds;
     const auto add = [&kinds](const CostList& costs) {
@@ -612,6 +614,14 @@ TEST_F(ShippedContent, EveryRewardOfTheShopAndTheMapsHasItsPicture) {
     }
     ASSERT_TRUE(kinds.contains("equip_random_rare")) << "the tables name random items by rarity";
     for (const auto& kind : kinds) {
+        if (ItemSlotGridCell::IsHeroCard(kind)) {
+            // A hero's avatar is drawn from its figure by the asset build.
+            if (kind != "hero_card_random")
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(EV_SOURCE_DIR) / "Assets/Models/Figures" /
+                                                    (kind + ".json")))
+                    << kind << " has no figure for its avatar";
+            continue;
+        }
         const std::string path = VOCost::GetIconPath(kind);
         const auto open = path.find(".spriteatlasv2[");
         if (open == std::string::npos) continue;
