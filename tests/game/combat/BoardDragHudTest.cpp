@@ -139,6 +139,23 @@ TEST_F(BoardDragHudTest, AnItemCarriedOverAHeroThatCanWearItMarksThatHerosBar) {
     EXPECT_EQ(knight.Data()->Buffs().size(), 1u);
 }
 
+// The tutorial's equip step lights only its own cell, and marks the bar of the hero there only while the
+// item is pointed at that cell; the idle refresh after the drop clears the mark.
+TEST_F(BoardDragHudTest, TheTutorialMarksTheHeroOnItsCellOnlyWhileTheItemPointsThere) {
+    const CellPosition end = TutorialManager::CombatTutorialEndPosition;
+    Unit& knight = Hero("hr_knight", end);
+    RunFrames(2, 0.05);
+    Arena().SetTutorialHighlights(end);
+    EXPECT_TRUE(EquipMarked(BarOf(knight)));
+    EXPECT_TRUE(Arena().GetCellAt(end)->IsHighlightShown());
+    Arena().SetTutorialHighlights(CellPosition{end.x, end.y + 1});
+    EXPECT_FALSE(EquipMarked(BarOf(knight)));
+    Arena().SetTutorialHighlights(end);
+    Arena().SyncInactiveHighlights();
+    RunFrames(2, 0.05);
+    EXPECT_FALSE(EquipMarked(BarOf(knight)));
+}
+
 // A dialog that opens in the middle of a drag, or the dragged hero going from the board, ends the drag as
 // a refused drop: the hero is neither sold nor moved, and the HUD is as it was before the drag.
 TEST_F(BoardDragHudTest, ADialogOpeningMidDragEndsItAsARefusedDrop) {
