@@ -32,6 +32,7 @@ struct UnitSpec {
     int stars = 1;
     std::vector<Game::VOSpellHitType> resistances{};
     std::vector<Game::VOSpellHitType> weaknesses{};
+    bool playSpawnVFX = false;
 };
 
 // Swords alone: one of each rarity, each raising physical damage by ten more than the last, and three
@@ -121,7 +122,7 @@ protected:
             spec.team == Game::UnitTeam::TeamPlayer ? "hr_test" : "en_test", spec.team, spec.health,
             spec.physicalDamage, spec.magicalDamage, spec.defence, 100, spec.stars, 0.0f, 0.0f,
             std::vector<Game::EffectPtr>{}, std::vector<Game::EffectPtr>{}, spec.resistances, spec.weaknesses);
-        auto& unit = units->AddUnit(source, false, false);
+        auto& unit = units->AddUnit(source, spec.playSpawnVFX, false);
         return unit;
     }
 

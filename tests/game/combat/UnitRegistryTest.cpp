@@ -1,5 +1,8 @@
 #include "CombatFixture.h"
 
+#include "game/combat/vfx/UnitVFXPrefabs.h"
+#include "game/combat/vfx/VFXSequence.h"
+
 namespace {
 
 using namespace Game;
@@ -49,6 +52,21 @@ TEST_F(UnitRegistryTest, LeavingPlacementTakesBenchObjectsOffAndSnapshotsPlacedK
     units->Clear();
     EXPECT_TRUE(units->Objects().empty());
     EXPECT_FALSE(units->PlayerUnitSnapshot().has_value());
+}
+
+TEST_F(UnitRegistryTest, AUnitAskedToShowItsArrivalPlaysTheSpawnEffectOnStart) {
+    platform::GameObject::Create("UnitVFX").AddComponent<UnitVFXPrefabs>().UseDefaults();
+    auto& shown = AddUnit({.cell = {1, 2}, .playSpawnVFX = true});
+    auto& quiet = AddUnit({.cell = {2, 2}});
+    auto spawnEffects = [](Unit& unit) {
+        return unit.GetGameObject().GetComponentsInChildren<VFX::VFXSequence>(true).size();
+    };
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_EQ(spawnEffects(shown), 1u);
+    EXPECT_EQ(spawnEffects(quiet), 0u);
+    // The effect plays out and goes.
+    RunFrames(300, 1.0 / 60.0);
+    EXPECT_EQ(spawnEffects(shown), 0u);
 }
 
 TEST_F(UnitRegistryTest, DecaysEveryUnitsThreatOnEachEarlyTick) {

@@ -1,5 +1,6 @@
 #include "game/combat/run/CombatScene.h"
 
+#include "game/app/SoundEvents.h"
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/board/SellSphereContainer.h"
 #include "game/combat/run/Combat.h"
@@ -95,6 +96,9 @@ void CombatScene::Build(platform::Scene& /*scene*/) {
         zones.sellUiAnchor = platform::Handle<platform::Transform>(&single->GetTransform());
     if (auto* all = hud.allSellHintLabel.TryGet())
         zones.sellAllUiAnchor = platform::Handle<platform::Transform>(&all->GetTransform());
+    zones.activationSoundEvent = SoundEvents::SellZoneShow;
+    zones.deactivationSoundEvent = SoundEvents::SellZoneHide;
+    zones.sellHeroSoundEvent = SoundEvents::SellHero;
     platform::GameObject::Create("UnitManager", board).AddComponent<UnitManager>();
 }
 

@@ -6,6 +6,8 @@
 #include "game/combat/skills/AbstractSkill.h"
 #include "game/combat/units/UnitMaterialHandler.h"
 #include "game/combat/units/UnitSource.h"
+#include "game/combat/vfx/UnitVFXPrefabs.h"
+#include "game/combat/vfx/VFXSequence.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "platform/scene/GameObject.h"
 
@@ -80,6 +82,10 @@ platform::CancellationToken Unit::IncapacitationToken() const {
 }
 
 void Unit::Start() {
+    // A unit that comes onto the board shows its arrival; the figures have no separate appearance animation.
+    if (_playSpawnVFX && UnitVFXPrefabs::HasInstance())
+        if (auto* sequence = UnitVFXPrefabs::Instance().GetSpawnVFXInstance(&GetGameObject()))
+            sequence->PlaySequence(VFX::VFXSequenceProperties::Create(*this, 1.0f)).Forget();
     _tickSubscription = Combat::GameBuffsTick.Subscribe(*this, [this](float tick) { OnGameTick(tick); });
 }
 

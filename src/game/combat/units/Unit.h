@@ -190,6 +190,10 @@ private:
     void DisposePresentation();
 
     float _rotationSpeed = 180.0f;
+    // How fast the walk speed eases toward its target (per second), and from how far before the end of a
+    // path the walk slows down (world units).
+    float _animMoveTransitionSpeed = 3.0f;
+    float _animMoveTransitionEndDist = 1.1f;
     CellPosition _movePosition;
     bool _isMoving = false;
     std::shared_ptr<UnitData> _data;

@@ -3,18 +3,33 @@
 #include "game/combat/board/HexagonalCell.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitAnimator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace Game {
+
+namespace {
+// The figure's animator when it has a working one.
+UnitAnimator* LiveAnimator(const Unit& unit) {
+    auto* animator = unit.Animator();
+    return animator && animator->AnimatorValid() ? animator : nullptr;
+}
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + std::copysign(maxDelta, target - current);
+}
+}  // namespace
 
 int Unit::StepTicks(int movementSpeed) {
     const float ticks = 100.0f / static_cast<float>(std::max(movementSpeed, 1)) * 6.0f;
@@ -48,6 +63,7 @@ platform::Task<void> Unit::MoveByTicks(platform::Handle<HexagonalCell> targetCel
         _movePosition = cell.Position();
         SetPosition(cell.Position());
         step->effectiveTicks = StepTicks(_balance.MovementSpeed());
+        const float motionSpeed = static_cast<float>(_balance.MovementSpeed()) / 100.0f;
         step->lastTickTime = platform::Time::Now();
         step->tickPosA = step->PosAt(0);
         step->tickPosB = step->PosAt(1);
@@ -74,7 +90,22 @@ platform::Task<void> Unit::MoveByTicks(platform::Handle<HexagonalCell> targetCel
             UpdateRotation(step->to);
             const float t = std::clamp(
                 static_cast<float>((platform::Time::Now() - step->lastTickTime) / Combat::GameTickDelay), 0.0f, 1.0f);
-            GetTransform().SetPosition(step->done ? step->to : step->tickPosA + (step->tickPosB - step->tickPosA) * t);
+            const glm::vec3 position = step->done ? step->to : step->tickPosA + (step->tickPosB - step->tickPosA) * t;
+            GetTransform().SetPosition(position);
+            if (auto* animator = LiveAnimator(*this)) {
+                // The walk eases toward the unit's pace and, on the last step of a path, settles into a stand
+                // over the final stretch.
+                float target = motionSpeed;
+                if (isEnd) {
+                    const float u =
+                        _animMoveTransitionEndDist > 0.0f
+                            ? std::clamp(glm::distance(position, step->to) / _animMoveTransitionEndDist, 0.0f, 1.0f)
+                            : 0.0f;
+                    target *= u * u * (3.0f - 2.0f * u);
+                }
+                animator->SetMotionSpeed(MoveTowards(animator->MotionSpeed(), target,
+                                                     _animMoveTransitionSpeed * platform::Time::DeltaTime()));
+            }
             if (step->done) break;
             try {
                 co_await platform::NextFrame(token);
@@ -87,7 +118,9 @@ platform::Task<void> Unit::MoveByTicks(platform::Handle<HexagonalCell> targetCel
         platform::Log::Error("Unit.MoveByTicks: {}: {}", DisplayText(), error.what());
     }
     ticks.Reset();
-    if (IsDead() || isEnd) _isMoving = false;
+    const bool dead = IsDead();
+    if (dead || isEnd) _isMoving = false;
+    if (auto* animator = LiveAnimator(*this)) animator->SetMotionSpeed(dead || isEnd ? 0.0f : 1.0f);
 }
 
 void Unit::UpdateRotation(const glm::vec3& targetPosition) {
