@@ -456,11 +456,20 @@ struct Campaign {
             TapWhenShown(driver, "OkButton");
             driver.Advance(0.5);
         }
+        BackToSquad();
+    }
+
+    // From a page of the bottom menu back to the squad and its Play button.
+    void BackToSquad() {
         for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
             driver.Tap("CloseButton");
             driver.Advance(0.5);
         }
         CloseDialogs();
+        if (!Shown(driver, "PlayButton") && Shown(driver, "BattleButton")) {
+            driver.Tap("BattleButton");
+            driver.Advance(1.0);
+        }
     }
 
     // The forge: every set of three like items fused, then an item forged from the best shards there are.
@@ -509,11 +518,7 @@ struct Campaign {
             if (Shown(driver, "ForgeExitButton")) driver.Tap("ForgeExitButton");
             driver.Advance(0.5);
         }
-        for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
-            driver.Tap("CloseButton");
-            driver.Advance(0.5);
-        }
-        CloseDialogs();
+        BackToSquad();
     }
 
     int HeroLevel(const std::string& kind) const {
