@@ -16,6 +16,7 @@ protected:
     void StartAllStores() {
         allStores = true;
         StartGame();
+        barracks = &Game::BarracksEnv::Instance();
         castle->SetCombat(false, false);
         FinishTutorials();
     }

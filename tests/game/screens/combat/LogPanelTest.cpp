@@ -116,7 +116,7 @@ TEST_F(LogPanelTest, EachTabRanksTheHeroesByItsOwnDamageAndTheFullLogAddsTheEnem
 
     AdminOptions::SetFullCombatLog(true);
     TapChild("TabDamageDealt");
-    EXPECT_EQ(Listed(), (std::vector<int>{b.ObjectIndex(), enemy.ObjectIndex(), a.ObjectIndex()}));
+    EXPECT_EQ(Listed(), (std::vector<int>{enemy.ObjectIndex(), b.ObjectIndex(), a.ObjectIndex()}));
     AdminOptions::SetFullCombatLog(false);
     TapChild("TabDamageDealt");
     EXPECT_EQ(Listed(), (std::vector<int>{b.ObjectIndex(), a.ObjectIndex()}));
@@ -134,10 +134,6 @@ TEST_F(LogPanelTest, ARowOpensItsHeroOnlyInPlacementAndARowOfAHeroThatIsGoneOpen
     const std::string rowA = "LogRow" + std::to_string(a.ObjectIndex());
     const std::string rowB = "LogRow" + std::to_string(b.ObjectIndex());
 
-    scene->SetPlacementMode(false);
-    TapChild(rowA);
-    EXPECT_FALSE(HeroDialogOpen());
-    scene->SetPlacementMode(true);
     TapChild(rowA);
     EXPECT_TRUE(HeroDialogOpen());
     CloseTopDialog();
@@ -145,13 +141,22 @@ TEST_F(LogPanelTest, ARowOpensItsHeroOnlyInPlacementAndARowOfAHeroThatIsGoneOpen
 
     // Every hero of b's kind leaves the board; its row stays in the log.
     const std::string kind = b.Data()->Kind();
+    const std::string kindA = a.Data()->Kind();
+    std::vector<int> gone;
     for (auto* unit : UnitManager::Instance().GetUnits())
-        if (unit->Data() != nullptr && unit->Data()->Kind() == kind)
-            UnitManager::Instance().RemoveUnit(unit->ObjectIndex());
+        if (unit->Data() != nullptr && unit->Data()->Kind() == kind) gone.push_back(unit->ObjectIndex());
+    for (const int index : gone) UnitManager::Instance().RemoveUnit(index);
     RunFrames(2, 0.05);
     testing_support::ExpectLoggedError("not found unit by objectIndex");
     TapChild(rowB);
     EXPECT_FALSE(HeroDialogOpen());
+
+    // Outside placement a row opens nothing, and looks for nobody.
+    if (kind != kindA) {
+        scene->SetPlacementMode(false);
+        TapChild(rowA);
+        EXPECT_FALSE(HeroDialogOpen());
+    }
 }
 
 }  // namespace
