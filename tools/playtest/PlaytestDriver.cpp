@@ -11,6 +11,7 @@
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScreenFit.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
@@ -126,6 +127,10 @@ Driver::Driver(DriverOptions options) {
     launch.height = options.height;
     launch.hiddenWindow = true;
     Game::GameApplication::Start(launch);
+    if (const auto [left, top, right, bottom] = options.insets; left != 0 || top != 0 || right != 0 || bottom != 0)
+        platform::ScreenFit::SetDeviceSafeArea(platform::ScreenRect{
+            static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(options.width - left - right),
+            static_cast<float>(options.height - top - bottom)});
     // Frames are drawn only for a picture: the game plays the same without them, many times faster.
     platform::RenderPipeline::Attach(nullptr);
     RunFrames(2);

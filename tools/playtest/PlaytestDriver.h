@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,8 @@ struct DriverOptions {
     // The device's wall clock at the start, in Unix seconds; 0 keeps the virtual clock's own start. A
     // later launch of the same game passes on where the last one stopped, so that time never runs back.
     double wallClockStart = 0.0;
+    // What notches and rounded corners take from the screen's edges, in pixels: left, top, right, bottom.
+    std::array<int, 4> insets{0, 0, 0, 0};
 };
 
 // A widget that takes a touch where a finger would land on it: its name and the middle of its rectangle.

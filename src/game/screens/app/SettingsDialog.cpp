@@ -2,8 +2,10 @@
 
 #include "game/app/MainManager.h"
 #include "game/app/SoundManager.h"
+#include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/combat/run/Combat.h"
+#include "game/state/SaveManager.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
@@ -188,6 +190,10 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
     auto& copy = Theme::Button("CopyIdButton", panel.GetGameObject(), ButtonKind::Advert, "lb_copy_id");
     auto& support = Theme::Button("SupportButton", panel.GetGameObject(), ButtonKind::Main, "lb_support");
     auto& exit = Theme::Button("ExitCombatButton", panel.GetGameObject(), ButtonKind::Danger, "lb_exit_run");
+    // The game's version, quietly at the foot.
+    auto& version = Theme::Label("VersionLabel", panel.GetGameObject(), "", TextRole::Quiet);
+    Theme::Size(version.GetGameObject(), 0, 48);
+    version.GetGameObject().AddComponent<AppVersionLabel>().m_Label = Handle<platform::Text>(&version);
 
     auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
@@ -245,8 +251,8 @@ void SettingsMediator::ShowContactSupportEmailWindow() {
 }
 
 void SettingsMediator::ResetGame() {
-    // Only administrators may wipe a game; the save service that does it is not part of the screens.
-    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    // Only administrators may wipe a game; the wipe runs on by itself.
+    if (Hollowgate::Hollowgate::IsAdmin() && SaveManager::HasInstance()) SaveManager::Instance().ResetGame().Forget();
 }
 
 void SettingsMediator::OnInit(SettingsDialog& dialog) {
@@ -263,9 +269,13 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
     listen(dialog.m_CopyIdButton.TryGet(), [] {
         const std::string id = Hollowgate::Hollowgate::SupportID();
         CopyToClipboard(id);
+        StatisticsManager::SendFactToStat(Placement, "CopyToClipboard", std::nullopt, false, {});
         platform::Log::Info("copied id to clipboard, id: {}", id);
     });
-    listen(dialog.m_SupportButton.TryGet(), [] { ShowContactSupportEmailWindow(); });
+    listen(dialog.m_SupportButton.TryGet(), [] {
+        StatisticsManager::SendFactToStat(Placement, "SendSupportMessage", std::nullopt, false, {});
+        ShowContactSupportEmailWindow();
+    });
     listen(dialog.m_ExitCombatButton.TryGet(), [] {
         if (!CanvasManager::HasInstance()) return;
         const auto& lang = Hollowgate::Lang::Instance();
@@ -280,11 +290,15 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
         _toggleSubscriptions.push_back(toggle->Clicked().Subscribe([view](SettingsToggle&, int p, bool) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetMusicSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshMusicToggle();
+            StatisticsManager::SendFactToStat(Placement, "SetMusicSwitch", std::nullopt, false,
+                                              {{"index", std::to_string(p)}});
         }));
     if (auto* toggle = dialog.m_SoundToggle.TryGet())
         _toggleSubscriptions.push_back(toggle->Clicked().Subscribe([view](SettingsToggle&, int p, bool) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetSoundSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshSoundToggle();
+            StatisticsManager::SendFactToStat(Placement, "SetSoundSwitch", std::nullopt, false,
+                                              {{"index", std::to_string(p)}});
         }));
     // The tutorial's overlay would cover the dialog and catch its taps.
     if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(false);

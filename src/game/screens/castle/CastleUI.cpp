@@ -10,6 +10,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/LangHelper.h"
 #include "game/ui/ResourceView.h"
+#include "game/ui/ScreenFitting.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
@@ -230,6 +231,8 @@ MainBottomMenu& CastleUI::MainMenu() const { return *mainMenu; }
 CastleUI& CastleUI::Build(GameObject& parent) {
     auto& root = Theme::Fill("CastleUI", parent);
     auto& hud = root.GetGameObject().AddComponent<CastleUI>();
+    // Clear of notches and rounded corners.
+    root.GetGameObject().AddComponent<PinToSafeArea>();
 
     // Labels sit under everything else of the HUD.
     auto& labels = Theme::Fill("Labels", root.GetGameObject());
@@ -422,7 +425,8 @@ void CastleUI::SyncLockIcons(const std::vector<CastleCell>& unitCells, const std
 void CastleUI::PlaceAt(UnitIconView& label, const CastleCell& cell) {
     auto* hex = cell.Cell.TryGet();
     if (hex == nullptr) return;
-    const glm::vec3 point = CanvasManager::Instance().WorldToScreenPosition(hex->GetTransform().Position(), nullptr);
+    auto* parent = dynamic_cast<platform::RectTransform*>(label.GetRectTransform().Parent());
+    const glm::vec3 point = CanvasManager::Instance().WorldToScreenPosition(hex->GetTransform().Position(), parent);
     label.GetRectTransform().SetLocalPosition({point.x, point.y, 0.0f});
 }
 
