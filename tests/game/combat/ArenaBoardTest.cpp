@@ -38,12 +38,17 @@ TEST_F(ArenaBoardTest, EveryCellIsFoundAtItsOwnPositionAndNothingOffTheBoard) {
     for (HexagonalCell* cell : arena->ArenaCells()) EXPECT_EQ(arena->GetCellAt(cell->Position()), cell);
     for (CellPosition off : {CellPosition{-1, 0}, CellPosition{7, 0}, CellPosition{0, 12}, CellPosition{0, -1}})
         EXPECT_EQ(arena->GetCellAt(off), nullptr) << off.x << "," << off.y;
-    // A size set after the grid was built does not hide the cells that were built.
-    HexagonalCell* corner = arena->GetCellAt({6, 11});
-    arena->SetArenaSize({5, 5});
-    EXPECT_EQ(arena->GetCellAt({6, 11}), corner);
     EXPECT_EQ(arena->GetCellAt({2, 3}), arena->ArenaCells()[3 * 7 + 2]);
-    arena->SetArenaSize(ArenaManager::DefaultArenaSize);
+}
+
+// A scene may build a board of another size; its cells are found by their positions all the same.
+TEST_F(ArenaBoardTest, ABoardOfAnotherSizeFindsItsCells) {
+    arena->SetArenaSize({5, 4});
+    arena->InitArena(RegionBiome::ForestAdventures);
+    ASSERT_EQ(arena->ArenaCells().size(), 20U);
+    for (HexagonalCell* cell : arena->ArenaCells()) EXPECT_EQ(arena->GetCellAt(cell->Position()), cell);
+    for (CellPosition off : {CellPosition{5, 0}, CellPosition{0, 4}, CellPosition{6, 11}})
+        EXPECT_EQ(arena->GetCellAt(off), nullptr) << off.x << "," << off.y;
 }
 
 TEST_F(ArenaBoardTest, FreeCellsAreFoundAndAFullPlacementAreaDrawsNothing) {

@@ -90,6 +90,7 @@ TEST_F(BoardDragTest, ADraggedHeroFollowsTheGroundAndARefusedDropSendsItBack) {
     auto s3 = hero.OnEndDragEvent.Subscribe([&](Unit&, DragResult& result) {
         ++ends;
         EXPECT_FALSE(result.Result);
+        EXPECT_FALSE(result.Interrupted);
     });
 
     const glm::vec2 start = ScreenOf({2, 1});
@@ -148,6 +149,24 @@ TEST_F(BoardDragTest, AnAcceptedDropLeavesTheHeroWhereTheSubscriberPutIt) {
     EXPECT_FALSE(arena->GetCellAt({2, 1})->Occupied());
 }
 
+// A drop that sells or merges the object takes it off the board from inside its own end event: the drag
+// still ends once.
+TEST_F(BoardDragTest, ADropThatTakesTheObjectAwayEndsTheDragOnce) {
+    Unit& hero = Hero({2, 1});
+    int ends = 0;
+    auto subscription = hero.OnEndDragEvent.Subscribe([&](Unit& u, DragResult& result) {
+        ++ends;
+        result.Result = true;
+        units->RemoveUnit(u.ObjectIndex());
+    });
+    const glm::vec2 start = ScreenOf({2, 1});
+    Pointer(platform::PointerEventType::Down, start);
+    DragTo(start, ScreenOf({3, 3}));
+    Pointer(platform::PointerEventType::Up, ScreenOf({3, 3}));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(BaseDragableObject::IsDragging);
+}
+
 TEST_F(BoardDragTest, ASecondFingerNeitherStartsADragNorMovesTheFirst) {
     Unit& first = Hero({1, 1});
     Unit& second = Hero({5, 1});
@@ -170,27 +189,36 @@ TEST_F(BoardDragTest, ASecondFingerNeitherStartsADragNorMovesTheFirst) {
 }
 
 // A drag cut short by the fight starting, or by its object going, ends when the finger lifts (or at once)
-// with the drop refused, and the next drag starts as usual.
+// as a refused drop through the one end event, and the next drag starts as usual.
 TEST_F(BoardDragTest, AnInterruptedDragEndsRefusedAndTheNextDragWorks) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "left placement mode");
         Unit& hero = Hero({2, 0});
         int ends = 0;
-        auto subscription = hero.OnEndDragEvent.Subscribe([&](Unit&, DragResult&) { ++ends; });
+        auto subscription = hero.OnEndDragEvent.Subscribe([&](Unit& u, DragResult& result) {
+            ++ends;
+            EXPECT_TRUE(result.Interrupted);
+            EXPECT_FALSE(result.Result);
+            // The subscribers already see the object back on its own cell.
+            EXPECT_EQ(u.GetTransform().LocalPosition(), Hexagonal::ConvertToLocalPosition({2, 0}));
+        });
         const glm::vec2 start = ScreenOf({2, 0});
         Pointer(platform::PointerEventType::Down, start);
         DragTo(start, ScreenOf({2, 3}));
         ASSERT_TRUE(BaseDragableObject::IsDragging);
         if (destroy) {
             units->RemoveUnit(hero.ObjectIndex());
+            EXPECT_EQ(ends, 1);
             EXPECT_FALSE(BaseDragableObject::IsDragging);
             Pointer(platform::PointerEventType::Up, ScreenOf({2, 3}));
+            EXPECT_EQ(ends, 1);
         } else {
             hero.SetPlacementMode(false);
             Pointer(platform::PointerEventType::Up, ScreenOf({2, 3}));
+            EXPECT_EQ(ends, 1);
             EXPECT_EQ(hero.GetTransform().LocalPosition(), Hexagonal::ConvertToLocalPosition({2, 0}));
-            EXPECT_EQ(ends, 0);
             units->RemoveUnit(hero.ObjectIndex());
+            EXPECT_EQ(ends, 1);  // the drag had already ended
         }
         EXPECT_FALSE(BaseDragableObject::IsDragging);
         RunFrames(1, 0.02);

@@ -44,6 +44,10 @@ TEST_F(BuffDataTest, MergingRaisesRarityAndDrawsBonusEffects) {
     ASSERT_EQ(sword.Effects().size(), 3u);
     const auto kinds = Kinds(sword);
     EXPECT_EQ(kinds[1], Kinds(other)[0]);
+    // The absorbed bonus comes over as a fresh effect of its descriptor, sharing no state with the old item.
+    EXPECT_NE(sword.Effects()[1], other.Effects()[0]);
+    EXPECT_NE(sword.Effects()[1]->Desc(), other.Effects()[0]->Desc());
+    EXPECT_EQ(sword.Effects()[1]->Desc()->Values, other.Effects()[0]->Desc()->Values);
     EXPECT_NE(kinds[2], kinds[0]);
     EXPECT_NE(kinds[2], kinds[1]);
     EXPECT_FALSE(sword.CanMerge(sword));

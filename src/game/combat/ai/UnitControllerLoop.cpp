@@ -24,6 +24,15 @@ namespace {
 
 const char* TeamName(UnitTeam team) { return team == UnitTeam::TeamPlayer ? "TeamPlayer" : "TeamEnemy"; }
 
+const char* SkillTypeName(SkillType type) {
+    switch (type) {
+        case SkillType::Attack: return "Attack";
+        case SkillType::Ultimate: return "Ultimate";
+        case SkillType::Active: return "Active";
+    }
+    return "?";
+}
+
 bool IsEnemyTargeting(VOSpellTargeting targeting) {
     return targeting == VOSpellTargeting::Enemy || targeting == VOSpellTargeting::ClosestEnemy ||
            targeting == VOSpellTargeting::RangedEnemy;
@@ -148,13 +157,8 @@ platform::Task<void> UnitController::RunSkillTask(platform::CancellationToken co
         auto spell = skillTemplate ? Conf::GetSpellConf(kind, templateKind) : nullptr;
         if (!spell)
             throw std::runtime_error(
-                fmt::format("Skill Config not found for {0} {1} {2}", kind, static_cast<int>(skillType), templateKind));
+                fmt::format("Skill Config not found for {0} {1} {2}", kind, SkillTypeName(skillType), templateKind));
         SelectTargetTaskResult result = SelectTarget(*spell, skillTemplate.get());
-        // An attack on the closest enemy strikes only what stands within reach. With nobody there the unit
-        // closes in on the nearest enemy it can reach; otherwise two such sides would stand apart for ever
-        // and the round would never end.
-        if (!result.Result && skillType == SkillType::Attack && spell->Targeting == VOSpellTargeting::ClosestEnemy)
-            result = SelectTestClosestTarget(spell->Distance, false);
         try {
             if (!result.Result) {
                 IsAlive();

@@ -49,7 +49,8 @@ void DragableObjectBase::Destroy() {
 }
 
 void DragableObjectBase::OnDestroy() {
-    // An object destroyed in the middle of its drag must not leave every other object undraggable.
+    // Gone with its scene in the middle of a drag (Destroy ends the drag first): whoever listened goes
+    // with the scene too, but every other object must stay draggable.
     if (_activePointerId && IsDragging) IsDragging = false;
     _activePointerId.reset();
 }
@@ -61,11 +62,30 @@ void DragableObjectBase::ReturnToCell() {
 }
 
 void DragableObjectBase::AbandonDrag() {
-    if (!_activePointerId) return;
-    if (IsDragging) IsDragging = false;
+    // Inside its own end-drag event (a drop that sells or merges the object away) the drag is already
+    // ending.
+    if (!_activePointerId || _isFinishingDrag) return;
+    FinishDrag(true);
+}
+
+void DragableObjectBase::FinishDrag(bool interrupted) {
+    IsDragging = false;
     _dragOffsetScreen = glm::vec2(0.0f);
+    // A drag cut short lands where it came from, so that whatever the subscribers look at says no drop.
+    if (interrupted) ReturnToCell();
+    _isFinishingDrag = true;
+    DragResult result;
+    result.Interrupted = interrupted;
+    try {
+        RaiseEndDrag(result);
+    } catch (...) {
+        _isFinishingDrag = false;
+        _activePointerId.reset();
+        throw;
+    }
+    _isFinishingDrag = false;
+    if (!result.Result) ReturnToCell();
     _activePointerId.reset();
-    ReturnToCell();
 }
 
 void DragableObjectBase::OnBeginDrag(platform::PointerEventData& eventData) {
@@ -92,18 +112,10 @@ void DragableObjectBase::OnDrag(platform::PointerEventData& eventData) {
 
 void DragableObjectBase::OnEndDrag(platform::PointerEventData& eventData) {
     if (_activePointerId != eventData.pointerId) return;
-    if (!CanDrag()) {
-        // The drag was cut short (a dialog opened, the fight began): the finger is up, so the drag ends
-        // here with the drop refused.
-        AbandonDrag();
-        return;
-    }
-    IsDragging = false;
-    _dragOffsetScreen = glm::vec2(0.0f);
-    DragResult result;
-    RaiseEndDrag(result);
-    if (!result.Result) ReturnToCell();
-    _activePointerId.reset();
+    if (_isFinishingDrag) return;
+    // A drag cut short (a dialog opened, the fight began) still ends when its finger lifts, with the drop
+    // refused.
+    FinishDrag(!CanDrag());
 }
 
 void DragableObjectBase::OnPointerClick(platform::PointerEventData& /*eventData*/) {

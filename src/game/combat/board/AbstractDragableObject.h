@@ -34,8 +34,11 @@ public:
 };
 
 // Handed to every end-drag subscriber of one finished drag; the one that takes the drop sets Result.
+// Interrupted marks a drag that was cut short (a dialog opened, the fight began, the object went): the
+// object is already back on its cell, and the subscribers tidy up after the drag but take no drop.
 struct DragResult {
     bool Result = false;
+    bool Interrupted = false;
 };
 
 class BaseDragableObject : public PositionObject {
@@ -98,6 +101,8 @@ private:
     bool CanDrag() const;
     // Ends this object's drag with the drop refused: the object goes back to its cell.
     void AbandonDrag();
+    // The end of every drag: the end-drag event, then back to the cell unless a subscriber took the drop.
+    void FinishDrag(bool interrupted);
     void ReturnToCell();
 
     int _objectIndex = 0;
@@ -106,6 +111,8 @@ private:
     bool _isDraggable = false;
     glm::vec2 _dragOffsetScreen{0.0f};
     std::optional<int> _activePointerId;
+    // Set while the end-drag event of this object's drag is being raised.
+    bool _isFinishingDrag = false;
 };
 
 template <typename T>

@@ -13,6 +13,7 @@
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/screens/combat/CombatUI.h"
 #include "game/state/CombatEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "platform/animation/Sequence.h"
@@ -51,6 +52,12 @@ platform::GameObject& Root(const platform::Handle<platform::GameObject>& root) {
 
 float CombatAreaSpacing() {
     return CanvasManager::HasInstance() ? CanvasManager::Instance().UISettings().CombatAreaSpacing : 0.0f;
+}
+
+// Marks the equip slot on the health bar of the unit standing on the cell, or clears every mark.
+void SyncHealthBarHighlightTarget(std::optional<CellPosition> cell) {
+    if (!Combat::HasInstance()) return;
+    if (auto* hud = Combat::Instance().CombatUI()) hud->SyncHealthBarHighlightTarget(cell);
 }
 
 }  // namespace
@@ -171,17 +178,12 @@ bool ArenaManager::IsEnemyPosition(CellPosition cell) const {
 }
 
 HexagonalCell* ArenaManager::GetCellAt(CellPosition cell) const {
-    // The grid is built row by row, so a cell's place in the list follows from its position. Should the
-    // size have been changed since the grid was built, the list is searched instead.
-    const auto columns = static_cast<std::size_t>(std::max(_arenaSize.x, 0));
-    const auto rows = static_cast<std::size_t>(std::max(_arenaSize.y, 0));
-    if (_arenaCells.size() == columns * rows) {
-        if (!HexAStar::InBounds(cell, _arenaSize)) return nullptr;
-        return _arenaCells[static_cast<std::size_t>(cell.y) * columns + static_cast<std::size_t>(cell.x)];
-    }
-    for (HexagonalCell* candidate : _arenaCells)
-        if (candidate->Position() == cell) return candidate;
-    return nullptr;
+    // The grid is built row by row, so a cell's place in the list follows from its position; before the
+    // grid is built there is none.
+    if (!HexAStar::InBounds(cell, _arenaSize)) return nullptr;
+    const auto index =
+        static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(_arenaSize.x) + static_cast<std::size_t>(cell.x);
+    return index < _arenaCells.size() ? _arenaCells[index] : nullptr;
 }
 
 Obstacle* ArenaManager::GetObstacleAt(CellPosition cell) const {
@@ -332,6 +334,7 @@ void ArenaManager::InternalSyncInactiveHighlights(float /*tickLength*/) {
         const bool lit = mergeable.contains(cell->Position());
         cell->SetHighlight(lit, lit, AvailableColor);
     }
+    SyncHealthBarHighlightTarget(std::nullopt);
 }
 
 void ArenaManager::SetCellHighlight(HexagonalCell& cell, HighlightType type, bool fill) {
@@ -360,19 +363,24 @@ void ArenaManager::SetActiveHighlights(const Unit& unit, CellPosition pointerCel
 
 void ArenaManager::SetActiveHighlights(const Buff& buff, CellPosition pointerCell) {
     if (!_isHighlightsAllowed) return;
+    std::optional<CellPosition> equipTarget;
     for (HexagonalCell* cell : _arenaCells) {
         const bool pointed = cell->Position() == pointerCell;
         const HighlightType type = GetHighlightType(cell->Position(), buff, pointed);
         SetCellHighlight(*cell, type, pointed || type == HighlightType::AvailableFill);
+        if (pointed && type == HighlightType::Equiup) equipTarget = cell->Position();
     }
+    SyncHealthBarHighlightTarget(equipTarget);
 }
 
-void ArenaManager::SetTutorialHighlights(std::optional<CellPosition> /*cell*/) {
+void ArenaManager::SetTutorialHighlights(std::optional<CellPosition> cell) {
     if (!_isHighlightsAllowed) return;
-    for (HexagonalCell* cell : _arenaCells) {
-        const bool lit = cell->Position() == TutorialManager::CombatTutorialEndPosition;
-        cell->SetHighlight(lit, lit, AvailableColor);
+    const CellPosition end = TutorialManager::CombatTutorialEndPosition;
+    for (HexagonalCell* each : _arenaCells) {
+        const bool lit = each->Position() == end;
+        each->SetHighlight(lit, lit, AvailableColor);
     }
+    SyncHealthBarHighlightTarget(cell == end ? std::optional<CellPosition>(end) : std::nullopt);
 }
 
 void ArenaManager::SetPlacementMode(bool value) {

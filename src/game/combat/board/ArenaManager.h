@@ -51,7 +51,7 @@ public:
     ArenaManager();
     ~ArenaManager() override;
 
-    // Columns by rows, unless the scene sets another size.
+    // Columns by rows, unless the scene sets another size before the grid is built.
     static constexpr CellPosition DefaultArenaSize{7, 12};
     CellPosition ArenaSize() const { return _arenaSize; }
     void SetArenaSize(CellPosition size) { _arenaSize = size; }

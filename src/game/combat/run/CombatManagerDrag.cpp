@@ -144,18 +144,19 @@ void CombatManager::OnEndDragUnit(Unit& unit, DragResult& result) {
 
     unit.SetTop3DLayer(false);
     _cacheDragObjectPosition = {0, 0};
-    bool handled = false;
+    // A drag cut short neither sells nor drops.
+    bool handled = result.Interrupted;
     if (IsSellZoneShown()) {
         auto* zones = Zones();
-        if (zones->IsSellOverlaps(WorldPosition(unit), false)) {
+        if (!handled && zones->IsSellOverlaps(WorldPosition(unit), false)) {
             SellUnit(unit, false);
             result.Result = true;
-        } else if (zones->IsSellAllOverlaps(WorldPosition(unit), false)) {
+        } else if (!handled && zones->IsSellAllOverlaps(WorldPosition(unit), false)) {
             SellUnit(unit, true);
             result.Result = true;
         }
         HideSellZone();
-        handled = result.Result;
+        handled = handled || result.Result;
     }
     if (!handled) DropUnit(unit, result);
     arena.SyncInactiveHighlights();
@@ -254,7 +255,9 @@ void CombatManager::OnDragBuff(Buff& buff) {
 void CombatManager::OnEndDragBuff(Buff& buff, DragResult& result) {
     ResetDragMaterials();
     if (auto* hud = Hud()) hud->SyncHealthBarDragMode(false, false);
-    DropBuff(buff, result);
+    if (result.Interrupted) _cacheDragObjectPosition = {0, 0};
+    else
+        DropBuff(buff, result);
     Arena().SyncInactiveHighlights();
 }
 

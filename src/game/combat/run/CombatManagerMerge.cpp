@@ -214,6 +214,7 @@ void CombatManager::SubscribeObject(Buff& buff) {
 }
 
 void CombatManager::RemoveBuff(Buff& buff) {
+    buff.CancelDrag();  // ended while its handlers can still tidy up after it
     if (ArenaManager::HasInstance()) Arena().RemoveObjectPosition(buff);
     UnsubscribeObject(buff.ObjectIndex());
     if (UnitManager::HasInstance()) UnitManager::Instance().RemoveBuff(buff.ObjectIndex());

@@ -316,6 +316,8 @@ void CombatManager::RemoveUnit(Unit& unit) {
 }
 
 void CombatManager::DisableUnit(Unit& unit) {
+    // A drag of the unit ends (refused) while its handlers can still tidy up after it.
+    unit.CancelDrag();
     if (ArenaManager::HasInstance()) Arena().RemoveObjectPosition(unit);
     if (auto* hud = Hud()) hud->RemoveHealthBar(unit.ObjectIndex());
     UnsubscribeObject(unit.ObjectIndex());

@@ -75,7 +75,8 @@ void BuffData::Upgrade(const IBuffData& other) {
     if (_buffRarity == BuffRarity::Epic && _effects.empty())
         _effects.push_back(Make(GetRandomEffectDesc(_buffType, _buffRarity, {})));
     if (_buffRarity == BuffRarity::Legend) {
-        if (!other.Effects().empty()) _effects.push_back(other.Effects().front());
+        // The absorbed item's bonus comes over as a fresh effect of its descriptor, with no state of its own.
+        if (!other.Effects().empty()) _effects.push_back(Make(other.Effects().front()->Desc()->GetCopy()));
         if (_effects.size() <= 2)
             _effects.push_back(Make(GetRandomEffectDesc(_buffType, _buffRarity, KindsOf(_effects))));
     }
