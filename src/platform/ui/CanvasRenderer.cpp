@@ -72,11 +72,17 @@ void CanvasRenderer::UploadGlyphPages() {
     _atlasRevision = atlas.Revision();
     const int size = atlas.GetSettings().pageSize;
     _glyphPages.resize(static_cast<std::size_t>(atlas.PageCount()));
+    bool replaced = false;
     for (int page = 0; page < atlas.PageCount(); ++page) {
         auto& texture = _glyphPages[static_cast<std::size_t>(page)];
-        if (atlas.TakeDirty(page) || !texture)
+        if (atlas.TakeDirty(page) || !texture) {
+            replaced = replaced || texture != nullptr;
             texture = Texture::FromAlpha(size, size, atlas.PagePixels(page).data(), "Glyphs " + std::to_string(page));
+        }
     }
+    // A kept batch still points at the page it was built with, which is gone now: every canvas batches
+    // its text anew.
+    if (replaced) _batches.clear();
 }
 
 const Material* CanvasRenderer::TextMaterial(const UIQuad& quad) {

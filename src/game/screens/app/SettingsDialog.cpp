@@ -32,6 +32,13 @@ namespace {
 
 constexpr glm::vec2 ToggleSize{216, 96};
 constexpr float KnobSize = 84;
+constexpr float PipSize = 36;
+// The centre of the knob at either end of the track.
+constexpr float KnobEnd = 6 + KnobSize * 0.5f;
+std::string ToggleAtlas() {
+    return std::string(AddressableImage::RootFolderPath) + "/UI/SettingsIcons/SettingsIcons" +
+           AddressableImage::DotAndAtlasFileExt;
+}
 
 }  // namespace
 
@@ -53,12 +60,22 @@ SettingsToggle& SettingsToggle::Build(const std::string& name, GameObject& paren
     filler->SetFillMethod(Picture::FillMethod::Horizontal);
     toggle.m_Filler = Handle<Picture>(filler);
 
+    // The positions: a pip at each end that the knob slides over, each half of the track tapping its own.
+    auto& area = Theme::Fill("Handles", track.GetGameObject());
+    toggle.m_HandleArea = Handle<platform::RectTransform>(&area);
+    toggle.m_EmptyHandleRefSprite = {ToggleAtlas(), "toggle_handle_empty"};
+    toggle.m_FilledHandleRefSprite = {ToggleAtlas(), "toggle_handle_filled"};
     for (int i = 0; i < 2; ++i) {
-        auto& half = Theme::Rect(i == 0 ? "Off" : "On", track.GetGameObject());
-        half.SetAnchors({i * 0.5f, 0}, {i * 0.5f + 0.5f, 1});
-        half.SetSizeDelta({0, 0});
+        auto& half = Theme::Rect(i == 0 ? "Off" : "On", area.GetGameObject());
+        half.SetAnchors({0, 0.5f}, {0, 0.5f});
+        half.SetSizeDelta({ToggleSize.x * 0.5f, ToggleSize.y});
+        half.SetAnchoredPosition({i == 0 ? KnobEnd : ToggleSize.x - KnobEnd, 0});
         auto& hit = half.GetGameObject().AddComponent<Picture>();
         hit.SetColor(glm::vec4(0));
+        auto& pipRect = Theme::Rect("Pip", half.GetGameObject());
+        pipRect.SetSizeDelta({PipSize, PipSize});
+        auto& pip = pipRect.GetGameObject().AddComponent<AddressableImage>();
+        pip.SetRaycastTarget(false);
         auto& handle = half.GetGameObject().AddComponent<UIButton>();
         handle.SetTargetGraphic(&hit);
         handle.SetPressSink(0);
@@ -128,12 +145,17 @@ void SettingsToggle::Assign(int activeIndex, std::vector<bool> locks) {
 
 void SettingsToggle::Refresh() {
     const int count = static_cast<int>(m_Handles.size());
-    if (auto* selector = m_HandleSelector.TryGet(); selector != nullptr && count > 0) {
-        const float inner = ToggleSize.x - KnobSize - 12;
-        const float x = 6 + KnobSize * 0.5f +
-                        inner * (count > 1 ? static_cast<float>(_activeIndex) / static_cast<float>(count - 1) : 0.0f);
-        selector->SetAnchoredPosition({x, selector->AnchoredPosition().y});
+    for (int i = 0; i < count; ++i) {
+        auto* handle = m_Handles[static_cast<std::size_t>(i)].TryGet();
+        auto* image = handle != nullptr ? handle->GetComponentInChildren<AddressableImage>(true) : nullptr;
+        if (image != nullptr) image->Load(IsLocked(i) ? m_EmptyHandleRefSprite : m_FilledHandleRefSprite);
     }
+    auto* active = _activeIndex >= 0 && _activeIndex < count
+                       ? m_Handles[static_cast<std::size_t>(_activeIndex)].TryGet()
+                       : nullptr;
+    if (auto* selector = m_HandleSelector.TryGet(); selector != nullptr && active != nullptr)
+        selector->SetAnchoredPosition(
+            {active->GetRectTransform().AnchoredPosition().x, selector->AnchoredPosition().y});
     if (auto* filler = m_Filler.TryGet())
         filler->SetFillAmount(count > 1 ? static_cast<float>(_activeIndex) / static_cast<float>(count - 1) : 0.0f);
 }
