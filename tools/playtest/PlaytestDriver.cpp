@@ -354,6 +354,8 @@ void Driver::ScrollTo(const std::string& target) {
         }
         if (!start) throw PlaytestError(fmt::format("no place to drag the scroll view that holds '{}'", target));
         const glm::vec2 before = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
+        // The game runs while the finger moves: the view may go with its screen.
+        const platform::Handle<platform::ScrollRect> view(scroll);
         // Moved slowly and held still before letting go, so that the content does not glide on past it.
         Pointer(platform::PointerEventType::Down, *start);
         RunFrames(1);
@@ -364,8 +366,11 @@ void Driver::ScrollTo(const std::string& target) {
         }
         RunFrames(30);
         Pointer(platform::PointerEventType::Up, *start + shift);
-        for (int frame = 0; frame < 120 && glm::length(scroll->Velocity()) > 0.0f; ++frame) RunFrames(1);
+        for (int frame = 0; frame < 120 && view.TryGet() != nullptr && glm::length(view->Velocity()) > 0.0f; ++frame)
+            RunFrames(1);
         RunFrames(2);
+        if (view.TryGet() == nullptr)
+            throw PlaytestError(fmt::format("the scroll view that holds '{}' went away", target));
         const glm::vec2 after = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
         if (glm::length(after - before) < 0.5f && !Locate(target, &why))
             throw PlaytestError(fmt::format("the scroll view that holds '{}' moves no further: {}", target, why));

@@ -79,6 +79,8 @@ TEST(PlaytestDriver, ScrollsAViewByDraggingUntilTheTargetShows) {
     Driver driver(DriverOptions{});
     auto& canvas = platform::Canvas::CreateRoot("TestCanvas");
     canvas.SetSortOrder(30000);
+    // Kept while the game behind it moves on to its first screen.
+    platform::GameObject::DontDestroyOnLoad(canvas.GetGameObject());
     auto& view = platform::GameObject::Create<platform::RectTransform>("View", canvas.GetGameObject());
     view.GetComponent<platform::RectTransform>()->SetSizeDelta({400, 300});
     view.AddComponent<platform::Picture>();
