@@ -283,6 +283,29 @@ void Driver::Drag(const std::string& from, const std::string& to) {
     DragAt(start, *end);
 }
 
+void Driver::DragHold(const std::string& from, const std::string& to) {
+    if (_held) throw PlaytestError("a finger is already down: 'release' it first");
+    const glm::vec2 start = Reachable(from);
+    std::string why;
+    const auto end = Locate(to, &why, Use::Drop);
+    if (!end) throw PlaytestError(why);
+    Pointer(platform::PointerEventType::Down, start);
+    RunFrames(1);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(platform::PointerEventType::Move, start + (*end - start) * (static_cast<float>(i) / steps));
+        RunFrames(1);
+    }
+    _held = *end;
+}
+
+void Driver::Release() {
+    if (!_held) throw PlaytestError("no finger is down: 'release' follows 'drag-hold'");
+    Pointer(platform::PointerEventType::Up, *_held);
+    _held.reset();
+    RunFrames(2);
+}
+
 void Driver::TapAt(glm::vec2 at) {
     Pointer(platform::PointerEventType::Down, at);
     RunFrames(1);
@@ -311,6 +334,12 @@ void Driver::DragAt(glm::vec2 from, glm::vec2 to) {
 
 void Driver::Type(const std::string& text) {
     platform::Input::InjectText(text);
+    RunFrames(1);
+}
+
+void Driver::Clear() {
+    // More presses than any field of the game holds characters.
+    for (int i = 0; i < 256; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
     RunFrames(1);
 }
 
@@ -349,7 +378,10 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Tap: Tap(command.arguments[0]); break;
             case CommandKind::Hold: Hold(command.arguments[0]); break;
             case CommandKind::Drag: Drag(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::DragHold: DragHold(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::Release: Release(); break;
             case CommandKind::Type: Type(command.arguments[0]); break;
+            case CommandKind::Clear: Clear(); break;
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;
             case CommandKind::Tree: Tree(out); break;

@@ -71,11 +71,16 @@ public:
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
+    // A drag that ends with the finger still down on `to`, and the lift that ends it.
+    void DragHold(const std::string& from, const std::string& to);
+    void Release();
     // The same at screen points, whatever lies there.
     void TapAt(glm::vec2 at);
     void HoldAt(glm::vec2 at, int frames = 90);
     void DragAt(glm::vec2 from, glm::vec2 to);
     void Type(const std::string& text);
+    // Erases the selected field's text.
+    void Clear();
     void Advance(double seconds);
     // Closes the game as its window's close button does; no frame runs after it.
     void Quit();
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    std::optional<glm::vec2> _held;  // where drag-hold left the finger down
 };
 
 }  // namespace playtest

@@ -4,7 +4,10 @@
 //   tap NAME           press and release on it
 //   hold NAME          press, keep it pressed for a second and a half, release
 //   drag FROM TO       press on FROM, move to TO over several frames, release
+//   drag-hold FROM TO  the same, but the finger stays down on TO (a picture taken now shows the drag)
+//   release            lift the finger that drag-hold left down
 //   type TEXT          type the rest of the line into whatever is selected
+//   clear              erase what the selected field holds
 //   advance 3h         wait with the game running (units s, m, h, d; they may be combined: 1d2h)
 //   shot FILE.png      save what is on screen
 //   tree               print the visible widgets with their names, texts and rectangles
@@ -21,7 +24,7 @@
 
 namespace playtest {
 
-enum class CommandKind { Wait, Tap, Hold, Drag, Type, Advance, Shot, Tree, Gesture, Backend };
+enum class CommandKind { Wait, Tap, Hold, Drag, DragHold, Release, Type, Clear, Advance, Shot, Tree, Gesture, Backend };
 
 struct Command {
     CommandKind kind;
