@@ -74,6 +74,9 @@ public:
     // A drag that ends with the finger still down on `to`, and the lift that ends it.
     void DragHold(const std::string& from, const std::string& to);
     void Release();
+    // Drags the scroll view that holds the target, as a finger would, until the target can be touched;
+    // fails when the view can bring it no closer.
+    void ScrollTo(const std::string& target);
     // The same at screen points, whatever lies there.
     void TapAt(glm::vec2 at);
     void HoldAt(glm::vec2 at, int frames = 90);
