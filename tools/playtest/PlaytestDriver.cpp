@@ -292,6 +292,29 @@ void Driver::Drag(const std::string& from, const std::string& to) {
     DragAt(start, *end);
 }
 
+void Driver::DragHold(const std::string& from, const std::string& to) {
+    if (_held) throw PlaytestError("a finger is already down: 'release' it first");
+    const glm::vec2 start = Reachable(from);
+    std::string why;
+    const auto end = Locate(to, &why, Use::Drop);
+    if (!end) throw PlaytestError(why);
+    Pointer(platform::PointerEventType::Down, start);
+    RunFrames(1);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(platform::PointerEventType::Move, start + (*end - start) * (static_cast<float>(i) / steps));
+        RunFrames(1);
+    }
+    _held = *end;
+}
+
+void Driver::Release() {
+    if (!_held) throw PlaytestError("no finger is down: 'release' follows 'drag-hold'");
+    Pointer(platform::PointerEventType::Up, *_held);
+    _held.reset();
+    RunFrames(2);
+}
+
 namespace {
 
 // The screen rectangle of a widget: its lowest and highest corner.
@@ -410,6 +433,12 @@ void Driver::Type(const std::string& text) {
     RunFrames(1);
 }
 
+void Driver::Clear() {
+    // More presses than any field of the game holds characters.
+    for (int i = 0; i < 256; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
+    RunFrames(1);
+}
+
 void Driver::Advance(double seconds) {
     // Frames run all the while, as they do for a player who waits with the game open. A long wait runs
     // fewer, longer frames, as a phone that stutters would: the clocks move by the whole wait, and the
@@ -445,8 +474,11 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Tap: Tap(command.arguments[0]); break;
             case CommandKind::Hold: Hold(command.arguments[0]); break;
             case CommandKind::Drag: Drag(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::DragHold: DragHold(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::Release: Release(); break;
             case CommandKind::Scroll: ScrollTo(command.arguments[0]); break;
             case CommandKind::Type: Type(command.arguments[0]); break;
+            case CommandKind::Clear: Clear(); break;
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;
             case CommandKind::Tree: Tree(out); break;

@@ -74,6 +74,9 @@ public:
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
+    // A drag that ends with the finger still down on `to`, and the lift that ends it.
+    void DragHold(const std::string& from, const std::string& to);
+    void Release();
     // Drags the scroll view that holds the target, as a finger would, until the target can be touched;
     // fails when the view can bring it no closer.
     void ScrollTo(const std::string& target);
@@ -82,6 +85,8 @@ public:
     void HoldAt(glm::vec2 at, int frames = 90);
     void DragAt(glm::vec2 from, glm::vec2 to);
     void Type(const std::string& text);
+    // Erases the selected field's text.
+    void Clear();
     void Advance(double seconds);
     // Closes the game as its window's close button does; no frame runs after it.
     void Quit();
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    std::optional<glm::vec2> _held;  // where drag-hold left the finger down
 };
 
 }  // namespace playtest
