@@ -36,6 +36,8 @@ public:
     void Tap(const std::string& target) { _driver.Tap(target); }
     void Hold(const std::string& target) { _driver.Hold(target); }
     void Drag(const std::string& from, const std::string& to) { _driver.Drag(from, to); }
+    // Drags the scroll view that holds the target until it can be touched.
+    void ScrollTo(const std::string& target) { _driver.ScrollTo(target); }
     // Waits, with the game running, until the target can be touched; then taps it.
     void TapWhenShown(const std::string& target, double seconds = 30.0);
     void Wait(const std::string& target, double seconds = 30.0) { _driver.Wait(target, seconds); }

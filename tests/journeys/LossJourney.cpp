@@ -6,13 +6,11 @@
 #include "journeys/JourneyFixture.h"
 #include "journeys/RunSteps.h"
 
-#include "game/app/TutorialManager.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
-#include "game/state/SaveManager.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/BaseDialog.h"
 
@@ -116,14 +114,8 @@ TEST_F(JourneyTest, ALostRunComesBackForCrystalsMastersShopsAndKeepsItsCountsAcr
     // A player past the tutorials who has won the first map and holds the resurrection's price.
     ASSERT_TRUE(Play([](Player& player) {
         player.WaitForScene(Game::SceneVariance::Combat);
-        Game::TutorialManager::Instance().SetSteps(Game::CombatTutorialStep::Completed,
-                                                   Game::CastleTutorialStep::Completed,
-                                                   Game::Castle2TutorialStep::Completed);
-        auto& castle = Game::CastleEnv::Instance();
-        castle.TryCompleteMap(0);
-        castle.SetCombat(false, true);
         Game::UserEnv::Instance().Resources().Set("crystal", 25);
-        Game::SaveManager::Instance().Save(true);
+        SetUpPastTheTutorialsWithTheFirstMapWon();
         player.Quit();
     }));
 

@@ -5,10 +5,8 @@
 #include "journeys/RunSteps.h"
 
 #include "game/app/MainManager.h"
-#include "game/app/TutorialManager.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
-#include "game/state/SaveManager.h"
 #include "game/ui/BaseDialog.h"
 
 #include <string>
@@ -59,13 +57,7 @@ TEST_F(JourneyTest, TheSettingsLeaveARunOnlyAfterTheCastleTutorialAndOnlyOnYes) 
         player.WaitForScene(Game::SceneVariance::Combat);
         EXPECT_FALSE(SettingsOfferExit(player));
         CloseSettings(player);
-        Game::TutorialManager::Instance().SetSteps(Game::CombatTutorialStep::Completed,
-                                                   Game::CastleTutorialStep::Completed,
-                                                   Game::Castle2TutorialStep::Completed);
-        auto& castle = Game::CastleEnv::Instance();
-        castle.TryCompleteMap(0);
-        castle.SetCombat(false, true);
-        Game::SaveManager::Instance().Save(true);
+        SetUpPastTheTutorialsWithTheFirstMapWon();
         player.Quit();
     }));
     ASSERT_TRUE(Play([](Player& player) {

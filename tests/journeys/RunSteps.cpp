@@ -2,12 +2,15 @@
 
 #include "CampaignSteps.h"
 
+#include "game/app/TutorialManager.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/BuffData.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitData.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/SaveManager.h"
 
 #include <algorithm>
 #include <sstream>
@@ -35,6 +38,15 @@ void WinFirstMap(Player& player) {
     FightRound(player);
     ContinueAfterRound(player);
     player.WaitForScene(Game::SceneVariance::Castle);
+}
+
+void SetUpPastTheTutorialsWithTheFirstMapWon() {
+    Game::TutorialManager::Instance().SetSteps(Game::CombatTutorialStep::Completed, Game::CastleTutorialStep::Completed,
+                                               Game::Castle2TutorialStep::Completed);
+    auto& castle = Game::CastleEnv::Instance();
+    castle.TryCompleteMap(0);
+    castle.SetCombat(false, true);
+    Game::SaveManager::Instance().Save(true);
 }
 
 std::string BoardAsSeen() {

@@ -23,6 +23,9 @@ void PlayCombatTutorial(Player& player);
 // The whole first map as a new player wins it: the combat tutorial, then the last level with every coin
 // spent on heroes, merged, and fought, until the castle opens after the map's rewards.
 void WinFirstMap(Player& player);
+// Makes the game that of a player past every tutorial who has won the first map and is out of combat, and
+// saves it, so that the next start of the game opens the castle.
+void SetUpPastTheTutorialsWithTheFirstMapWon();
 // The figures and items on the board, with their kinds, stars and cells, sorted.
 std::string BoardAsSeen();
 // Whether an item has landed on this board cell and lies there still.

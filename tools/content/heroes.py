@@ -285,18 +285,18 @@ spell("sp_cat_grenade_throw", "hr_cat", "ultimate", "area_projectile", "ring", "
 passive_spell("pa_cat_rebound", "hr_cat", "chain", "", "enemy", 5, "physical", 20, "physical",
               [("target_physical_chain", "80 2 2 60")],
               "Rebound", "Рикошет пули",
-              "Every __VALUE5__ attacks a bullet bounces to __VALUE2__ foes within __VALUE3__ cells for __VALUE1__ damage, keeping __VALUE4__% on the bounce.",
-              "Каждые __VALUE5__ атаки пуля отскакивает к __VALUE2__ врагам в пределах __VALUE3__ клеток на __VALUE1__ урона, теряя часть силы: __VALUE4__%.")
+              "Every 4 attacks a bullet bounces to 2 foes within 2 cells for 80% of attack damage, keeping 60% on each bounce.",
+              "Каждые 4 атаки пуля отскакивает к 2 врагам в пределах 2 клеток на 80% урона атаки и сохраняет 60% силы при отскоке.")
 passive_spell("pa_capitan_guard_sharped_shield", "hr_capitan_guard", "target", "", "closest_enemy", 1, "physical",
               20, "physical", [("target_physical_damage", "90"), ("target_effect", "stun 1")],
               "Sharpened Shield", "Заточенный щит",
-              "When struck in melee, strikes back for __VALUE1__ damage and stuns for __VALUE2__ s. Every __VALUE3__ s at most.",
-              "Получив удар вблизи, отвечает на __VALUE1__ урона и оглушает на __VALUE2__ с. Не чаще раза в __VALUE3__ с.")
+              "When struck in melee, strikes back for 90% of attack damage and stuns for 1 s. Every 5 s at most.",
+              "Получив удар вблизи, отвечает на 90% урона атаки и оглушает на 1 с. Не чаще раза в 5 с.")
 passive_spell("pa_cow_already_fight", "hr_cow", "area", "self_ring", "self", 0, "physical", 20, "physical",
               [("target_physical_damage", "120")],
               "Already Fighting", "Уже в бою",
-              "After a kill, stamps for __VALUE1__ damage on every foe around.",
-              "После победы над врагом топает, нанося __VALUE1__ урона всем врагам вокруг.")
+              "After a kill, stamps for 120% of attack damage on every foe around.",
+              "После победы над врагом топает, нанося 120% урона атаки всем врагам вокруг.")
 
 # Passives: hero kind -> [(passive kind, type, value, EN name, RU name, EN desc or None, RU desc or None)].
 # The descriptions of casting passives come from their spell rows; effect passives use the effect texts,
@@ -336,7 +336,8 @@ PASSIVES = {
     "hr_paladin_crystal": [("pa_paladin_crystal_holy_martyr", "apply_effect", "pa_emergency_shield 40 150 8",
                             "Holy Martyr", "Святой мученик", None, None),
                            ("pa_paladin_crystal_armored", "on_start_shield", "60", "Armored", "В броне",
-                            "Starts each fight behind a shield of __VALUE__.", "Начинает каждый бой за щитом в __VALUE__.")],
+                            "Starts each fight behind a shield of 60% of defence.",
+                            "Начинает каждый бой за щитом в 60% защиты.")],
     "hr_capitan_guard": [("pa_capitan_guard_last_chance", "apply_effect", "pa_emergency_heal 20", "Last Chance",
                           "Последний шанс", None, None),
                          ("pa_capitan_guard_sharped_shield", "on_melee_damage_taken_active", "5", None, None, None,

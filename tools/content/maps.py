@@ -123,7 +123,7 @@ LAYOUTS = {
         ["1;1;en_cactus", "3;1;en_cactus;sword", "5;1;en_cactus", "2;4;en_mummy", "4;4;en_ghost",
          "3;2;" + O],
         ["2;2;en_darkknight;armor", "4;2;en_mummy", "3;5;en_ghost;staff", "1;1;en_skeleton", "5;1;en_skeleton"],
-        ["3;5;en_lich;staff;shield", "3;3;en_mummy;armor", "1;1;en_skeleton", "3;1;en_skeleton",
+        ["3;5;en_lich;staff", "3;3;en_mummy", "1;1;en_skeleton", "3;1;en_skeleton",
          "5;1;en_skeleton"],
     ],
     12: [
@@ -135,16 +135,15 @@ LAYOUTS = {
         ["1;1;en_imp", "3;1;en_imp", "5;1;en_imp;shield", "2;4;en_ghost", "4;4;en_ghost", "3;2;" + O],
         ["2;2;en_darkknight;sword", "4;2;en_darkknight", "3;5;en_imp;staff", "3;0;en_gargoyle"],
         ["2;1;en_ogre;armor", "4;1;en_ogre", "2;4;en_imp", "4;4;en_imp", "3;3;" + O],
-        ["2;2;en_hellhound", "4;2;en_hellhound;bow", "3;4;en_yeti", "1;5;en_imp", "5;5;en_imp"],
-        ["3;5;en_dragon;sword;shield", "3;2;en_darkknight;armor", "1;1;en_hellhound",
-         "5;1;en_hellhound", "3;3;en_imp"],
+        ["2;2;en_hellhound", "4;2;en_imp;bow", "3;4;en_yeti", "1;5;en_imp", "5;5;en_imp"],
+        ["3;5;en_dragon;sword", "3;2;en_imp", "1;1;en_imp", "5;1;en_imp"],
     ],
 }
 
 # Balance curve: base factors of map m, add factors per level of the map (see docs/content.md).
-BASE_HEALTH = [0.45, 0.6, 0.9, 1.4, 1.8, 1.85, 1.9, 1.95, 2.25, 2.6, 3.0, 3.4]
-BASE_DAMAGE = [0.45, 0.6, 0.85, 1.15, 1.4, 1.45, 1.5, 1.6, 1.8, 2.05, 2.3, 2.6]
-BASE_DEFENCE = [0.5, 0.7, 0.85, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8]
+BASE_HEALTH = [0.45, 0.6, 0.95, 1.5, 1.8, 2.15, 2.35, 2.45, 2.75, 3.15, 3.35, 3.5]
+BASE_DAMAGE = [0.45, 0.6, 0.9, 1.25, 1.4, 1.65, 1.85, 1.95, 2.2, 2.5, 2.65, 2.75]
+BASE_DEFENCE = [0.5, 0.7, 0.85, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.6, 1.6]
 ADD_HEALTH = 0.06
 ADD_DAMAGE = 0.05
 ADD_DEFENCE = 0.03

@@ -263,7 +263,7 @@ UI_GROUPS["combat"] = OrderedDict([
     ("lb_dungeon_failed", ("The dungeon wins this time", "На этот раз подземелье победило")),
     ("lb_day", ("Day __VALUE__", "День __VALUE__")),
     ("lb_exit", ("Progress in this run will be lost.", "Прогресс этого забега пропадёт.")),
-    ("lb_exit_h", ("Leave the run?", "Покинуть поход?")),
+    ("lb_exit_h", ("Leave the run?", "Покинуть забег?")),
     ("lb_alert", ("Attention", "Внимание")),
     ("soon_in_game", ("Coming soon", "Скоро в игре")),
     ("lb_closed_hero", ("Not unlocked yet", "Ещё не открыт")),

@@ -17,14 +17,17 @@
 #include "game/config/Conf.h"
 #include "game/config/LevelRecords.h"
 #include "game/config/References.h"
+#include "game/config/RequirementChecker.h"
 #include "game/config/VOCost.h"
 #include "game/screens/combat/RoundDialogs.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
+#include "game/state/DungeonEnv.h"
 #include "game/state/UserEnergyController.h"
 #include "game/state/UserEnv.h"
 #include "game/ui/BaseDialog.h"
+#include "game/ui/CanvasManager.h"
 #include "platform/core/Environment.h"
 #include "platform/scene/GameObject.h"
 
@@ -175,6 +178,8 @@ struct Campaign {
             const int map = Game::CombatEnv::Instance().CurrentMap();
             const bool dungeon = Game::CombatEnv::Instance().InDungeon();
             const bool over = Fight();
+            if (dungeon && over)
+                Note(fmt::format("dungeon: level {} fought", Game::CombatEnv::Instance().CurrentLevel() + 1));
             if (!InCombatScene() || dungeon) continue;
             const double seconds =
                 static_cast<double>(Game::Combat::Instance().GameTickCounter() - ticks) / Game::Combat::TicksPerSecond;
@@ -412,13 +417,190 @@ struct Campaign {
     // --- The castle ----------------------------------------------------------------------------------
 
     void CastleVisit() {
-        WaitUntil(driver, [this] { return Shown(driver, "PlayButton") || TutorialHintUp(); }, "the castle's HUD", 60.0);
+        // Back from the dungeon, the castle shows how far the day's dungeon went.
+        WaitUntil(
+            driver,
+            [this] { return Shown(driver, "PlayButton") || TutorialHintUp() || !Game::BaseDialog::List().empty(); },
+            "the castle's HUD", 60.0);
         driver.Advance(1.0);
         if (FollowTutorials()) return;
         CloseDialogs();
         ClaimRewards();
-        if (!options.noUpgrades) UpgradeHeroes();
+        TakeShopGifts();
+        if (!options.noUpgrades) {
+            FuseAndForge();
+            UpgradeHeroes();
+        }
+        PickSquad();
+        if (EnterDungeon()) return;
         EnterNextMap();
+    }
+
+    // The shop's free gifts at the top of its page, each for an advert watched to its end.
+    void TakeShopGifts() {
+        if (!Shown(driver, "ShopButton")) return;
+        driver.Tap("ShopButton");
+        driver.Advance(1.0);
+        for (int gift = 1; gift <= 8; ++gift) {
+            const std::string claim = fmt::format("AdsBonus{}_Claim", gift);
+            if (!Shown(driver, claim)) continue;
+            driver.Tap(claim);
+            try {
+                WaitUntil(
+                    driver, [] { return Game::CanvasManager::FindYouReceivedDialog() != nullptr; }, "the gift", 90.0);
+            } catch (const PlaytestError&) {
+                Note("a shop gift gave nothing");
+                break;
+            }
+            Note(fmt::format("took the shop's gift {}", gift));
+            TapWhenShown(driver, "OkButton");
+            driver.Advance(0.5);
+        }
+        for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
+            driver.Tap("CloseButton");
+            driver.Advance(0.5);
+        }
+        CloseDialogs();
+    }
+
+    // The forge: every set of three like items fused, then an item forged from the best shards there are.
+    void FuseAndForge() {
+        if (!Shown(driver, "ForgeButton")) return;
+        driver.Tap("ForgeButton");
+        driver.Advance(1.0);
+        if (Shown(driver, "FusionButton")) {
+            driver.Tap("FusionButton");
+            driver.Advance(0.5);
+            if (Shown(driver, "FuseAllButton")) {
+                const auto before = Game::BarracksEnv::Instance().EquipmentsByIndex.size();
+                driver.Tap("FuseAllButton");
+                driver.Advance(1.0);
+                if (Shown(driver, "OkButton")) driver.Tap("OkButton");
+                driver.Advance(0.5);
+                const auto after = Game::BarracksEnv::Instance().EquipmentsByIndex.size();
+                // Three like items make one.
+                if (after < before) Note(fmt::format("fused {} sets of items", (before - after) / 2));
+            }
+            if (Shown(driver, "FusionExitButton")) driver.Tap("FusionExitButton");
+            driver.Advance(0.5);
+        }
+        if (Shown(driver, "ForgingButton")) {
+            driver.Tap("ForgingButton");
+            driver.Advance(0.5);
+            for (int forged = 0; forged < 4; ++forged) {
+                bool chosen = false;
+                for (const char* shard :
+                     {"AncientShardButton", "LegendShardButton", "EpicShardButton", "RareShardButton"})
+                    if (Shown(driver, shard)) {
+                        driver.Tap(shard);
+                        driver.Advance(0.3);
+                        chosen = true;
+                        break;
+                    }
+                if (!chosen || !Shown(driver, "ForgeItemButton")) break;
+                const auto before = Game::BarracksEnv::Instance().EquipmentsByIndex.size();
+                driver.Tap("ForgeItemButton");
+                driver.Advance(1.0);
+                if (Shown(driver, "OkButton")) driver.Tap("OkButton");
+                driver.Advance(0.5);
+                if (Game::BarracksEnv::Instance().EquipmentsByIndex.size() <= before) break;
+                Note("forged an item");
+            }
+            if (Shown(driver, "ForgeExitButton")) driver.Tap("ForgeExitButton");
+            driver.Advance(0.5);
+        }
+        for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
+            driver.Tap("CloseButton");
+            driver.Advance(0.5);
+        }
+        CloseDialogs();
+    }
+
+    int HeroLevel(const std::string& kind) const {
+        const auto data = Game::BarracksEnv::Instance().CreateLevelHeroData(kind);
+        return data ? data->Level : 0;
+    }
+
+    // Brings the roster page with this hero's figure into view; whether a finger can take it now.
+    bool ShowFigure(const std::string& kind) {
+        const std::string figure = "hero:" + kind;
+        for (int page = 0; page < 8 && Shown(driver, "PrevPageButton"); ++page) {
+            if (Shown(driver, figure)) return true;
+            driver.Tap("PrevPageButton");
+            driver.Advance(0.4);
+        }
+        for (int page = 0; page < 8; ++page) {
+            if (Shown(driver, figure)) return true;
+            if (!Shown(driver, "NextPageButton")) return false;
+            driver.Tap("NextPageButton");
+            driver.Advance(0.4);
+        }
+        return Shown(driver, figure);
+    }
+
+    // The squad made of the highest-levelled heroes unlocked: an empty place is filled first, else the
+    // weakest in the squad makes way for a stronger one from the roster.
+    void PickSquad() {
+        auto& castle = Game::CastleEnv::Instance();
+        auto& barracks = Game::BarracksEnv::Instance();
+        for (int change = 0; change < Game::CastleEnv::SQUAD_SIZE; ++change) {
+            if (!Shown(driver, "PlayButton")) return;
+            const auto& squad = castle.SelectedUnits();
+            std::string best;
+            for (const auto& [kind, hero] : barracks.Heroes)
+                if (barracks.IsUnlockedHero(kind) && castle.GetSelectedIndex(kind) < 0 &&
+                    (best.empty() || HeroLevel(kind) > HeroLevel(best)))
+                    best = kind;
+            if (best.empty()) return;
+            int slot = -1;
+            int weakest = 0;
+            for (int index = 0; index < static_cast<int>(squad.size()); ++index) {
+                if ((index == 3 && !castle.HasSlot4()) || (index == 4 && !castle.HasSlot5()) ||
+                    !driver.Locate(fmt::format("squad:{}", index), nullptr, Driver::Use::Drop))
+                    continue;
+                const auto& member = squad[static_cast<std::size_t>(index)];
+                const int level = member ? HeroLevel(*member) : -1;
+                if (slot < 0 || level < weakest) {
+                    slot = index;
+                    weakest = level;
+                }
+            }
+            if (slot < 0 || HeroLevel(best) <= weakest || !ShowFigure(best)) return;
+            driver.Drag("hero:" + best, fmt::format("squad:{}", slot));
+            driver.Advance(0.5);
+            if (castle.GetSelectedIndex(best) != slot) return;
+            Note(fmt::format("put {} in the squad", best));
+        }
+    }
+
+    // The day's dungeon while it has tries: its rewards taken, then one run entered. Whether it was.
+    bool EnterDungeon() {
+        if (!Game::RequirementChecker::CheckRequirement(Game::References::DUNGEON_REQ.get()) ||
+            !Game::DungeonEnv::HasInstance() || !Shown(driver, "DungeonButton"))
+            return false;
+        auto& dungeon = Game::DungeonEnv::Instance();
+        driver.Tap("DungeonButton");
+        driver.Advance(1.0);
+        for (int take = 0; take < 4 && Shown(driver, "TakeRewardsButton"); ++take) {
+            driver.Tap("TakeRewardsButton");
+            driver.Advance(1.0);
+            Note("took the dungeon's rewards");
+            if (Shown(driver, "OkButton")) driver.Tap("OkButton");
+            driver.Advance(0.5);
+        }
+        if (dungeon.TriesLeft() > 0 && dungeon.CompletedLevels() < dungeon.LevelsCount() &&
+            Shown(driver, "EnterDungeonButton")) {
+            Note(fmt::format("into the dungeon, {} tries left", dungeon.TriesLeft()));
+            driver.Tap("EnterDungeonButton");
+            WaitForScene(driver, Game::SceneVariance::Combat, 60.0);
+            return true;
+        }
+        for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
+            driver.Tap("CloseButton");
+            driver.Advance(0.5);
+        }
+        CloseDialogs();
+        return false;
     }
 
     // Follows the castle tutorials' hints while one is up; whether one was.
@@ -451,7 +633,8 @@ struct Campaign {
     void CloseDialogs() {
         for (int guard = 0; guard < 10 && !Game::BaseDialog::List().empty(); ++guard) {
             bool answered = false;
-            for (const char* answer : {"OkButton", "TakeButton", "ContinueButton", "CloseButton"})
+            for (const char* answer :
+                 {"OkButton", "TakeButton", "TakeRewardsButton", "ContinueButton", "LaterButton", "CloseButton"})
                 if (Shown(driver, answer)) {
                     driver.Tap(answer);
                     driver.Advance(0.5);

@@ -20,9 +20,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -194,12 +197,13 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
         if (why != nullptr) *why = std::move(reason);
         return std::nullopt;
     };
+    // A name with a colon is a widget's own name (such as a drop-down's rows) unless a resolver takes it.
     if (const auto colon = target.find(':'); colon != std::string::npos) {
-        auto it = Resolvers().find(target.substr(0, colon));
-        if (it == Resolvers().end()) return fail("nothing on screen answers to '" + target.substr(0, colon) + ":'");
-        auto point = it->second(target.substr(colon + 1), use);
-        if (!point) return fail("'" + target + "' is not on screen");
-        return point;
+        if (auto it = Resolvers().find(target.substr(0, colon)); it != Resolvers().end()) {
+            auto point = it->second(target.substr(colon + 1), use);
+            if (!point) return fail("'" + target + "' is not on screen");
+            return point;
+        }
     }
     std::vector<GameObject*> found;
     for (auto* scene : platform::SceneManager::LoadedScenes())
@@ -283,6 +287,88 @@ void Driver::Drag(const std::string& from, const std::string& to) {
     DragAt(start, *end);
 }
 
+namespace {
+
+// The screen rectangle of a widget: its lowest and highest corner.
+std::pair<glm::vec2, glm::vec2> ScreenBounds(const platform::RectTransform& rect, const platform::Camera* camera) {
+    const auto corners = rect.WorldCorners();
+    glm::vec2 low = platform::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    glm::vec2 high = low;
+    for (const auto& corner : corners) {
+        const glm::vec2 point = platform::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high};
+}
+
+// The first active object of this name that lies in a scroll view, and that view.
+std::pair<GameObject*, platform::ScrollRect*> ScrolledObject(const std::string& name) {
+    std::vector<GameObject*> found;
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->Roots()) FindNamed(*root, name, found);
+    for (auto* object : found)
+        if (object->GetComponent<platform::RectTransform>() != nullptr)
+            if (auto* scroll = object->GetComponentInParent<platform::ScrollRect>();
+                scroll != nullptr && scroll->IsActiveAndEnabled())
+                return {object, scroll};
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+void Driver::ScrollTo(const std::string& target) {
+    std::string why;
+    // Each drag moves the content by most of the viewport, so even a long list takes only a few.
+    constexpr int attempts = 40;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (Locate(target, &why)) return;
+        auto [object, scroll] = ScrolledObject(target);
+        if (object == nullptr) throw PlaytestError(why + ", and it lies in no scroll view");
+        const auto* camera = CameraOf(scroll->GetGameObject());
+        const auto [low, high] = ScreenBounds(scroll->Viewport(), camera);
+        const glm::vec2 middle = (low + high) * 0.5f;
+        const glm::vec2 reach = (high - low) * 0.35f;
+        glm::vec2 shift = middle - CentreOf(*object->GetComponent<platform::RectTransform>(), camera);
+        shift = glm::clamp(shift, -reach, reach);
+        if (!scroll->Horizontal()) shift.x = 0;
+        if (!scroll->Vertical()) shift.y = 0;
+        if (glm::length(shift) < 1.0f)
+            throw PlaytestError(fmt::format("'{}' is in the middle of its scroll view, yet {}", target, why));
+        // The finger goes down where the scroll view itself takes the drag, not a field that would.
+        auto* events = platform::EventSystem::Current();
+        std::optional<glm::vec2> start;
+        for (float across : {0.03f, 0.97f, 0.5f, 0.2f, 0.8f}) {
+            const glm::vec2 point{low.x + (high.x - low.x) * across, middle.y - shift.y * 0.5f};
+            GameObject* hit = events != nullptr ? events->ObjectAt(point) : nullptr;
+            if (hit != nullptr &&
+                platform::EventSystem::GetEventHandler<platform::IDragHandler>(hit) == &scroll->GetGameObject()) {
+                start = point;
+                break;
+            }
+        }
+        if (!start) throw PlaytestError(fmt::format("no place to drag the scroll view that holds '{}'", target));
+        const glm::vec2 before = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
+        // Moved slowly and held still before letting go, so that the content does not glide on past it.
+        Pointer(platform::PointerEventType::Down, *start);
+        RunFrames(1);
+        constexpr int steps = 20;
+        for (int i = 1; i <= steps; ++i) {
+            Pointer(platform::PointerEventType::Move, *start + shift * (static_cast<float>(i) / steps));
+            RunFrames(1);
+        }
+        RunFrames(30);
+        Pointer(platform::PointerEventType::Up, *start + shift);
+        for (int frame = 0; frame < 120 && glm::length(scroll->Velocity()) > 0.0f; ++frame) RunFrames(1);
+        RunFrames(2);
+        const glm::vec2 after = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
+        if (glm::length(after - before) < 0.5f && !Locate(target, &why))
+            throw PlaytestError(fmt::format("the scroll view that holds '{}' moves no further: {}", target, why));
+    }
+    if (!Locate(target, &why))
+        throw PlaytestError(fmt::format("scrolled {} times towards '{}': {}", attempts, target, why));
+}
+
 void Driver::TapAt(glm::vec2 at) {
     Pointer(platform::PointerEventType::Down, at);
     RunFrames(1);
@@ -349,6 +435,7 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Tap: Tap(command.arguments[0]); break;
             case CommandKind::Hold: Hold(command.arguments[0]); break;
             case CommandKind::Drag: Drag(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::Scroll: ScrollTo(command.arguments[0]); break;
             case CommandKind::Type: Type(command.arguments[0]); break;
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;

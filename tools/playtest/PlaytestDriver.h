@@ -71,6 +71,9 @@ public:
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
+    // Drags the scroll view that holds the target, as a finger would, until the target can be touched;
+    // fails when the view can bring it no closer.
+    void ScrollTo(const std::string& target);
     // The same at screen points, whatever lies there.
     void TapAt(glm::vec2 at);
     void HoldAt(glm::vec2 at, int frames = 90);

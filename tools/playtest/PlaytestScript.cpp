@@ -66,12 +66,13 @@ std::vector<Command> ParseScript(const std::string& text) {
                     fmt::format("line {}: '{}' takes {} argument{}", number, verb, count, count == 1 ? "" : "s"));
         };
         Command command{CommandKind::Tree, {}, 0.0, number};
-        if (verb == "wait" || verb == "tap" || verb == "hold" || verb == "shot") {
+        if (verb == "wait" || verb == "tap" || verb == "hold" || verb == "scroll" || verb == "shot") {
             expect(1);
-            command.kind = verb == "wait"   ? CommandKind::Wait
-                           : verb == "tap"  ? CommandKind::Tap
-                           : verb == "hold" ? CommandKind::Hold
-                                            : CommandKind::Shot;
+            command.kind = verb == "wait"     ? CommandKind::Wait
+                           : verb == "tap"    ? CommandKind::Tap
+                           : verb == "hold"   ? CommandKind::Hold
+                           : verb == "scroll" ? CommandKind::Scroll
+                                              : CommandKind::Shot;
             command.arguments = {words[1]};
         } else if (verb == "drag") {
             expect(2);

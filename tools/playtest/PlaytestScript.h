@@ -4,6 +4,7 @@
 //   tap NAME           press and release on it
 //   hold NAME          press, keep it pressed for a second and a half, release
 //   drag FROM TO       press on FROM, move to TO over several frames, release
+//   scroll NAME        drag the scroll view that holds NAME until NAME can be touched
 //   type TEXT          type the rest of the line into whatever is selected
 //   advance 3h         wait with the game running (units s, m, h, d; they may be combined: 1d2h)
 //   shot FILE.png      save what is on screen
@@ -21,7 +22,7 @@
 
 namespace playtest {
 
-enum class CommandKind { Wait, Tap, Hold, Drag, Type, Advance, Shot, Tree, Gesture, Backend };
+enum class CommandKind { Wait, Tap, Hold, Drag, Scroll, Type, Advance, Shot, Tree, Gesture, Backend };
 
 struct Command {
     CommandKind kind;

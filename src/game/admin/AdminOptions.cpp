@@ -11,6 +11,7 @@
 #include "game/config/EquipmentRecords.h"
 #include "game/config/References.h"
 #include "game/screens/barracks/BarracksMediator.h"
+#include "game/screens/castle/CastleManager.h"
 #include "game/screens/info/UnitInfoDialogs.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/SaveManager.h"
@@ -28,6 +29,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Game {
 
@@ -181,6 +183,8 @@ void AddDialogs(DebugClass& options) {
          }});
     options.Method({"ShowBarracksDialog", tab, ""},
                    {"ShowBarracksDialog", {{"heroKind", DebugType::String()}}, std::nullopt, [](const Args& a) {
+                        if (!CastleManager::HasInstance())
+                            throw std::runtime_error("the barracks open only in the castle");
                         CanvasManager::Instance().ShowBarracksDialog(Text(a[0]));
                         return DebugValue{};
                     }});

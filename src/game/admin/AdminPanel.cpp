@@ -12,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ScrollRect.h"
 
 #include <stdexcept>
 
@@ -115,21 +114,7 @@ void AdminPanel::BuildDocument() {
     tabs.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
         platform::ContentSizeFitter::FitMode::PreferredSize);
 
-    auto& view = Theme::Panel("Scroll", panel.GetGameObject(), PanelKind::Well);
-    Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("content-container", view.GetGameObject());
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    Theme::Column(content.GetGameObject(), Theme::Step, {Theme::Step, Theme::Step, Theme::Step, Theme::Step})
-        .SetChildForceExpandHeight(false);
-    content.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = view.GetGameObject().AddComponent<platform::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view.GetRectTransform());
-    scroll.SetHorizontal(false);
+    auto& content = *AdminUi::ScrollColumn(panel.GetGameObject(), "Scroll", "content-container", Theme::Step).content;
 
     _openButton = Handle<UIButton>(&open);
     _panel = Handle<GameObject>(&panel.GetGameObject());

@@ -1,5 +1,6 @@
 #include "game/admin/AdminWidgets.h"
 
+#include "game/ui/DropdownLook.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 #include <algorithm>
@@ -125,6 +128,26 @@ WindowParts Window(GameObject& parent, const std::string& panelName, const std::
     return {&panel, &label, &close};
 }
 
+ScrollParts ScrollColumn(GameObject& parent, const std::string& viewName, const std::string& contentName,
+                         float spacing) {
+    auto& view = Theme::Panel(viewName, parent, PanelKind::Well);
+    Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);
+    view.GetGameObject().AddComponent<platform::RectMask>();
+    auto& content = Theme::Rect(contentName, view.GetGameObject());
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    Theme::Column(content.GetGameObject(), spacing, {spacing, spacing, spacing, spacing})
+        .SetChildForceExpandHeight(false);
+    content.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scroll = view.GetGameObject().AddComponent<platform::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetViewport(&view.GetRectTransform());
+    scroll.SetHorizontal(false);
+    return {&view, &content};
+}
+
 namespace {
 
 // A row that holds a field: its label above, the control below.
@@ -198,15 +221,7 @@ platform::Dropdown& DropdownField(const std::string& name, GameObject& parent, c
     dropdown.SetTargetGraphic(&face);
     auto& caption = FaceText(face.GetGameObject(), "Caption");
     dropdown.SetCaptionText(&caption);
-    platform::Dropdown::Style style;
-    style.listBackground = Theme::Sprite("panel_raised");
-    style.itemBackground = Theme::Sprite("well");
-    style.listColor = style.listBackground ? glm::vec4(1.0f) : Theme::RaisedColor;
-    style.itemColor = style.itemBackground ? glm::vec4(1.0f) : Theme::WellColor;
-    style.textColor = Theme::TextColor;
-    style.font = Theme::BodyFont();
-    style.fontSize = TextSize;
-    style.itemHeight = RowHeight;
+    auto style = DropdownLook(Theme::BodyFont(), TextSize, RowHeight);
     style.sortOrder = 30000;
     dropdown.SetStyle(style);
     return dropdown;

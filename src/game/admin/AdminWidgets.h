@@ -53,6 +53,14 @@ struct WindowParts {
 };
 WindowParts Window(platform::GameObject& parent, const std::string& panelName, const std::string& title,
                    const std::string& closeName, float endInset);
+// A vertical scroll view that takes the height left in a column: a well that clips a column of this
+// spacing, which grows with what it holds.
+struct ScrollParts {
+    platform::Picture* view;
+    platform::RectTransform* content;
+};
+ScrollParts ScrollColumn(platform::GameObject& parent, const std::string& viewName, const std::string& contentName,
+                         float spacing);
 // A field with its label above; the label object is "Label" under the returned row's object.
 platform::InputField& TextField(const std::string& name, platform::GameObject& parent, const std::string& label,
                                 const std::string& placeholder = "");

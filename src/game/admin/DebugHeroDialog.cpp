@@ -17,7 +17,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/ScrollRect.h"
 
 #include <fmt/format.h>
 
@@ -138,21 +137,9 @@ DebugHeroDialog& DebugHeroDialog::Build(GameObject& parent) {
     auto& panel = *window.panel;
     dialog.CloseBt = Handle<platform::Button>(window.close);
 
-    auto& view = Theme::Panel("DebugPanel", panel.GetGameObject(), PanelKind::Well);
-    Theme::Size(view.GetGameObject(), 0, 0).SetFlexibleHeight(1);
-    view.GetGameObject().AddComponent<platform::RectMask>();
-    auto& content = Theme::Rect("Content", view.GetGameObject());
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    Theme::Column(content.GetGameObject(), Theme::Gap, {Theme::Gap, Theme::Gap, Theme::Gap, Theme::Gap})
-        .SetChildForceExpandHeight(false);
-    content.GetGameObject().AddComponent<platform::ContentSizeFitter>().SetVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = view.GetGameObject().AddComponent<platform::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetViewport(&view.GetRectTransform());
-    scroll.SetHorizontal(false);
+    const auto scroll = AdminUi::ScrollColumn(panel.GetGameObject(), "DebugPanel", "Content", Theme::Gap);
+    auto& view = *scroll.view;
+    auto& content = *scroll.content;
     dialog.m_DebugPanel = Handle<GameObject>(&view.GetGameObject());
     dialog.statsLabel = Handle<UIText>(&Block("Stats", content.GetGameObject()));
     dialog.buffsLabel = Handle<UIText>(&Block("Buffs", content.GetGameObject()));

@@ -11,8 +11,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace Game {
 
@@ -20,9 +22,21 @@ namespace {
 
 double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
 
+// The process's resident memory, from the kernel's page counts.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// What the heap holds; where the allocator is not the C library's own (a checking build replaces it, and
+// the library then counts nothing), the memory the process holds in its place.
 double AllocatedBytes() {
     const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+    const double heap = static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+    return heap > 0 ? heap : ResidentBytes();
 }
 
 }  // namespace

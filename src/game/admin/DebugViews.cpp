@@ -150,7 +150,15 @@ void DebugOptionView::Click() {
         }
         arguments.push_back(std::move(*converted));
     }
-    auto result = method.invoke(arguments);
+    // An action that cannot run here (a dialog of another scene, a store that refuses) fails this click
+    // only: it is reported, no field changes, and the panel stays usable.
+    DebugValue result;
+    try {
+        result = method.invoke(arguments);
+    } catch (const std::exception& e) {
+        platform::Log::Error("[DebugOptionView] '{0}' failed: {1}", _methodInfo.Name, e.what());
+        return;
+    }
     if (method.result && !_parametersInfo.empty()) _parametersInfo.front().Setter(result);
     if (OnClicked) OnClicked();
 }

@@ -1,19 +1,11 @@
 #include "game/state/DailyService.h"
 
+#include "game/state/DayMath.h"
 #include "game/state/UserEnv.h"
 
 #include <cmath>
 
 namespace Game {
-
-namespace {
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const auto q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-}  // namespace
 
 DailyService::DailyService(UserEnv& userEnv) : m_UserEnv(userEnv) {
     _timeForwarded = UserEnv::TimeForwarded().Subscribe([this] { OnTimeForwarded(); });

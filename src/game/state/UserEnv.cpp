@@ -5,6 +5,7 @@
 #include "game/config/VOCost.h"
 #include "game/state/BarracksEnv.h"
 #include "game/state/DailyService.h"
+#include "game/state/DayMath.h"
 #include "game/state/Equipment.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/server/Server.h"
@@ -15,15 +16,6 @@
 #include <stdexcept>
 
 namespace Game {
-
-namespace {
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const auto q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-}  // namespace
 
 UserEnv::UserEnv() = default;
 UserEnv::~UserEnv() = default;

@@ -2,6 +2,7 @@
 
 #include "game/app/StatisticsManager.h"
 #include "game/ui/AddressableImage.h"
+#include "game/ui/DropdownLook.h"
 #include "game/ui/LangHelper.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIText.h"
@@ -66,16 +67,7 @@ LangDropdown& LangDropdown::Build(GameObject& parent) {
     face.GetRectTransform().Stretch();
     auto& dropdown = rect.GetGameObject().AddComponent<LangDropdown>();
     dropdown.SetTargetGraphic(&face);
-    platform::Dropdown::Style style;
-    style.listBackground = Theme::Sprite("panel_raised");
-    style.itemBackground = Theme::Sprite("well");
-    style.listColor = style.listBackground ? glm::vec4(1.0f) : Theme::RaisedColor;
-    style.itemColor = style.itemBackground ? glm::vec4(1.0f) : Theme::WellColor;
-    style.textColor = Theme::TextColor;
-    style.font = Theme::HeavyFont();
-    style.fontSize = Theme::BodySize;
-    style.itemHeight = Theme::TabHeight;
-    dropdown.SetStyle(style);
+    dropdown.SetStyle(DropdownLook(Theme::HeavyFont(), Theme::BodySize, Theme::TabHeight));
 
     // The placeholder: the current language's flag and name, and an arrow that says it opens.
     auto& placeholder = Theme::Fill("Placeholder", rect.GetGameObject());

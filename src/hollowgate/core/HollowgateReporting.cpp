@@ -1,4 +1,5 @@
 // Error reports, the debug log and the analytics events of the framework object.
+#include "hollowgate/core/ErrorText.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/core/HollowgateSettings.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,9 @@ Hollowgate::Pairs ToPairs(const nlohmann::ordered_json& map) {
     return pairs;
 }
 
-std::string Describe(std::exception_ptr error) {
+}  // namespace
+
+std::string ErrorText(std::exception_ptr error) {
     if (!error) return {};
     try {
         std::rethrow_exception(error);
@@ -34,8 +37,6 @@ std::string Describe(std::exception_ptr error) {
         return "unknown error";
     }
 }
-
-}  // namespace
 
 bool Hollowgate::debugEnabled() {
     auto* settings = HollowgateSettings::Instance();
@@ -64,7 +65,7 @@ void Hollowgate::LogEventIfDebug(std::string_view service, std::string_view key,
 }
 
 void Hollowgate::ReportError(const std::string& group, const std::string& condition, std::exception_ptr error) {
-    if (error) platform::Log::Error("[{}] {}: {}", group, condition, Describe(error));
+    if (error) platform::Log::Error("[{}] {}: {}", group, condition, ErrorText(error));
     else
         platform::Log::Error("[{}] {}", group, condition);
     if (!Initialized()) {
@@ -75,7 +76,7 @@ void Hollowgate::ReportError(const std::string& group, const std::string& condit
 }
 
 void Hollowgate::ReportError(std::exception_ptr error, const std::string& condition) {
-    if (error) platform::Log::Error("{}\n{}", condition, Describe(error));
+    if (error) platform::Log::Error("{}\n{}", condition, ErrorText(error));
     else
         platform::Log::Error("{}", condition);
     if (!Initialized()) {

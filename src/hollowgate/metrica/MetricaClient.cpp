@@ -1,5 +1,6 @@
 #include "hollowgate/metrica/MetricaClient.h"
 
+#include "hollowgate/core/ErrorText.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "hollowgate/core/HollowgateSettings.h"
 #include "hollowgate/social/SocialManager.h"
@@ -10,20 +11,6 @@
 #include <stdexcept>
 
 namespace Hollowgate {
-namespace {
-
-std::string Describe(std::exception_ptr error) {
-    if (!error) return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
 
 MetricaClient::MetricaClient(const HollowgateSettings& settings) {
     const bool asUpdate = !Hollowgate::IsNewProfile();
@@ -81,11 +68,11 @@ void MetricaClient::PauseSession() { platform::DeviceServices::Analytics().Pause
 void MetricaClient::ResumeSession() { platform::DeviceServices::Analytics().ResumeSession(); }
 
 void MetricaClient::ReportError(std::exception_ptr error, const std::string& condition) {
-    platform::DeviceServices::Analytics().ReportError("", condition, Describe(error));
+    platform::DeviceServices::Analytics().ReportError("", condition, ErrorText(error));
 }
 
 void MetricaClient::ReportError(const std::string& group, const std::string& condition, std::exception_ptr error) {
-    platform::DeviceServices::Analytics().ReportError(group, condition, Describe(error));
+    platform::DeviceServices::Analytics().ReportError(group, condition, ErrorText(error));
 }
 
 void MetricaClient::ReportAdRevenue(const HollowgateData::AdImressionData& impression) {

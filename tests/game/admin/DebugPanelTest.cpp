@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 using namespace Game;
 using Hollowgate::DebugClass;
@@ -150,6 +152,34 @@ TEST_F(DebugPanelTest, AnActionWithOneOptionalParameterShowsItsValueAndWritesIts
     EXPECT_EQ(Probe::texts, (std::vector<std::string>{"Hi", ""}));
 }
 
+// An action that cannot run where it is used (it throws) fails that click only: the failure is logged
+// as an error, its field keeps what it showed, and the next click runs as before.
+TEST_F(DebugPanelTest, AnActionThatThrowsIsReportedAndTheFieldAndPanelStayAsTheyWere) {
+    HG::SetIsAdmin(true);
+    DebugClass type{"Refusing", {}, {}};
+    type.Method({"Refuse", "", ""},
+                {"Refuse", {{"value", DebugType::Int32(true)}}, DebugType::Int32(), [](const Args& a) {
+                     const auto* v = std::get_if<std::int32_t>(&a[0]);
+                     if (v != nullptr && *v < 0) throw std::runtime_error("not here");
+                     ++Probe::calls;
+                     return DebugValue{v != nullptr ? *v : 3};
+                 }});
+    DebugBoxBuilder builder({type});
+    Refresh(builder, "");
+    auto* field = AdminUi::FindDeep(*content, "Refuse.value")->GetComponent<platform::InputField>();
+    auto& run = *AdminUi::FindDeep(*content, "Run_Refuse")->GetComponent<UIButton>();
+    const int calls = Probe::calls;
+    field->SetText("-1");
+    testing_support::ExpectLoggedError("[DebugOptionView] 'Refuse' failed: not here");
+    TapOn(run);
+    EXPECT_EQ(field->GetText(), "-1");
+    EXPECT_EQ(Probe::calls, calls);
+    field->SetText("5");
+    TapOn(run);
+    EXPECT_EQ(Probe::calls, calls + 1);
+    EXPECT_EQ(field->GetText(), "5");
+}
+
 TEST_F(DebugPanelTest, AnOrdinaryPlayersClickRunsNothing) {
     DebugBoxBuilder builder({Options()});
     Refresh(builder, "Tools");
@@ -261,7 +291,10 @@ TEST_F(AdminTest, AZeroFrameTimeLeavesTheFrameRateANumber) {
     const auto label = overlay.BuildLabel();
     EXPECT_EQ(label.rfind("FPS  60.0  target=60", 0), 0u) << label;
     EXPECT_NE(label.find("\nGPU  "), std::string::npos);
-    EXPECT_NE(label.find("\nMem  Used="), std::string::npos);
+    // The memory in use is a real figure, whichever allocator the build runs on.
+    const auto used = label.find("\nMem  Used=");
+    ASSERT_NE(used, std::string::npos) << label;
+    EXPECT_GT(std::stod(label.substr(used + 11)), 1.0) << label;
 }
 
 }  // namespace admin_test

@@ -360,6 +360,21 @@ TEST_F(ShippedContent, EveryIdHasItsTextInBothLanguages) {
     for (const auto& [key, text] : russian) EXPECT_TRUE(english.contains(key)) << "English lacks " << key;
 }
 
+// A hero still to come shows its passives' texts as they stand, with no numbers put in: they must carry
+// their numbers themselves.
+TEST_F(ShippedContent, TextsShownAsTheyStandHoldNoPlaceholder) {
+    for (const char* code : {"EN", "RU"}) {
+        const auto texts = ReadLanguage(code);
+        for (const auto& [hero, kinds] : References::SoonInGameUnits)
+            for (std::size_t i = 2; i < kinds.size(); ++i) {
+                const auto found = texts.find(kinds[i] + "_desc");
+                ASSERT_NE(found, texts.end()) << code << ": " << kinds[i];
+                EXPECT_EQ(found->second.find("__VALUE"), std::string::npos)
+                    << code << " " << hero << ": " << found->second;
+            }
+    }
+}
+
 std::int32_t CardsOf(const std::string& kind, std::int32_t level) {
     for (const auto& hero : Conf::HeroList)
         if (hero->Kind == kind && hero->Level == level) return hero->Cards;

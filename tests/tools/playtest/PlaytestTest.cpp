@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,15 @@ namespace {
 TEST(PlaytestScript, ReadsEveryCommandAndRefusesBadLines) {
     const auto commands = ParseScript(
         "# a comment\n\nwait Play\ntap Play\nhold Card\ndrag cell:1,2 Sell\ntype  Aria Dawnblade\nadvance 1d2h\n"
-        "shot a.png\ntree\n");
-    ASSERT_EQ(commands.size(), 8u);
+        "shot a.png\ntree\nscroll Run_Save\n");
+    ASSERT_EQ(commands.size(), 9u);
+    EXPECT_EQ(commands[8].kind, CommandKind::Scroll);
+    EXPECT_EQ(commands[8].arguments[0], "Run_Save");
     EXPECT_EQ(commands[3].arguments, (std::vector<std::string>{"cell:1,2", "Sell"}));
     EXPECT_EQ(commands[4].arguments[0], "Aria Dawnblade");
     EXPECT_DOUBLE_EQ(commands[5].seconds, 93600.0);
     EXPECT_EQ(commands[0].line, 3);
-    for (const char* bad : {"jump Play", "tap", "tap a b", "advance soon", "advance 3", "drag a", "type"})
+    for (const char* bad : {"jump Play", "tap", "tap a b", "advance soon", "advance 3", "drag a", "type", "scroll"})
         EXPECT_THROW(ParseScript(bad), ScriptError) << bad;
     EXPECT_EQ(ParseDuration("90s"), 90.0);
     EXPECT_EQ(ParseDuration("h"), std::nullopt);
@@ -67,6 +71,47 @@ TEST(PlaytestDriver, TapsOnlyWhatIsVisibleAndUncovered) {
     std::ostringstream tree;
     driver.Tree(tree);
     EXPECT_NE(tree.str().find("TestCanvas"), std::string::npos);
+}
+
+// A row below the end of a scroll view is reached as a finger reaches it: by dragging the view, which
+// takes the drag even where the finger lands on a button, until the row shows; then back up again.
+TEST(PlaytestDriver, ScrollsAViewByDraggingUntilTheTargetShows) {
+    Driver driver(DriverOptions{});
+    auto& canvas = platform::Canvas::CreateRoot("TestCanvas");
+    canvas.SetSortOrder(30000);
+    auto& view = platform::GameObject::Create<platform::RectTransform>("View", canvas.GetGameObject());
+    view.GetComponent<platform::RectTransform>()->SetSizeDelta({400, 300});
+    view.AddComponent<platform::Picture>();
+    view.AddComponent<platform::RectMask>();
+    auto& content = platform::GameObject::Create<platform::RectTransform>("Content", view);
+    auto& contentRect = *content.GetComponent<platform::RectTransform>();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 30 * 100});
+    auto& scroll = view.AddComponent<platform::ScrollRect>();
+    scroll.SetContent(&contentRect);
+    scroll.SetHorizontal(false);
+    for (int i = 0; i < 30; ++i) {
+        auto& row = platform::GameObject::Create<platform::RectTransform>("Row: " + std::to_string(i), content);
+        auto& rect = *row.GetComponent<platform::RectTransform>();
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({0, 90});
+        rect.SetAnchoredPosition({0, -100.0f * static_cast<float>(i)});
+        row.AddComponent<platform::Picture>();
+        row.AddComponent<platform::Button>();
+    }
+    driver.RunFrames(2);
+    std::string why;
+    EXPECT_TRUE(driver.Locate("Row: 0", &why)) << why;
+    EXPECT_FALSE(driver.Locate("Row: 27", nullptr));
+    driver.ScrollTo("Row: 27");
+    EXPECT_TRUE(driver.Locate("Row: 27", &why)) << why;
+    EXPECT_FALSE(driver.Locate("Row: 0", nullptr));
+    driver.ScrollTo("Row: 0");
+    EXPECT_TRUE(driver.Locate("Row: 0", &why)) << why;
+    // What lies in no scroll view, or nowhere, cannot be scrolled to.
+    EXPECT_THROW(driver.ScrollTo("Nothing"), PlaytestError);
 }
 
 // Waiting is waiting with the game running: frames go by on the game's clock as well as the wall clock,

@@ -116,6 +116,8 @@ private:
 
     platform::Task<void> ActOnResult(int result, CombatStartInfo start, bool justResurrected);
     void RestartFirstMap();
+    // The restarted run's first board, built as a load of the scene builds it.
+    platform::Task<void> PlayRestarted();
     void SetCanvasActive(bool active) const;
 
     std::optional<platform::CancellationTokenSource> _cts;

@@ -256,6 +256,9 @@ private:
     std::vector<ExtraButtonType> _shopItemsAppliedButtons;
     std::vector<std::shared_ptr<BuffSource>> _enemyBuffs;
     bool _isPlaying = false;
+    // Bench units that a round's start moved onto free placement cells: their saved sources stay on the
+    // bench, but the placement count shows them until the board is rebuilt.
+    int _filledPlacementUnits = 0;
     std::optional<platform::CancellationTokenSource> _combatCancellationToken;
     platform::Handle<Game::CombatEnv> _combatEnv;
     platform::Handle<Game::DungeonEnv> _dungeonEnv;

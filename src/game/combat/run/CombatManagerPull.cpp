@@ -182,7 +182,9 @@ void CombatManager::BuyPlacementLimit() {
 }
 
 void CombatManager::SyncPlacementLimit() {
-    if (auto* hud = Hud()) hud->SetPlacementLimit(CombatEnv::Instance().PlacementLimit(), GetUnitsInPlacementCount());
+    if (auto* hud = Hud())
+        hud->SetPlacementLimit(CombatEnv::Instance().PlacementLimit(),
+                               GetUnitsInPlacementCount() + _filledPlacementUnits);
 }
 
 void CombatManager::SyncCanvasButtons() {

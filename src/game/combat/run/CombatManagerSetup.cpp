@@ -250,13 +250,16 @@ void CombatManager::FillPlacementUnits() {
         arena.RemoveObjectPosition(*unit);
         arena.AddObjectPosition(*unit, cell, true);
         --missing;
+        ++_filledPlacementUnits;
     }
+    SyncPlacementLimit();
     arena.SyncInactiveHighlights();
 }
 
 void CombatManager::Dispose() {
     ClearSelectMastery();
     ClearShopItems();
+    _filledPlacementUnits = 0;
 }
 
 }  // namespace Game

@@ -168,7 +168,7 @@ platform::Task<void> Combat::PlayAsync() {
         platform::Handle<Combat> self(this);
         CanvasManager::Instance().ShowFullDefeatCombatDialog(
             [self] {
-                if (self) self->PlayNext().Forget();
+                if (self) self->PlayRestarted().Forget();
             },
             CostList{});
         ForceSave();
@@ -188,6 +188,9 @@ platform::Task<void> Combat::ActOnResult(int value, CombatStartInfo start, bool 
     };
     const auto exit = [self] {
         if (self) self->ExitCombat();
+    };
+    const auto playRestarted = [self] {
+        if (self) self->PlayRestarted().Forget();
     };
     switch (static_cast<CombatRoundResult>(value)) {
         case CombatRoundResult::LevelVictory:
@@ -228,7 +231,7 @@ platform::Task<void> Combat::ActOnResult(int value, CombatStartInfo start, bool 
             if (TutorialManager::HasInstance() &&
                 TutorialManager::Instance().CastleTutorialStep() != CastleTutorialStep::Completed) {
                 RestartFirstMap();
-                canvas.ShowFullDefeatCombatDialog(playNext, CostList{});
+                canvas.ShowFullDefeatCombatDialog(playRestarted, CostList{});
                 break;
             }
             if (UserEnv::HasInstance()) UserEnv::Instance().OnMapDefeat();
@@ -253,13 +256,25 @@ void Combat::RestartFirstMap() {
     // A real new run on the first map, with its own seed, so that its save can be resumed.
     auto& env = CombatEnv::Instance();
     env.InitMap(0);
-    if (TutorialManager::HasInstance()) TutorialManager::Instance().Clear();
     if (CastleEnv::HasInstance()) CastleEnv::Instance().SetCombat(true, false);
-    CombatManager::Instance().Random.Reseed(env.Seed());
+    // Stored before the tutorial starts over: nothing is saved again until its fights are done, and the
+    // lost run must not be what the next start of the game finds.
+    ForceSave();
+    if (TutorialManager::HasInstance()) TutorialManager::Instance().Clear();
     if (auto* hud = CombatUI()) {
         hud->SetHealth(env.Tries());
         hud->SetCoins(env.Coins());
     }
+}
+
+platform::Task<void> Combat::PlayRestarted() {
+    // The generator starts again from the new run's seed and the arena is built afresh, as when the scene
+    // loads, so that a save of this run draws the same board, pulls and rolls after the game is restarted.
+    Dispose();
+    SetCanvasActive(false);
+    SetPlacementMode(true);
+    co_await CombatManager::Instance().InitCombatScene();
+    SetCanvasActive(true);
 }
 
 platform::Task<void> Combat::PlayNext() {

@@ -16,6 +16,7 @@
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/lang/Lang.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 
@@ -250,7 +251,21 @@ void CombatResultDialog::SetCellT(ItemSlotGridCell* cell, int index) {
 
 platform::Task<void> CombatResultDialog::HideThenClose() {
     _hiding = true;
-    if (auto* animator = GetComponent<DialogAnimator>()) co_await animator->HideAsync();
+    if (auto* animator = GetComponent<DialogAnimator>()) {
+        co_await animator->HideAsync();
+        // The close that follows would hide the dialog again, out of sight as it now is; having played its
+        // hide, the dialog drops its animator and the close only takes it away. Closed meanwhile by the scene,
+        // it is that close's to take away.
+        if (IsDestroyed() || IsClosed) co_return;
+        platform::Object::Destroy(animator);
+        bool gone = false;
+        try {
+            co_await platform::NextFrame(LifetimeToken());
+        } catch (const platform::OperationCanceled&) {
+            gone = true;
+        }
+        if (gone) co_return;
+    }
     OnHideAnimationFinished();
 }
 

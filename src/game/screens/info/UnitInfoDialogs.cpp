@@ -2,9 +2,11 @@
 
 #include "game/app/StatisticsManager.h"
 #include "game/combat/effects/AbstractEffect.h"
+#include "game/combat/run/CombatManager.h"
 #include "game/combat/units/Buff.h"
 #include "game/combat/units/Unit.h"
 #include "game/config/CombatRecords.h"
+#include "game/state/CombatEnv.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
 #include "game/ui/LangHelper.h"
@@ -71,6 +73,16 @@ Page BuildPage(const std::string& name, GameObject& parent) {
     closeRect.SetAnchoredPosition({-Theme::Gap, -Theme::Gap});
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
     return {&root, &content.GetGameObject(), &close};
+}
+
+// How far a model has been turned about the vertical axis, in degrees from 0 up to 360: the heading of its
+// front seen from above, so that a whole turn reads as such and not folded into a quarter either way.
+float TurnAboutY(const platform::Transform& model) {
+    const glm::vec3 front = model.Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    float degrees = glm::degrees(std::atan2(front.x, front.z));
+    if (degrees < 0.0f) degrees += 360.0f;
+    // A hair below a whole turn would otherwise print as "360.0".
+    return degrees >= 359.95f ? 0.0f : degrees;
 }
 
 std::string EffectText(const EffectPtr& effect) { return effect ? effect->GetEffectString() : std::string(); }
@@ -191,7 +203,7 @@ void HeroMediator::TryAssignOrClose() {
         dialog->Close();
 }
 
-void HeroMediator::OnVariance(unsigned variance, const std::any&) {
+void HeroMediator::OnVariance(unsigned variance, const std::any& data) {
     auto* dialog = Dialog.TryGet();
     if (dialog == nullptr || dialog->IsClosed) return;
     if (!IsAlive()) {
@@ -200,6 +212,20 @@ void HeroMediator::OnVariance(unsigned variance, const std::any&) {
     }
     auto& unit = *_unit.TryGet();
     switch (variance) {
+        case HeroDialog::UnequipAllButtonVariance:
+            if (CombatManager::HasInstance()) CombatManager::Instance().RemoveBuffs(unit, std::nullopt, true);
+            TryAssignOrClose();
+            return;
+        case HeroDialog::UnequipButtonVariance: {
+            // The panel pressed names the one item to take off.
+            const auto* panel = std::any_cast<Handle<ItemInfoPanel>>(&data);
+            const auto* view = panel != nullptr ? panel->TryGet() : nullptr;
+            if (view != nullptr && view->Data && view->Data->BuffData && CombatManager::HasInstance())
+                CombatManager::Instance().RemoveBuffs(
+                    unit, std::vector<std::shared_ptr<IBuffData>>{view->Data->BuffData}, true);
+            TryAssignOrClose();
+            return;
+        }
         case HeroDialog::ExtraInfoButtonVariance:
             if (unit.Data() != nullptr) CanvasManager::Instance().ShowHeroExtraInfoDialog(unit.Data()->Kind());
             return;
@@ -304,7 +330,10 @@ void HeroExtraInfoMediator::OnShow() {
         // The stage renders at the image's laid-out size.
         UIHelper::ForceRebuildLayouts(dialog->GetRectTransform());
         auto& stage = Object3D::Instance();
-        stage.Assign(*image, Object3D::UnitModel(_unitKind), glm::vec3(0.0f), "HeroExtraInfoDialog", 1.0f);
+        const float scale = CombatEnv::HasInstance()
+                                ? CombatEnv::Instance().combatTemplates.GetUnitInfoDlgScaleFactor(_unitKind)
+                                : 1.0f;
+        stage.Assign(*image, Object3D::UnitModel(_unitKind), glm::vec3(0.0f), "HeroExtraInfoDialog", scale);
         if (auto* rotate = dialog->Object3DDragRotate()) rotate->target = Handle<platform::Transform>(stage.Target());
     }
     if (!dialog->Assign(_unitKind)) {
@@ -320,10 +349,8 @@ void HeroExtraInfoMediator::OnRemove() {
     const double duration = CurTime() - _showStartTime;
     std::string rotY = "-";
     if (Object3D::HasInstance())
-        if (const auto* model = Object3D::Instance().Target()) {
-            const glm::vec3 euler = glm::degrees(glm::eulerAngles(model->Rotation()));
-            rotY = oneDecimal(static_cast<double>(euler.y));
-        }
+        if (const auto* model = Object3D::Instance().Target())
+            rotY = oneDecimal(static_cast<double>(TurnAboutY(*model)));
     StatisticsManager::SendFactToStat("UnitExtraInfo", "Hide", std::nullopt, false,
                                       {{"unitKind", _unitKind}, {"duration", oneDecimal(duration)}, {"rotY", rotY}});
     if (auto* dialog = Dialog.TryGet()) {

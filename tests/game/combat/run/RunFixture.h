@@ -23,8 +23,12 @@
 #include "hollowgate/lang/Lang.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/input/ScreenFit.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +171,31 @@ protected:
             out << "@" << object->Position().x << "," << object->Position().y << " ";
         }
         return out.str();
+    }
+
+    // A finger on the screen: down and up at a point in screen pixels, a frame each.
+    void Pointer(platform::PointerEventType type, glm::vec2 at) {
+        platform::PointerInputEvent event;
+        event.type = type;
+        event.pointerId = 0;
+        event.position = at;
+        platform::Input::InjectPointer(event);
+        RunFrames(1, 0.05);
+    }
+    void Tap(glm::vec2 at) {
+        Pointer(platform::PointerEventType::Down, at);
+        Pointer(platform::PointerEventType::Up, at);
+    }
+    // A tap in the middle of a control of the HUD or of a dialog.
+    void Tap(const platform::Component& widget) {
+        const auto corners = static_cast<const platform::RectTransform&>(widget.GetTransform()).WorldCorners();
+        Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+    // A tap on a figure of the board, a little above its feet, through the board's camera.
+    void Tap(const Game::Unit& unit) {
+        const glm::vec3 screen =
+            platform::Camera::Main()->WorldToScreenPoint(unit.GetTransform().Position() + glm::vec3(0, 0.5f, 0));
+        Tap(glm::vec2(screen.x, screen.y));
     }
 
     Game::Combat* scene = nullptr;

@@ -35,6 +35,17 @@ protected:
         RunFrames(5, 0.05);
     }
 
+    // Wins level 2 with what the coins buy and goes on until its mastery offer shows; tells the coins held
+    // when the win was announced.
+    void PlayLevel2ToItsMasteryOffer(int* coinsAtWin = nullptr) {
+        PrepareSquad();
+        PlayRound();
+        ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
+        if (coinsAtWin != nullptr) *coinsAtWin = combat->Coins();
+        CloseTopDialog();
+        RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    }
+
     // Items of the run of that type and rarity, on the board or waiting for a bench cell.
     int CountItems(BuffType type, BuffRarity rarity) const {
         int count = 0;
@@ -123,11 +134,7 @@ TEST_F(RunFlowTest, AMapIsPlayedThroughLossesAResurrectionAMasteryAndItsRewards)
     EXPECT_TRUE(combat->DropBuffer().empty());
 
     // Level 2 offers three masteries; the round waits for the choice.
-    PrepareSquad();
-    PlayRound();
-    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
-    CloseTopDialog();
-    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    ASSERT_NO_FATAL_FAILURE(PlayLevel2ToItsMasteryOffer());
     EXPECT_EQ(manager->SelectMasteryItems().size(), 3u);
     TopDialog<SelectMasteryDialog>()->_masteryItems.front()->Button()->Press();
     RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
@@ -225,12 +232,8 @@ TEST_F(RunFlowTest, AMasteryOfferLeftOpenByQuittingComesBackWithItsLevelAndTheCh
     combat->NextLevel();
     LoadScene();
     manager->ChangeCoins(40);
-    PrepareSquad();
-    PlayRound();
-    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
-    const int coins = combat->Coins();
-    CloseTopDialog();
-    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    int coins = 0;
+    ASSERT_NO_FATAL_FAILURE(PlayLevel2ToItsMasteryOffer(&coins));
     // Until the choice the level stands as it was, whatever is saved meanwhile.
     EXPECT_EQ(combat->CurrentLevel(), 1);
     EXPECT_EQ(combat->Coins(), coins);
@@ -242,11 +245,7 @@ TEST_F(RunFlowTest, AMasteryOfferLeftOpenByQuittingComesBackWithItsLevelAndTheCh
     EXPECT_TRUE(combat->DropBuffer().empty());
 
     // The level is played again and its offer comes back; the choice pays the level in the same step.
-    PrepareSquad();
-    PlayRound();
-    ASSERT_NE(TopDialog<CombatResultDialog>(), nullptr) << "level 2 was lost: " << DescribeBoard();
-    CloseTopDialog();
-    RunUntil([&] { return TopDialog<SelectMasteryDialog>() != nullptr; });
+    ASSERT_NO_FATAL_FAILURE(PlayLevel2ToItsMasteryOffer());
     const int before = combat->Coins();
     const auto chosen = manager->SelectMasteryItems().front();
     TopDialog<SelectMasteryDialog>()->_masteryItems.front()->Button()->Press();
@@ -279,6 +278,23 @@ TEST_F(RunFlowTest, ARunLostBeforeTheCastleTutorialStartsAgainAsARealRun) {
     CloseTopDialog();
     RunUntil([&] { return scene->IsPlacementMode() && BaseDialog::List().empty(); });
     EXPECT_EQ(manager->EnemyBuffs().size(), 1u);
+    const std::string board = DescribeBoard();
+    std::vector<int> draws;
+    for (int i = 0; i < 5; ++i) draws.push_back(manager->Random.Next(1'000'000));
+
+    // Quitting while the tutorial is played again brings back the new run, not the lost one, and its first
+    // board draws what the live game drew.
+    RestartGame();
+    EXPECT_EQ(combat->CurrentMap(), 0);
+    EXPECT_EQ(combat->CurrentLevel(), 0);
+    EXPECT_EQ(combat->Tries(), 3);
+    EXPECT_EQ(combat->Coins(), 6);
+    EXPECT_FALSE(combat->WasResurrection());
+    EXPECT_TRUE(castle->InCombat());
+    EXPECT_EQ(DescribeBoard(), board);
+    std::vector<int> loaded;
+    for (int i = 0; i < 5; ++i) loaded.push_back(manager->Random.Next(1'000'000));
+    EXPECT_EQ(loaded, draws);
 }
 
 TEST_F(RunFlowTest, BothSidesFallingTogetherWinTheLevelAndTheMapsLastLevelPaysNoCoinsOrItems) {

@@ -142,9 +142,13 @@ TEST_F(ResultDialogTest, EachTemplateShowsItsRewardsAndContinueClosesOnceAfterIt
     Pointer(platform::PointerEventType::Down, at);
     Pointer(platform::PointerEventType::Up, at);
     EXPECT_EQ(closed, 0);  // the dialog closes when its hide has played
+    const platform::Handle<platform::GameObject> object(&defeat.GetGameObject());
     RunFrames(30);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(BaseDialog::List().empty());
+    // Hidden by its own animation, the closed dialog is only taken away: it is not hidden a second time.
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(testing_support::Logged("DialogAnimator has no active animator", platform::LogLevel::Warning));
 
     ui->ShowStageVictoryCombatDialog(nullptr);
     EXPECT_FALSE(Shown().m_Grid);
