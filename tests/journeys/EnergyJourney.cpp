@@ -5,10 +5,14 @@
 #include "journeys/CastleSteps.h"
 #include "journeys/JourneyFixture.h"
 
+#include "game/screens/region_map/RegionMap.h"
 #include "game/state/CastleEnv.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/UserEnergyController.h"
 #include "game/state/UserEnv.h"
+#include "game/ui/CanvasManager.h"
+#include "game/ui/SmallWidgets.h"
+#include "game/ui/UIText.h"
 
 #include <string>
 
@@ -74,6 +78,38 @@ TEST_F(JourneyTest, AnAdvertARefillAndALevelsPriceMoveTheMeterAndKeepItAcrossARe
         EXPECT_EQ(Game::CombatEnv::Instance().CurrentMap(), 0);
         EXPECT_EQ(std::to_string(Energy()), Noted("energy"));
         EXPECT_EQ(Holding("crystal"), "10");
+        player.Quit();
+    }));
+}
+
+// The meter refills while the player waits with the game open, and the map's counter shows each point as
+// it comes, whether the player waits on the map or in the castle.
+TEST_F(JourneyTest, WaitingWithTheGameOpenTheMapsMeterCountsUpPointByPoint) {
+    ASSERT_TRUE(Play([](Player& player) {
+        StartPastTheTutorials(player, 0, [] { Game::UserEnv::Instance().Energy().Change(2 - Energy()); });
+    }));
+
+    ASSERT_TRUE(Play([](Player& player) {
+        WaitForCastle(player);
+        const auto shown = [] {
+            auto* map = Game::CanvasManager::FindDialog<Game::RegionMapDialog>(0);
+            return map != nullptr ? map->EnergyBlock()->m_CountText->GetText() : std::string("no map");
+        };
+        player.TapWhenShown("PlayButton");
+        player.Wait("AddEnergyButton");
+        EXPECT_EQ(shown(), "2/20");
+        player.Advance(600.0);
+        EXPECT_EQ(shown(), "3/20");
+        player.Advance(1200.0);
+        EXPECT_EQ(shown(), "5/20");
+        // Back in the castle for ten minutes: the map shows the point gained meanwhile as it opens.
+        player.TapWhenShown("CloseButton");
+        player.Wait("PlayButton");
+        player.Advance(600.0);
+        player.TapWhenShown("PlayButton");
+        player.Wait("AddEnergyButton");
+        EXPECT_EQ(shown(), "6/20");
+        EXPECT_EQ(Energy(), 6);
         player.Quit();
     }));
 }

@@ -252,6 +252,39 @@ function loading() {
   ];
 }
 
+// Lighter patches of meadow, one a row, from y0 down by step.
+function meadowPatches(seed, count, y0, step) {
+  return `<g opacity="0.35" fill="#8CC86A">${Array.from({ length: count }, (_, i) => `<ellipse cx="${f(random(seed + i)() * W)}" cy="${f(y0 + i * step)}" rx="${f(120 + (i % 3) * 50)}" ry="${f(40 + (i % 2) * 20)}"/>`).join('')}</g>`;
+}
+
+// A brook along a path: an outline and the water inside it.
+function brook(d, water, width) {
+  return [
+    `<path d="${d}" fill="none" stroke="${INK}" stroke-width="${width + 14}" stroke-linecap="round"/>`,
+    `<path d="${d}" fill="none" stroke="url(#${water})" stroke-width="${width}" stroke-linecap="round"/>`,
+  ].join('\n');
+}
+
+// A sandy road along a path: an outline, a sandy bed, a light centre and dashes.
+function sandRoad(d) {
+  return [
+    `<path d="${d}" fill="none" stroke="${INK}" stroke-width="104" stroke-linecap="round"/>`,
+    `<path d="${d}" fill="none" stroke="#C98A4B" stroke-width="88" stroke-linecap="round"/>`,
+    `<path d="${d}" fill="none" stroke="#F2C98A" stroke-width="64" stroke-linecap="round"/>`,
+    `<path d="${d}" fill="none" stroke="#FFE7B8" stroke-width="8" stroke-dasharray="26 30" stroke-linecap="round" opacity="0.9"/>`,
+  ].join('\n');
+}
+
+// A row of snow-capped peaks seen from above, each given as its left foot, its base line and its width.
+function peaks(list, colour) {
+  return `<g>${list
+    .map(([x, y, w]) =>
+      `<path d="M${x} ${y} L${x + w / 2} ${y - w * 0.75} L${x + w} ${y} Z" fill="${colour}" stroke="${INK}" stroke-width="8" stroke-linejoin="round"/>` +
+      `<path d="M${x + w / 2} ${y - w * 0.75} L${x + w * 0.66} ${y - w * 0.5} L${x + w * 0.56} ${y - w * 0.52} L${x + w * 0.5} ${y - w * 0.44} L${x + w * 0.42} ${y - w * 0.52} L${x + w * 0.34} ${y - w * 0.5} Z" fill="#FFF4DC" stroke="${INK}" stroke-width="4" stroke-linejoin="round"/>` +
+      `<path d="M${x + w / 2} ${y - w * 0.75} L${x + w} ${y} H${x + w * 0.62} Z" fill="${INK}" opacity="0.25"/>`)
+    .join('')}</g>`;
+}
+
 function regionMap() {
   // Seen from high above: the road climbs from the castle gate at the bottom to the peaks at the top.
   const road = 'M560 1980 C300 1800 260 1640 520 1520 C820 1390 860 1200 560 1080 C260 960 220 780 500 660 C760 550 800 380 560 260 C440 200 520 80 540 -40';
@@ -273,25 +306,16 @@ function regionMap() {
   return [
     { defs: linear('grass', [[0, '#3A6E6A'], [0.3, '#4F8E5E'], [0.7, '#6FA85A'], [1, '#4F8A4E']]), body: `<rect x="0" y="0" width="${W}" height="${H}" fill="url(#grass)"/>` },
     glow('light', 780, 300, 900, '#FFD38A', 0.45),
-    `<g opacity="0.35" fill="#8CC86A">${Array.from({ length: 14 }, (_, i) => `<ellipse cx="${f(random(50 + i)() * W)}" cy="${f(200 + i * 125)}" rx="${f(120 + (i % 3) * 50)}" ry="${f(40 + (i % 2) * 20)}"/>`).join('')}</g>`,
+    meadowPatches(50, 14, 200, 125),
     flowers,
     // A lake and a stream beside the road.
     `<path d="M820 1640 C920 1600 1060 1640 1090 1720 V1860 C980 1900 860 1860 820 1780 C790 1720 780 1660 820 1640 Z" fill="url(#water)" stroke="${INK}" stroke-width="8"/>`,
-    `<path d="M-20 860 C140 900 220 980 200 1100 C180 1200 80 1240 -20 1260" fill="none" stroke="${INK}" stroke-width="44" stroke-linecap="round"/>`,
-    `<path d="M-20 860 C140 900 220 980 200 1100 C180 1200 80 1240 -20 1260" fill="none" stroke="url(#water)" stroke-width="30" stroke-linecap="round"/>`,
+    brook('M-20 860 C140 900 220 980 200 1100 C180 1200 80 1240 -20 1260', 'water', 30),
     { defs: linear('water', [[0, '#9FE0FF'], [1, '#3A8AD0']]), body: '' },
     // The road: an outline, a sandy bed, a light centre and dashes.
-    `<path d="${road}" fill="none" stroke="${INK}" stroke-width="104" stroke-linecap="round"/>`,
-    `<path d="${road}" fill="none" stroke="#C98A4B" stroke-width="88" stroke-linecap="round"/>`,
-    `<path d="${road}" fill="none" stroke="#F2C98A" stroke-width="64" stroke-linecap="round"/>`,
-    `<path d="${road}" fill="none" stroke="#FFE7B8" stroke-width="8" stroke-dasharray="26 30" stroke-linecap="round" opacity="0.9"/>`,
+    sandRoad(road),
     // Mountains along the top edge.
-    `<g>${[[-20, 230, 260], [200, 210, 220], [420, 250, 180], [700, 200, 260], [940, 240, 230]]
-      .map(([x, y, w]) =>
-        `<path d="M${x} ${y} L${x + w / 2} ${y - w * 0.75} L${x + w} ${y} Z" fill="#7B6AB0" stroke="${INK}" stroke-width="8" stroke-linejoin="round"/>` +
-        `<path d="M${x + w / 2} ${y - w * 0.75} L${x + w * 0.66} ${y - w * 0.5} L${x + w * 0.56} ${y - w * 0.52} L${x + w * 0.5} ${y - w * 0.44} L${x + w * 0.42} ${y - w * 0.52} L${x + w * 0.34} ${y - w * 0.5} Z" fill="#FFF4DC" stroke="${INK}" stroke-width="4" stroke-linejoin="round"/>` +
-        `<path d="M${x + w / 2} ${y - w * 0.75} L${x + w} ${y} H${x + w * 0.62} Z" fill="${INK}" opacity="0.25"/>`)
-      .join('')}</g>`,
+    peaks([[-20, 230, 260], [200, 210, 220], [420, 250, 180], [700, 200, 260], [940, 240, 230]], '#7B6AB0'),
     `<rect x="0" y="0" width="${W}" height="120" fill="url(#mist)"/>`,
     { defs: linear('mist', [[0, '#FFD38A', 0.6], [1, '#FFD38A', 0]]), body: '' },
     forest(44, 26, 320, 640, 48, ['#2F6A58', '#3E7A5A', '#4F8E5E'], 640, 1100),
@@ -304,6 +328,67 @@ function regionMap() {
     house(330, 520, 80, 60, '#E8C9A0', '#FF8A2E'),
     castle(560, 1950, 0.8),
     vignette('vig', 0.5),
+  ];
+}
+
+// The same valley further up, above the picture with the castle: the road goes on from the pass through
+// high meadows, past a watchtower and a tarn, to the ember beacon under the highest peaks. Its bottom edge
+// meets the top edge of the first picture: the same grass, the same evening haze and the road where it left.
+function regionMapHigh() {
+  const road = 'M512 2000 L532 1920 C552 1840 600 1810 640 1770 C800 1610 800 1450 560 1360 C300 1260 220 1080 440 940 C680 790 800 640 620 520 C520 450 520 400 540 330';
+  const rnd = random(61);
+  const flowers = (() => {
+    let out = '';
+    for (let i = 0; i < 80; i++) {
+      const c = ['#FFD36B', '#FF8AA8', '#FFF4DC', '#9FE0FF'][i % 4];
+      out += `<circle cx="${f(rnd() * W)}" cy="${f(420 + rnd() * 1460)}" r="${f(3 + rnd() * 3)}" fill="${c}" opacity="0.85"/>`;
+    }
+    return out;
+  })();
+  const stones = [[250, 1560], [300, 1610], [210, 1640]]
+    .map(([x, y], i) =>
+      `<path d="M${x - 20} ${y} V${y - 60 - i * 10} Q${x} ${y - 80 - i * 10} ${x + 20} ${y - 60 - i * 10} V${y} Z" fill="#9A8FB8" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
+      `<path d="M${x - 12} ${y - 8} V${y - 56 - i * 10}" stroke="${lighter('#9A8FB8', 0.35)}" stroke-width="5" stroke-linecap="round"/>`)
+    .join('');
+  const tower = (x, y) =>
+    `<rect x="${x - 44}" y="${y - 170}" width="88" height="170" fill="#8D7FB8" stroke="${INK}" stroke-width="6"/>` +
+    `<rect x="${x - 44}" y="${y - 170}" width="26" height="170" fill="${lighter('#8D7FB8', 0.25)}" opacity="0.7"/>` +
+    Array.from({ length: 4 }, (_, i) => `<rect x="${x - 50 + i * 28}" y="${y - 196}" width="18" height="28" fill="#8D7FB8" stroke="${INK}" stroke-width="5"/>`).join('') +
+    `<path d="M${x - 18} ${y - 120} V${y - 140} A18 18 0 0 1 ${x + 18} ${y - 140} V${y - 120} Z" fill="#FFD36B" stroke="${INK}" stroke-width="4"/>` +
+    `<path d="M${x + 10} ${y - 196} v-56 l46 16 l-46 16" fill="#3FA7F5" stroke="${INK}" stroke-width="4"/>`;
+  const beacon = (x, y) =>
+    `<path d="M${x - 70} ${y} L${x - 50} ${y - 60} H${x + 50} L${x + 70} ${y} Z" fill="#7B6AA8" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
+    `<path d="M${x - 40} ${y - 60} Q${x - 30} ${y - 150} ${x} ${y - 190} Q${x + 30} ${y - 150} ${x + 40} ${y - 60} Z" fill="#FF8A3D" stroke="${INK}" stroke-width="6" stroke-linejoin="round"/>` +
+    `<path d="M${x - 20} ${y - 60} Q${x - 12} ${y - 120} ${x} ${y - 140} Q${x + 12} ${y - 120} ${x + 20} ${y - 60} Z" fill="#FFD36B"/>`;
+  return [
+    // Grass from the first picture's top colour upwards, turning cooler and greener towards the peaks.
+    { defs: linear('grassHigh', [[0, '#6A9A8A'], [0.25, '#5E9A6E'], [0.7, '#4F8E5E'], [1, '#3A6E6A']]), body: `<rect x="0" y="0" width="${W}" height="${H}" fill="url(#grassHigh)"/>` },
+    // The first picture's warm light, whose upper part falls on this one.
+    glow('lightHigh', 780, H + 300, 900, '#FFD38A', 0.45),
+    meadowPatches(80, 12, 480, 120),
+    flowers,
+    // A mountain tarn and the brook that leaves it.
+    `<path d="M40 700 C120 640 300 660 320 740 C340 820 220 880 110 860 C20 845 -10 760 40 700 Z" fill="url(#waterHigh)" stroke="${INK}" stroke-width="8"/>`,
+    brook('M180 860 C200 980 120 1060 -20 1120', 'waterHigh', 26),
+    { defs: linear('waterHigh', [[0, '#BFEAFF'], [1, '#4A9AD8']]), body: '' },
+    sandRoad(road),
+    // The highest peaks along the top, snow-capped, with the beacon burning at the road's end below them.
+    peaks([[-60, 300, 360], [220, 260, 300], [470, 230, 260], [660, 280, 320], [900, 300, 280]], '#6F5FA8'),
+    glow('beaconGlow', 540, 250, 260, '#FFB02E', 0.75),
+    beacon(540, 340),
+    forest(64, 24, 480, 760, 46, ['#2F6A58', '#3E7A5A', '#4F8E5E'], 700, 1120),
+    forest(65, 18, 1000, 1300, 50, ['#2F6A58', '#3E7A5A', '#5E9A5A'], -40, 260),
+    forest(66, 20, 1500, 1840, 54, ['#2F6A58', '#3E7A5A', '#4F8E5E'], 800, 1120),
+    forest(67, 10, 1700, 1880, 50, ['#2F6A58', '#3E7A5A'], -40, 200),
+    stones,
+    tower(880, 1200),
+    house(300, 1240, 80, 60, '#E8C9A0', '#5FCB5A'),
+    // The same evening haze where this picture meets the one below.
+    `<rect x="0" y="${H - 120}" width="${W}" height="120" fill="url(#mistHigh)"/>`,
+    { defs: linear('mistHigh', [[0, '#FFD38A', 0], [1, '#FFD38A', 0.6]]), body: '' },
+    embers(68, 24, 380, 80, 700, 420),
+    // The first picture's vignette turned upside down, so that both are as dark where they meet.
+    { defs: radial('vigHigh', [[0.55, INK, 0], [1, INK, 0.5]], [0.5, 0.55, 0.75]), body: `<rect x="0" y="0" width="${W}" height="${H}" fill="url(#vigHigh)"/>` },
   ];
 }
 
@@ -597,6 +682,7 @@ function windowIcon() {
 
 put('loading', 'Loading screen: the valley at dusk under the game title.', loading());
 put('region_map', 'Region map: the winding road up the valley.', regionMap());
+put('region_map_high', 'Region map, further up: the road from the pass to the ember beacon.', regionMapHigh());
 put('barracks', 'Barracks: the armoury with racks, banners and torches.', barracks());
 put('forge', 'Forge: the furnace, the anvil and flying sparks.', forge());
 put('blessing', 'Blessing shrine: a glowing crystal between old pillars.', blessing());

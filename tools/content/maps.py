@@ -141,8 +141,8 @@ LAYOUTS = {
 }
 
 # Balance curve: base factors of map m, add factors per level of the map (see docs/content.md).
-BASE_HEALTH = [0.45, 0.6, 0.95, 1.5, 1.8, 2.15, 2.35, 2.45, 2.75, 3.15, 3.35, 3.5]
-BASE_DAMAGE = [0.45, 0.6, 0.9, 1.25, 1.4, 1.65, 1.85, 1.95, 2.2, 2.5, 2.65, 2.75]
+BASE_HEALTH = [0.45, 0.6, 0.95, 1.5, 1.8, 2.15, 2.35, 2.45, 2.75, 3.15, 3.0, 3.1]
+BASE_DAMAGE = [0.45, 0.6, 0.9, 1.25, 1.4, 1.65, 1.85, 1.95, 2.2, 2.5, 2.35, 2.45]
 BASE_DEFENCE = [0.5, 0.7, 0.85, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.6, 1.6]
 ADD_HEALTH = 0.06
 ADD_DAMAGE = 0.05

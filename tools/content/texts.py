@@ -390,22 +390,22 @@ UI_GROUPS["tutorial"] = OrderedDict([
     ("tutorial_combat_pull_second", ("Call one more hero.", "Призовите ещё одного героя.")),
     ("tutorial_combat_merge", ("Drag the new Knight onto the first: two alike merge into a stronger hero.", "Перетащите нового Рыцаря на первого: два одинаковых героя сливаются в более сильного.")),
     ("tutorial_combat_start_again", ("Ready? Fight!", "Готовы? В бой!")),
-    ("tutorial_castle_select_hero", ("Welcome home! Willow has joined you. Tap her.", "С возвращением! К вам присоединилась Ива. Нажмите на неё.")),
-    ("tutorial_castle_open_card", ("Tap Willow's card.", "Нажмите на карточку Ивы.")),
-    ("tutorial_castle_upgrade_hero", ("Unlock Willow with her cards.", "Откройте Иву её картами.")),
+    ("tutorial_castle_select_hero", ("Welcome home! The Forest Mage has joined you. Tap her.", "С возвращением! К вам присоединилась Лесная волшебница. Нажмите на неё.")),
+    ("tutorial_castle_open_card", ("Tap the Forest Mage's card.", "Нажмите на карточку Лесной волшебницы.")),
+    ("tutorial_castle_upgrade_hero", ("Unlock the Forest Mage with her cards.", "Откройте Лесную волшебницу её картами.")),
     ("tutorial_castle_armor_slot", ("Tap the armour slot.", "Нажмите на ячейку брони.")),
-    ("tutorial_castle_equip", ("Put the armour on Willow.", "Наденьте броню на Иву.")),
+    ("tutorial_castle_equip", ("Put the armour on the Forest Mage.", "Наденьте броню на Лесную волшебницу.")),
     ("tutorial_castle_enter_upgrade", ("Now let's make it stronger.", "Теперь сделаем её прочнее.")),
-    ("tutorial_castle_upgrade_armor", ("Upgrade the armour to make Willow tougher.", "Улучшите броню, чтобы Ива стала крепче.")),
+    ("tutorial_castle_upgrade_armor", ("Upgrade the armour to make the Forest Mage tougher.", "Улучшите броню, чтобы Лесная волшебница стала крепче.")),
     ("tutorial_castle_to_lobby", ("Back to your squad.", "Вернитесь к отряду.")),
-    ("tutorial_castle_set_hero", ("Drag Willow into your squad.", "Перетащите Иву в отряд.")),
+    ("tutorial_castle_set_hero", ("Drag the Forest Mage into your squad.", "Перетащите Лесную волшебницу в отряд.")),
     ("tutorial_castle_to_battle", ("On to the map!", "Вперёд, на карту!")),
     ("tutorial_castle_to_map2", ("Murkmire waits. Tap it.", "Трясина ждёт. Нажмите на неё.")),
     ("tutorial_castle_enter_battle", ("Into battle!", "В бой!")),
-    ("tutorial_castle2_select_hero", ("Brother Bram wants to help. Tap him.", "Брат Брам хочет помочь. Нажмите на него.")),
-    ("tutorial_castle2_open_card", ("Tap Bram's card.", "Нажмите на карточку Брама.")),
-    ("tutorial_castle2_upgrade_hero", ("Unlock Bram with his cards.", "Откройте Брама его картами.")),
-    ("tutorial_castle2_set_hero", ("A fifth hero fits in your squad now. Drag Bram in.", "Теперь в отряд помещается пятый герой. Перетащите туда Брама.")),
+    ("tutorial_castle2_select_hero", ("The Paladin wants to help. Tap him.", "Паладин хочет помочь. Нажмите на него.")),
+    ("tutorial_castle2_open_card", ("Tap the Paladin's card.", "Нажмите на карточку Паладина.")),
+    ("tutorial_castle2_upgrade_hero", ("Unlock the Paladin with his cards.", "Откройте Паладина его картами.")),
+    ("tutorial_castle2_set_hero", ("A fifth hero fits in your squad now. Drag the Paladin in.", "Теперь в отряд помещается пятый герой. Перетащите туда Паладина.")),
 ])
 
 UI_GROUPS["help"] = OrderedDict([
@@ -537,4 +537,20 @@ UI_GROUPS["rate_ui"] = OrderedDict([
 # The combat HUD's count of won items that wait for a free bench cell.
 UI_GROUPS["combat_hud_waiting"] = OrderedDict([
     ("lb_items_waiting", ("Items waiting: __VALUE__", "Предметы в очереди: __VALUE__")),
+])
+
+# The loading screen's steps, and the barracks storage when it holds nothing of a slot's type.
+UI_GROUPS["loading_ui"] = OrderedDict([
+    ("loading_initializing", ("1/4 - Initializing", "1/4 - Подготовка")),
+    ("loading_checking_update", ("2/4 - Checking for update", "2/4 - Проверка обновлений")),
+    ("loading_downloading_update", ("2/4 - Downloading update - __DONE__MB/__TOTAL__MB (__PERCENT__%)",
+                                    "2/4 - Загрузка обновления - __DONE__ МБ/__TOTAL__ МБ (__PERCENT__%)")),
+    ("loading_resources", ("3/4 - Loading Resources", "3/4 - Загрузка ресурсов")),
+    ("loading_game", ("4/4 - Loading Game", "4/4 - Загрузка игры")),
+    ("loading_shaders", ("Warming up shaders", "Подготовка графики")),
+])
+
+UI_GROUPS["storage_ui"] = OrderedDict([
+    ("lb_storage_empty", ("Nothing for this slot yet. Runs and the forge bring items.",
+                          "Для этой ячейки пока ничего нет. Предметы дают походы и кузница.")),
 ])

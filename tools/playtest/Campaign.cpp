@@ -60,11 +60,12 @@ Game::ArenaManager& Arena() { return Game::ArenaManager::Instance(); }
 
 std::string Cell(CellPosition cell) { return fmt::format("cell:{},{}", cell.x, cell.y); }
 
-bool FrontLiner(const Game::Unit& unit) {
-    const auto& kind = unit.Data()->Kind();
+bool HoldsTheLine(const std::string& kind) {
     const auto& front = Game::References::COMBAT_FIRST_PULL_PRIO_CLASSES;
     return std::find(front.begin(), front.end(), Game::Conf::GetHeroClass(kind)) != front.end();
 }
+
+bool FrontLiner(const Game::Unit& unit) { return HoldsTheLine(unit.Data()->Kind()); }
 
 std::vector<Game::Unit*> PlayerUnits(bool onBench) {
     std::vector<Game::Unit*> units;
@@ -456,11 +457,20 @@ struct Campaign {
             TapWhenShown(driver, "OkButton");
             driver.Advance(0.5);
         }
+        BackToSquad();
+    }
+
+    // From a page of the bottom menu back to the squad and its Play button.
+    void BackToSquad() {
         for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
             driver.Tap("CloseButton");
             driver.Advance(0.5);
         }
         CloseDialogs();
+        if (!Shown(driver, "PlayButton") && Shown(driver, "BattleButton")) {
+            driver.Tap("BattleButton");
+            driver.Advance(1.0);
+        }
     }
 
     // The forge: every set of three like items fused, then an item forged from the best shards there are.
@@ -509,11 +519,7 @@ struct Campaign {
             if (Shown(driver, "ForgeExitButton")) driver.Tap("ForgeExitButton");
             driver.Advance(0.5);
         }
-        for (int guard = 0; guard < 4 && Shown(driver, "CloseButton"); ++guard) {
-            driver.Tap("CloseButton");
-            driver.Advance(0.5);
-        }
-        CloseDialogs();
+        BackToSquad();
     }
 
     int HeroLevel(const std::string& kind) const {
@@ -539,7 +545,8 @@ struct Campaign {
     }
 
     // The squad made of the highest-levelled heroes unlocked: an empty place is filled first, else the
-    // weakest in the squad makes way for a stronger one from the roster.
+    // weakest in the squad makes way for a stronger one from the roster who holds the same line, so that
+    // the squad keeps its front.
     void PickSquad() {
         auto& castle = Game::CastleEnv::Instance();
         auto& barracks = Game::BarracksEnv::Instance();
@@ -559,6 +566,7 @@ struct Campaign {
                     !driver.Locate(fmt::format("squad:{}", index), nullptr, Driver::Use::Drop))
                     continue;
                 const auto& member = squad[static_cast<std::size_t>(index)];
+                if (member && HoldsTheLine(*member) != HoldsTheLine(best)) continue;
                 const int level = member ? HeroLevel(*member) : -1;
                 if (slot < 0 || level < weakest) {
                     slot = index;

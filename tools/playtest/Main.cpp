@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the virtual environment");
     app.add_option("--size", size, "Screen size as WxH (default 540x960)");
     app.add_option("--lang", options.language, "Language the device reports, such as en or ru");
+    std::string insets;
+    app.add_option("--insets", insets, "Pixels that notches take from the edges, as LEFT,TOP,RIGHT,BOTTOM");
     auto* run = app.add_subcommand("run", "Run a script of commands (- reads standard input)");
     run->add_option("SCRIPT", script)->required();
     auto* gallery = app.add_subcommand("gallery", "Write a named picture of every screen and notable state");
@@ -112,6 +114,14 @@ int main(int argc, char** argv) {
         }
         options.width = std::stoi(match[1]);
         options.height = std::stoi(match[2]);
+    }
+    if (!insets.empty()) {
+        std::smatch match;
+        if (!std::regex_match(insets, match, std::regex(R"((\d{1,4}),(\d{1,4}),(\d{1,4}),(\d{1,4}))"))) {
+            std::cerr << "ember-vale-playtest: --insets must look like 0,60,0,40\n";
+            return 2;
+        }
+        for (std::size_t i = 0; i < 4; ++i) options.insets[i] = std::stoi(match[i + 1]);
     }
     options.dataDir = dataDir;
 

@@ -11,6 +11,7 @@
 #include "platform/core/Environment.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScreenFit.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
@@ -126,6 +127,10 @@ Driver::Driver(DriverOptions options) {
     launch.height = options.height;
     launch.hiddenWindow = true;
     Game::GameApplication::Start(launch);
+    if (const auto [left, top, right, bottom] = options.insets; left != 0 || top != 0 || right != 0 || bottom != 0)
+        platform::ScreenFit::SetDeviceSafeArea(platform::ScreenRect{
+            static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(options.width - left - right),
+            static_cast<float>(options.height - top - bottom)});
     // Frames are drawn only for a picture: the game plays the same without them, many times faster.
     platform::RenderPipeline::Attach(nullptr);
     RunFrames(2);
@@ -287,6 +292,29 @@ void Driver::Drag(const std::string& from, const std::string& to) {
     DragAt(start, *end);
 }
 
+void Driver::DragHold(const std::string& from, const std::string& to) {
+    if (_held) throw PlaytestError("a finger is already down: 'release' it first");
+    const glm::vec2 start = Reachable(from);
+    std::string why;
+    const auto end = Locate(to, &why, Use::Drop);
+    if (!end) throw PlaytestError(why);
+    Pointer(platform::PointerEventType::Down, start);
+    RunFrames(1);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        Pointer(platform::PointerEventType::Move, start + (*end - start) * (static_cast<float>(i) / steps));
+        RunFrames(1);
+    }
+    _held = *end;
+}
+
+void Driver::Release() {
+    if (!_held) throw PlaytestError("no finger is down: 'release' follows 'drag-hold'");
+    Pointer(platform::PointerEventType::Up, *_held);
+    _held.reset();
+    RunFrames(2);
+}
+
 namespace {
 
 // The screen rectangle of a widget: its lowest and highest corner.
@@ -349,6 +377,8 @@ void Driver::ScrollTo(const std::string& target) {
         }
         if (!start) throw PlaytestError(fmt::format("no place to drag the scroll view that holds '{}'", target));
         const glm::vec2 before = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
+        // The game runs while the finger moves: the view may go with its screen.
+        const platform::Handle<platform::ScrollRect> view(scroll);
         // Moved slowly and held still before letting go, so that the content does not glide on past it.
         Pointer(platform::PointerEventType::Down, *start);
         RunFrames(1);
@@ -359,8 +389,11 @@ void Driver::ScrollTo(const std::string& target) {
         }
         RunFrames(30);
         Pointer(platform::PointerEventType::Up, *start + shift);
-        for (int frame = 0; frame < 120 && glm::length(scroll->Velocity()) > 0.0f; ++frame) RunFrames(1);
+        for (int frame = 0; frame < 120 && view.TryGet() != nullptr && glm::length(view->Velocity()) > 0.0f; ++frame)
+            RunFrames(1);
         RunFrames(2);
+        if (view.TryGet() == nullptr)
+            throw PlaytestError(fmt::format("the scroll view that holds '{}' went away", target));
         const glm::vec2 after = scroll->Content() != nullptr ? scroll->Content()->AnchoredPosition() : glm::vec2(0);
         if (glm::length(after - before) < 0.5f && !Locate(target, &why))
             throw PlaytestError(fmt::format("the scroll view that holds '{}' moves no further: {}", target, why));
@@ -400,6 +433,12 @@ void Driver::Type(const std::string& text) {
     RunFrames(1);
 }
 
+void Driver::Clear() {
+    // More presses than any field of the game holds characters.
+    for (int i = 0; i < 256; ++i) platform::Input::InjectKey(platform::EditKey::Backspace);
+    RunFrames(1);
+}
+
 void Driver::Advance(double seconds) {
     // Frames run all the while, as they do for a player who waits with the game open. A long wait runs
     // fewer, longer frames, as a phone that stutters would: the clocks move by the whole wait, and the
@@ -435,8 +474,11 @@ void Driver::Execute(const Command& command, std::ostream& out) {
             case CommandKind::Tap: Tap(command.arguments[0]); break;
             case CommandKind::Hold: Hold(command.arguments[0]); break;
             case CommandKind::Drag: Drag(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::DragHold: DragHold(command.arguments[0], command.arguments[1]); break;
+            case CommandKind::Release: Release(); break;
             case CommandKind::Scroll: ScrollTo(command.arguments[0]); break;
             case CommandKind::Type: Type(command.arguments[0]); break;
+            case CommandKind::Clear: Clear(); break;
             case CommandKind::Advance: Advance(command.seconds); break;
             case CommandKind::Shot: Shot(command.arguments[0]); break;
             case CommandKind::Tree: Tree(out); break;

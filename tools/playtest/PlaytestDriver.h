@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,8 @@ struct DriverOptions {
     // The device's wall clock at the start, in Unix seconds; 0 keeps the virtual clock's own start. A
     // later launch of the same game passes on where the last one stopped, so that time never runs back.
     double wallClockStart = 0.0;
+    // What notches and rounded corners take from the screen's edges, in pixels: left, top, right, bottom.
+    std::array<int, 4> insets{0, 0, 0, 0};
 };
 
 // A widget that takes a touch where a finger would land on it: its name and the middle of its rectangle.
@@ -71,6 +74,9 @@ public:
     void Tap(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
+    // A drag that ends with the finger still down on `to`, and the lift that ends it.
+    void DragHold(const std::string& from, const std::string& to);
+    void Release();
     // Drags the scroll view that holds the target, as a finger would, until the target can be touched;
     // fails when the view can bring it no closer.
     void ScrollTo(const std::string& target);
@@ -79,6 +85,8 @@ public:
     void HoldAt(glm::vec2 at, int frames = 90);
     void DragAt(glm::vec2 from, glm::vec2 to);
     void Type(const std::string& text);
+    // Erases the selected field's text.
+    void Clear();
     void Advance(double seconds);
     // Closes the game as its window's close button does; no frame runs after it.
     void Quit();
@@ -104,6 +112,7 @@ private:
     std::unique_ptr<Backend> _backend;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    std::optional<glm::vec2> _held;  // where drag-hold left the finger down
 };
 
 }  // namespace playtest

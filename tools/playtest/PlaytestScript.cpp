@@ -74,14 +74,20 @@ std::vector<Command> ParseScript(const std::string& text) {
                            : verb == "scroll" ? CommandKind::Scroll
                                               : CommandKind::Shot;
             command.arguments = {words[1]};
-        } else if (verb == "drag") {
+        } else if (verb == "drag" || verb == "drag-hold") {
             expect(2);
-            command.kind = CommandKind::Drag;
+            command.kind = verb == "drag" ? CommandKind::Drag : CommandKind::DragHold;
             command.arguments = {words[1], words[2]};
+        } else if (verb == "release") {
+            expect(0);
+            command.kind = CommandKind::Release;
         } else if (verb == "type") {
             command.kind = CommandKind::Type;
             command.arguments = {RestAfterFirstWord(line)};
             if (command.arguments[0].empty()) throw ScriptError(fmt::format("line {}: 'type' needs a text", number));
+        } else if (verb == "clear") {
+            expect(0);
+            command.kind = CommandKind::Clear;
         } else if (verb == "advance") {
             expect(1);
             const auto seconds = ParseDuration(words[1]);

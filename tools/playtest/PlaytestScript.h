@@ -4,8 +4,11 @@
 //   tap NAME           press and release on it
 //   hold NAME          press, keep it pressed for a second and a half, release
 //   drag FROM TO       press on FROM, move to TO over several frames, release
+//   drag-hold FROM TO  the same, but the finger stays down on TO (a picture taken now shows the drag)
+//   release            lift the finger that drag-hold left down
 //   scroll NAME        drag the scroll view that holds NAME until NAME can be touched
 //   type TEXT          type the rest of the line into whatever is selected
+//   clear              erase what the selected field holds
 //   advance 3h         wait with the game running (units s, m, h, d; they may be combined: 1d2h)
 //   shot FILE.png      save what is on screen
 //   tree               print the visible widgets with their names, texts and rectangles
@@ -22,7 +25,22 @@
 
 namespace playtest {
 
-enum class CommandKind { Wait, Tap, Hold, Drag, Scroll, Type, Advance, Shot, Tree, Gesture, Backend };
+enum class CommandKind {
+    Wait,
+    Tap,
+    Hold,
+    Drag,
+    DragHold,
+    Release,
+    Scroll,
+    Type,
+    Clear,
+    Advance,
+    Shot,
+    Tree,
+    Gesture,
+    Backend
+};
 
 struct Command {
     CommandKind kind;

@@ -6,6 +6,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -155,7 +156,7 @@ platform::Task<void> Loader::UnloadCombat() {
 }
 
 platform::Task<void> Loader::PrewarmShaders(SceneVariance scene) {
-    if (HasInstance()) Instance().SetText("Warming up shaders");
+    if (HasInstance()) Instance().SetText(Hollowgate::Lang::Instance().GetString("loading_shaders"));
     // Reports reach the bar through the main thread's queue, on a later pass of it.
     auto progress = [](float fraction) {
         platform::FrameLoop::Post([fraction] {

@@ -17,6 +17,7 @@
 #include "game/state/SaveManager.h"
 #include "game/state/ShopEnv.h"
 #include "game/state/UserEnv.h"
+#include "hollowgate/lang/Lang.h"
 #include "hollowgate/storage/Storage.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -42,6 +43,9 @@ Loader* CurrentLoader() { return Preloader::m_LoaderScene.TryGet(); }
 void SetText(const std::string& text) {
     if (auto* loader = CurrentLoader()) loader->SetText(text);
 }
+
+// A step's text in the player's language.
+std::string StepText(const std::string& key) { return Hollowgate::Lang::Instance().GetString(key); }
 
 void SetProgress(float fraction) {
     if (auto* loader = CurrentLoader()) loader->SetProgress(fraction);
@@ -116,7 +120,7 @@ void Preloader::Fail(const std::exception_ptr& error) {
 }
 
 Task<void> Preloader::RunSteps(double loaderStartTime) {
-    SetText("1/4 - Initializing");
+    SetText(StepText("loading_initializing"));
     SetProgress(0.0f);
     co_await WrapAssetCatalogInit();
     co_await WrapCSV();
@@ -129,14 +133,14 @@ Task<void> Preloader::RunSteps(double loaderStartTime) {
 
     auto& statistics = StatisticsManager::Instance();
     statistics.TrySendStatisticsStage(StatisticsStage::Inited);
-    SetText("2/4 - Checking for update");
+    SetText(StepText("loading_checking_update"));
     SetProgress(0.0f);
     statistics.TrySendStatisticsStage(StatisticsStage::Updated);
-    SetText("3/4 - Loading Resources");
+    SetText(StepText("loading_resources"));
     SetProgress(0.0f);
     co_await WrapAudioInit();
 
-    SetText("4/4 - Loading Game");
+    SetText(StepText("loading_game"));
     SetProgress(0.0f);
     platform::AssetCatalogue::SetExceptionHandler(nullptr);
     auto& castle = CastleEnv::Instance();
@@ -199,8 +203,10 @@ Task<void> Preloader::TrackDownloadProgress(platform::DownloadHandle handle) {
         const auto status = handle.GetDownloadStatus();
         const float fraction = status.Percent();
         SetProgress(fraction);
-        SetText(fmt::format("2/4 - Downloading update - {0}MB/{1}MB ({2}%)", status.downloadedBytes / Megabyte,
-                            status.totalBytes / Megabyte, static_cast<int>(fraction * 100.0f)));
+        SetText(Hollowgate::Lang::Instance().getReplaceString(
+            "loading_downloading_update", {{"__DONE__", std::to_string(status.downloadedBytes / Megabyte)},
+                                           {"__TOTAL__", std::to_string(status.totalBytes / Megabyte)},
+                                           {"__PERCENT__", std::to_string(static_cast<int>(fraction * 100.0f))}}));
         co_await platform::Delay(0.1);
     }
 }

@@ -1,6 +1,5 @@
 #include "game/app/SoundManager.h"
 
-#include "platform/core/Log.h"
 #include "platform/device/Preferences.h"
 
 #include <stdexcept>
@@ -11,11 +10,8 @@ using platform::AudioSystem;
 using platform::Preferences;
 
 void SoundManager::Init() {
-    // A start-up that failed later on runs its steps again; this one must not stop it a second time.
-    if (isInitialized) {
-        platform::Log::Warning("Already Initialized");
-        return;
-    }
+    // Once only: the start-up skips this step when the service is ready.
+    if (isInitialized) throw std::logic_error("Already Initialized");
     // Everything is looked up before anything is kept, so a failure leaves the service as it was and a
     // later call can still succeed.
     auto combat = AudioSystem::CreateInstance(m_BackgroundMusicCombatEvent);

@@ -38,8 +38,7 @@ public:
 
     // Creates the two music instances, finds the buses and applies the stored settings; no music starts.
     // Needs the banks loaded: without them it throws and may be called again once they are. Called again
-    // after it succeeded it warns "Already Initialized" and changes nothing, so a retried start-up that
-    // repeats this step goes on.
+    // after it succeeded it throws "Already Initialized" and changes nothing.
     void Init();
     bool IsInitialized() const { return isInitialized; }
 

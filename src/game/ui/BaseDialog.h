@@ -90,6 +90,10 @@ public:
     unsigned Id = 0;
     bool ShowBackground = true;
     bool ShowNextSibling = false;
+    // Set in the template of a dialog that shows what the player received: for a moment after it
+    // appears its close button takes no tap, so the second tap of a quick double tap on whatever opened
+    // it cannot close it before it was seen.
+    bool IgnoresOpeningTaps = false;
     bool IsClosed = false;
     DialogCloseEvent OnClose;
     DialogCloseEvent OnLateClose;

@@ -38,6 +38,7 @@
 #include "hollowgate/lang/Lang.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/PointerHitFilter.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -272,10 +273,33 @@ platform::Task<void> LateClose(Handle<platform::GameObject> object) {
 
 }  // namespace
 
+namespace {
+
+// Lets a button take no touch for a moment after it appears; the tap falls on the panel behind it, which
+// swallows it, and the button neither presses nor looks pressed.
+class OpeningTapGuard : public platform::UIBehaviour, public platform::IPointerHitFilter {
+public:
+    static constexpr double Seconds = 0.35;
+    bool AcceptsPointerHit(glm::vec2, const platform::Camera*) const override {
+        return platform::Time::UnscaledNow() - _shownAt >= Seconds;
+    }
+
+protected:
+    void OnEnable() override { _shownAt = platform::Time::UnscaledNow(); }
+
+private:
+    double _shownAt = 0;
+};
+
+}  // namespace
+
 void CanvasManager::HookCloseStages(BaseDialog& dialog, bool hasMediator) {
     std::uint64_t closeListener = 0;
-    if (auto* closeButton = dialog.CloseBt.TryGet())
+    if (auto* closeButton = dialog.CloseBt.TryGet()) {
         closeListener = closeButton->Clicked().Add(dialog, [&dialog] { dialog.Close(); });
+        if (dialog.IgnoresOpeningTaps && closeButton->GetComponent<OpeningTapGuard>() == nullptr)
+            closeButton->GetGameObject().AddComponent<OpeningTapGuard>();
+    }
     Handle<BaseDialog> handle(&dialog);
     dialog.OnClose.Add([handle, hasMediator, closeListener] {
         auto* view = handle.TryGet();
@@ -437,8 +461,11 @@ ShopInfoChestDialog& CanvasManager::ShowShopInfoChestDialog(const PossibleDropDi
     if (auto shop = FindMediator<ShopMediator>(); shop && dialog.LootBox() != nullptr) {
         shop->InitLootBox(*dialog.LootBox());
         const Handle<LootBox> card(dialog.LootBox());
-        dialog.OnClose.Add([shop, card] {
-            if (auto* live = card.TryGet()) shop->ClearLootBox(*live);
+        // The shop that is open when this closes, if any, lets go of the card; the one from the opening
+        // may have closed already.
+        dialog.OnClose.Add([card] {
+            auto* live = card.TryGet();
+            if (auto open = FindMediator<ShopMediator>(); open && live != nullptr) open->ClearLootBox(*live);
         });
     }
     return dialog;

@@ -7,6 +7,7 @@
 #include "game/app/Singleton.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/UIHelper.h"
+#include "platform/core/Log.h"
 #include "platform/core/Task.h"
 #include "platform/scene/GameObject.h"
 
@@ -297,12 +298,19 @@ T& CanvasManager::ShowDialog(const DialogTemplate<T>& prefab, std::shared_ptr<Di
         try {
             mediator->InitWith(dialog);
         } catch (...) {
-            // A dialog that failed to start must not stay on the stack, where nothing could close it.
+            // A dialog that failed to start must not stay on the stack, where nothing could close it. It
+            // leaves as a closed one does, so its mediator can undo what it had wired before failing.
             std::erase_if(BaseDialog::List(), [&dialog](const auto& handle) { return handle == &dialog; });
             dialog.Mediator.reset();
             dialog.IsClosed = true;
-            platform::Object::Destroy(dialog.GetGameObject());
+            dialog.OnRemove();
             BaseDialog::OnChanged();
+            try {
+                mediator->OnRemove();
+            } catch (const std::exception& e) {
+                platform::Log::Error("ShowDialog: a mediator failed to let go of its dialog: {}", e.what());
+            }
+            platform::Object::Destroy(dialog.GetGameObject());
             throw;
         }
     }

@@ -8,6 +8,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
+#include "hollowgate/core/Hollowgate.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 
@@ -187,7 +188,10 @@ std::optional<std::string> EquipmentSlot::GetFusionType(int fusion, int order) {
 }
 
 void EquipmentSlot::Assign(const EquipmentSlotDataPtr& data) {
-    if (!data) return;
+    if (!data) {
+        Hollowgate::Hollowgate::ReportError("EquipmentSlot", "Assign: null data arg");
+        return;
+    }
     Data = data;
     const auto& shown = data->GetFakeOrRealSource();
     if (auto* slot = m_ItemSlot.TryGet()) slot->Assign(data->ItemSlot);

@@ -4,7 +4,6 @@
 #include "game/state/Equipment.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/InfoPanels.h"
-#include "game/ui/LangHelper.h"
 #include "game/ui/MergeStatList.h"
 #include "game/ui/StatBlock.h"
 #include "game/ui/Theme.h"
@@ -259,15 +258,9 @@ void EquipmentHintPanel::Show(const EquipmentHintPanelData& data, const RectTran
     const auto* row = item ? item->EquipmentData.get() : nullptr;
     if (auto* label = m_SpecialLabel.TryGet()) {
         // The item's own specials, each as its effect reads.
-        std::string special;
-        if (row != nullptr)
-            for (const auto& desc : row->SpecialEffectDescArr()) {
-                if (!desc) continue;
-                if (!special.empty()) special += "\n";
-                special += LangHelper::GetEffectDesc(*desc, CanvasManager::SkillDescValueColor());
-            }
-        label->SetText(special);
-        label->GetGameObject().SetActive(!special.empty());
+        const auto special = row != nullptr ? row->GetSpecialEquipmentString() : std::nullopt;
+        label->SetText(special.value_or(""));
+        label->GetGameObject().SetActive(special.has_value() && !special->empty());
     }
     if (auto* merge = m_MergeStatList.TryGet()) {
         const bool hasFusion = row != nullptr && row->FusionSpecial != nullptr;

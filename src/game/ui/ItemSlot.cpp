@@ -5,6 +5,7 @@
 #include "game/config/Conf.h"
 #include "game/config/EquipmentRecords.h"
 #include "game/config/VOCost.h"
+#include "game/screens/castle/Castle.h"
 #include "game/state/Equipment.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/Theme.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Game {
@@ -270,6 +272,37 @@ void ItemSlot::Assign(const ItemSlotDataPtr& data) {
 
 void ItemSlot::SetBgActive(bool value) {
     if (auto* bg = m_Bg.TryGet()) bg->GetGameObject().SetActive(value);
+}
+
+UIButton& ItemSlot::AddNotEnoughShopButton() {
+    const float side = std::max(56.0f, GetRectTransform().Size().x * 0.4f);
+    auto& shop = Theme::IconButton("ShopButton", GetGameObject(), ButtonKind::Confirm, "+", side);
+    auto& rect = shop.GetRectTransform();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetAnchoredPosition({-side * 0.3f, -side * 0.3f});
+    shop.GetGameObject().SetActive(false);
+    m_HasNotEnoughShopButton = true;
+    m_NotEnoughShopButton = Handle<UIButton>(&shop);
+    if (IsActiveAndEnabled()) ListenShopButton();
+    return shop;
+}
+
+void ItemSlot::OnEnable() { ListenShopButton(); }
+
+void ItemSlot::OnDisable() {
+    if (auto* shop = m_NotEnoughShopButton.TryGet(); shop != nullptr && _shopClick != 0)
+        shop->Clicked().Remove(_shopClick);
+    _shopClick = 0;
+}
+
+void ItemSlot::ListenShopButton() {
+    if (_shopClick != 0) return;
+    if (auto* shop = m_NotEnoughShopButton.TryGet())
+        _shopClick = shop->Clicked().Add(*this, [this] { OnShopClicked(); });
+}
+
+void ItemSlot::OnShopClicked() {
+    if (Castle::HasInstance()) Castle::Instance().ChangeCastleMode(CastleSceneVariant::Shop, Data ? Data->Kind : "");
 }
 
 HeroCardSlot& HeroCardSlot::Build(GameObject& parent, float size) {

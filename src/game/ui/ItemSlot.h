@@ -10,6 +10,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/UIGrid.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,18 @@ public:
 
     void Assign(const ItemSlotDataPtr& data);
     void SetBgActive(bool value);
+    // Gives the cell the small shop button of a short gold price, in its upper right corner.
+    UIButton& AddNotEnoughShopButton();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ListenShopButton();
+    void OnShopClicked();
+
+    std::uint64_t _shopClick = 0;
 };
 
 // A hero card of a reward list: the hero's portrait and the number of cards.

@@ -35,11 +35,12 @@ MergeStatListItem& MergeStatListItem::Build(GameObject& parent, const std::strin
     auto& item = rect.GetGameObject().AddComponent<MergeStatListItem>();
     auto& holder = Theme::Rect("IconHolder", rect.GetGameObject());
     Theme::Size(holder.GetGameObject(), 84, 84);
-    auto& glowRect = Theme::Fill("Glow", holder.GetGameObject(), -Theme::Step);
+    auto& glowRect = Theme::Fill("Glow", holder.GetGameObject(), -Theme::Gap);
     auto& glow = glowRect.GetGameObject().AddComponent<AddressableImage>();
     glow.SetRaycastTarget(false);
     glow.SetColor(Theme::MainColor);
-    glow.Load(AddressableImage::GetAtlasedSpritePath("UI/Theme/Theme", "badge"));
+    // The theme's soft round light, white so that the colour above tints it.
+    glow.Load(AddressableImage::GetAtlasedSpritePath("UI/Theme/Theme", "glow"));
     auto& iconRect = Theme::Fill("Icon", holder.GetGameObject(), 6);
     auto& icon = iconRect.GetGameObject().AddComponent<AddressableImage>();
     icon.SetRaycastTarget(false);
@@ -83,11 +84,19 @@ void MergeStatListItem::Assign(int statFusion, int itemFusion, const EffectDesc&
             _glowTween = tween;
         }
     }
+    // A special still to be earned stands dimmed.
+    const float shade = itemFusion >= statFusion ? 1.0f : 0.45f;
     if (auto* image = icon.TryGet()) {
         const auto effect = Conf::GetCombatEffect(desc.Kind);
         image->Load(AddressableImage::GetAtlasedSpritePath(StatBlock::StatIconsAtlas, effect ? effect->Icon : ""));
+        image->SetColor({1, 1, 1, shade});
     }
-    if (auto* text = label.TryGet()) text->SetText(LangHelper::GetEffectDesc(desc, ValueColor()));
+    if (auto* text = label.TryGet()) {
+        text->SetText(LangHelper::GetEffectDesc(desc, ValueColor()));
+        auto colour = text->Color();
+        colour.a = shade;
+        text->SetColor(colour);
+    }
 }
 
 MergeStatList& MergeStatList::Build(GameObject& parent) {

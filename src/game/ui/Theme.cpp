@@ -122,7 +122,7 @@ void Theme::Load() {
     for (const char* name :
          {"panel", "panel_raised", "well", "button_main", "button_main_pressed", "button_confirm",
           "button_confirm_pressed", "button_advert", "button_advert_pressed", "button_danger", "button_danger_pressed",
-          "tab", "tab_active", "cell", "bar_frame", "bar_fill", "badge", "ribbon"}) {
+          "tab", "tab_active", "cell", "bar_frame", "bar_fill", "badge", "ribbon", "glow"}) {
         const std::string address = std::string(ThemeAtlas) + "[" + name + "]";
         if (!platform::AssetCatalogue::Exists(address)) continue;
         auto handle = platform::AssetCatalogue::LoadAssetAsync<platform::Sprite>(address);
@@ -346,6 +346,14 @@ UIButton& Theme::IconButton(const std::string& name, GameObject& parent, ButtonK
     label.SetAutoSize(false);
     label.GetRectTransform().SetOffsetMin({0, PressSink});
     return button;
+}
+
+UIButton& Theme::CloseButton(GameObject& panel) {
+    auto& close = IconButton("CloseButton", panel, ButtonKind::Danger, "\u2715", 108);
+    if (auto* element = close.GetGameObject().GetComponent<platform::LayoutElement>()) element->SetIgnoreLayout(true);
+    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
+    close.GetRectTransform().SetAnchoredPosition({-12, -12});
+    return close;
 }
 
 UIButton& Theme::Tab(const std::string& name, GameObject& parent, const std::string& key, bool active) {

@@ -124,6 +124,8 @@ public:
     // A round button with a picture in place of a text (close, back).
     static UIButton& IconButton(const std::string& name, platform::GameObject& parent, ButtonKind kind,
                                 const std::string& icon, float size = 108);
+    // A dialog's close button: the round cross in the top right corner of its panel, out of the panel's column.
+    static UIButton& CloseButton(platform::GameObject& panel);
     static UIButton& Tab(const std::string& name, platform::GameObject& parent, const std::string& key, bool active);
     static platform::Picture& Cell(const std::string& name, platform::GameObject& parent,
                                    glm::vec4 tint = {1, 1, 1, 1});

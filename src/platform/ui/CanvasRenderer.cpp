@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasRenderer.h"
 
+#include "platform/core/Time.h"
 #include "platform/input/ScreenFit.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/LayerMask.h"
@@ -67,6 +68,10 @@ void CanvasRenderer::PlaceOverlayCamera() const {
 }
 
 void CanvasRenderer::UploadGlyphPages() {
+    if (Time::FrameCount() != _retiredFrame) {
+        _retiredGlyphPages.clear();
+        _retiredFrame = Time::FrameCount();
+    }
     GlyphAtlas& atlas = TextResources::Atlas();
     if (atlas.Revision() == _atlasRevision && static_cast<int>(_glyphPages.size()) == atlas.PageCount()) return;
     _atlasRevision = atlas.Revision();
@@ -74,8 +79,15 @@ void CanvasRenderer::UploadGlyphPages() {
     _glyphPages.resize(static_cast<std::size_t>(atlas.PageCount()));
     for (int page = 0; page < atlas.PageCount(); ++page) {
         auto& texture = _glyphPages[static_cast<std::size_t>(page)];
-        if (atlas.TakeDirty(page) || !texture)
+        if (atlas.TakeDirty(page) || !texture) {
+            // Draw lists built earlier in this frame may still hold the page it replaces: that one is kept
+            // to the next frame, and every cached batch is built again before it is drawn once more.
+            if (texture) {
+                _retiredGlyphPages.push_back(std::move(texture));
+                for (auto& [canvas, cached] : _batches) cached.revision = ~0ull;
+            }
             texture = Texture::FromAlpha(size, size, atlas.PagePixels(page).data(), "Glyphs " + std::to_string(page));
+        }
     }
 }
 

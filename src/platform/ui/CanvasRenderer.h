@@ -43,6 +43,9 @@ private:
     Handle<Camera> _overlay;
     std::map<const Canvas*, Cached> _batches;
     std::vector<std::shared_ptr<Texture>> _glyphPages;
+    // Replaced pages, alive until the frame that replaced them is over.
+    std::vector<std::shared_ptr<Texture>> _retiredGlyphPages;
+    std::uint64_t _retiredFrame = 0;
     std::uint64_t _atlasRevision = ~0ull;
     std::map<std::tuple<float, float, float, float, float>, std::unique_ptr<Material>> _textMaterials;
 };

@@ -156,27 +156,28 @@ TEST_F(DebugPanelTest, AnActionWithOneOptionalParameterShowsItsValueAndWritesIts
 // as an error, its field keeps what it showed, and the next click runs as before.
 TEST_F(DebugPanelTest, AnActionThatThrowsIsReportedAndTheFieldAndPanelStayAsTheyWere) {
     HG::SetIsAdmin(true);
+    static int runs = 0;
     DebugClass type{"Refusing", {}, {}};
     type.Method({"Refuse", "", ""},
                 {"Refuse", {{"value", DebugType::Int32(true)}}, DebugType::Int32(), [](const Args& a) {
                      const auto* v = std::get_if<std::int32_t>(&a[0]);
                      if (v != nullptr && *v < 0) throw std::runtime_error("not here");
-                     ++Probe::calls;
+                     ++runs;
                      return DebugValue{v != nullptr ? *v : 3};
                  }});
     DebugBoxBuilder builder({type});
     Refresh(builder, "");
     auto* field = AdminUi::FindDeep(*content, "Refuse.value")->GetComponent<platform::InputField>();
     auto& run = *AdminUi::FindDeep(*content, "Run_Refuse")->GetComponent<UIButton>();
-    const int calls = Probe::calls;
+    const int calls = runs;
     field->SetText("-1");
     testing_support::ExpectLoggedError("[DebugOptionView] 'Refuse' failed: not here");
     TapOn(run);
     EXPECT_EQ(field->GetText(), "-1");
-    EXPECT_EQ(Probe::calls, calls);
+    EXPECT_EQ(runs, calls);
     field->SetText("5");
     TapOn(run);
-    EXPECT_EQ(Probe::calls, calls + 1);
+    EXPECT_EQ(runs, calls + 1);
     EXPECT_EQ(field->GetText(), "5");
 }
 

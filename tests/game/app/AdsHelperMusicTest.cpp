@@ -1,21 +1,13 @@
 // The music is held while a rewarded advert plays and comes back however the advert ends: paid at the end
 // of its two seconds, or closed early for nothing.
-#include "../state/StateFixture.h"
+#include "../ui/AdvertFixture.h"
 
 #include "game/app/AdsHelper.h"
 #include "game/app/SoundManager.h"
 #include "game/ui/AdvertCard.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/UIButton.h"
 #include "hollowgate/advertisement/Advertisement.h"
-#include "hollowgate/core/HollowgateSettings.h"
-#include "hollowgate/lang/Lang.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/device/DesktopAdMediation.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/ScreenFit.h"
-#include "platform/scene/Scene.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +23,7 @@ namespace {
 using namespace Game;
 namespace fs = std::filesystem;
 
-class AdsHelperMusicTest : public state_tests::StateTest {
+class AdsHelperMusicTest : public ui_game_test::AdvertTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
@@ -56,18 +48,7 @@ protected:
         sound = &platform::GameObject::Create("SoundManager").AddComponent<SoundManager>();
         sound->Init();
 
-        platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
-        Hollowgate::HollowgateSettings::Override(
-            Hollowgate::HollowgateSettings::Parse(R"({"langs": ["EN", "RU"], "enableRewardedAd": true})", {}, {}));
-        AdvertCard::Install(dynamic_cast<platform::DesktopAdMediation&>(platform::DeviceServices::AdMediation()));
-        StartFramework();
-        StartGame();
-        Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
-        platform::ScreenFit::SetSize(1080, 1920);
-        platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-        CanvasManager::Create();
-        RunFrames(5);
-        ASSERT_TRUE(Hollowgate::Advertisement::IsRewardedVideoAvailable());
+        StartWithAdverts();
     }
     void TearDown() override {
         StateTest::TearDown();
@@ -77,7 +58,6 @@ protected:
     }
 
     bool MusicPaused() const { return platform::AudioSystem::GetBus(SoundManager::MusicBusId).Paused(); }
-    static AdvertCard* Card() { return platform::SceneManager::FindObjectOfType<AdvertCard>(); }
 
     fs::path dir;
     SoundManager* sound = nullptr;

@@ -250,9 +250,13 @@ TEST_F(SoundManagerTest, InitNeedsTheBanksAndARepeatedInitChangesNothing) {
     const auto castle = sound.CastleMusic();
     RunFrames(30);
 
-    // A retried start-up sets the service up again: it warns and keeps what it has.
-    sound.Init();
-    EXPECT_TRUE(testing_support::Logged("Already Initialized"));
+    // A second set-up is refused and keeps what the service has.
+    try {
+        sound.Init();
+        ADD_FAILURE() << "a second Init went through";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Already Initialized");
+    }
     EXPECT_EQ(sound.CastleMusic().PlaybackState(), State::Playing);
     EXPECT_EQ(castle.PlaybackState(), State::Playing);
     sound.ChangeBackground(BackgroundMusic::Combat);

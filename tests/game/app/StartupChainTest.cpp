@@ -15,6 +15,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/FrameworkTest.h"
+#include "hollowgate/lang/Lang.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/device/Preferences.h"
@@ -169,6 +170,18 @@ TEST_F(StartupChainTest, ANewPlayerGoesFromTheLoadingScreenIntoTheFirstFight) {
     // The very first run is quick, so the screen stayed up for the full intro time.
     EXPECT_GE(platform::Time::Now(), Preloader::IntroDuration);
     EXPECT_FALSE(IntroSave::TryNew());
+}
+
+TEST_F(StartupChainTest, TheLoadingStepsAreShownInThePlayersLanguage) {
+    Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::RU);
+    GameScenes::Start();
+    const bool started = Started();
+    Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
+    ASSERT_TRUE(started);
+    for (const char* text :
+         {"1/4 - Подготовка", "3/4 - Загрузка ресурсов", "4/4 - Загрузка игры", "Подготовка графики"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_FALSE(texts.contains("1/4 - Initializing"));
 }
 
 TEST_F(StartupChainTest, ABrokenTableShowsItsMessageAndARetrySucceedsOnceItIsRepaired) {

@@ -66,6 +66,7 @@ TEST_F(PassiveBurstsTest, KillBurstHitsAroundTheKilledUnit) {
 }
 
 TEST_F(PassiveBurstsTest, ABurstWithoutItsSpellIsLoggedAndSkipped) {
+    Conf::CombatEnemySpells.clear();  // the spells of the bursts before
     auto& bomber = Bomber(std::make_shared<OnKillActive>("on_kill_active"), false);
     auto& killed = AddUnit({.team = UnitTeam::TeamEnemy, .cell = {3, 5}});
     testing_support::ExpectLoggedError("OnKillActive.OnKillCastActive: Skill Config not found for hr_test burst");

@@ -5,6 +5,7 @@
 #include "game/combat/passives/UnitPassives.h"
 #include "game/combat/skills/AbstractSkill.h"
 #include "game/combat/skills/SkillActions.h"
+#include "game/combat/vfx/VFXPresets.h"
 #include "game/config/ModelUtils.h"
 #include "game/config/SpellRecords.h"
 #include "platform/core/Random.h"
@@ -238,6 +239,11 @@ protected:
                 skill = area;
             }
         }
+        // A projectile lands when its flight ends, so the projectile shapes carry one.
+        static const AbstractSkill::VFXTemplate bolt = std::make_shared<const VFX::VFXSequenceTemplate>(
+            VFX::VFXPresets::ForElement(VFX::VFXElement::Physical).projectile);
+        if (auto* shot = dynamic_cast<TargetProjectileSkill*>(skill.get())) shot->projectileVFXSequence = bolt;
+        if (auto* thrown = dynamic_cast<AreaProjectileSkill*>(skill.get())) thrown->projectileVFXSequence = bolt;
         skill->kind = kind;
         skill->skillAnimation = static_cast<UnitSkillAnimation>(random.Next(0, 3));
         skill->skillCooldown = 0.3f + 0.1f * static_cast<float>(random.Next(0, 12));

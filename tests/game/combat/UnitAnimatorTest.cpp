@@ -2,6 +2,7 @@
 
 #include "game/combat/run/Combat.h"
 #include "game/combat/units/TagDurationList.h"
+#include "game/ui/AnimationAwaiter.h"
 #include "platform/core/Cancellation.h"
 #include "platform/render/ModelData.h"
 #include "platform/scene/GameObject.h"
@@ -162,6 +163,28 @@ TEST_F(UnitAnimatorTest, MotionSpeedAndPlayRateWriteTheAnimatorOnlyWhenChanged) 
     RunFrames(1, 0.1);
     EXPECT_TRUE(engine.CurrentStateInfo().IsTag("Attack1") || engine.NextStateInfo().IsTag("Attack1"));
     TicksUntilDone(task);
+}
+
+TEST_F(UnitAnimatorTest, APlayThatEndsWhileItsStateRunsEndsEveryStateWaitOfTheFigure) {
+    // The figure's states last a second; the play lasts its ticks, shorter or longer than that.
+    struct Case {
+        float seconds;
+        bool stateStillRuns;
+    };
+    for (const Case c : {Case{0.5f, true}, Case{1.5f, false}}) {
+        auto& figure = platform::GameObject::Create("Figure");
+        auto& engine = figure.AddComponent<platform::Animator>();
+        engine.SetController(UnitAnimator::BuildController(platform::BodyPlan{}));
+        auto& unit = figure.AddComponent<UnitAnimator>();
+        unit.animator = platform::Handle<platform::Animator>(engine);
+        unit.tagDurations.items = {{"Attack1", c.seconds, 0.0f, 0.0f, 0.0f}};
+        RunFrames(1, 0.1);
+        auto otherWait = Game::AnimationAwaiter::WaitForEnter(engine, "Victory");
+        auto task = unit.PlayAnimationTicks(Trigger("Attack1"), "Attack1");
+        TicksUntilDone(task);
+        ASSERT_TRUE(task.IsSucceeded());
+        EXPECT_EQ(otherWait.IsCanceled(), c.stateStillRuns) << c.seconds;
+    }
 }
 
 TEST_F(UnitAnimatorTest, EveryBodyPlanHasTimingsForTheTagsUnitsPlay) {

@@ -17,6 +17,9 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +63,7 @@ protected:
 };
 
 TEST_F(EditedLevelTest, APaintedLayoutIsPlayedWhereItWasPainted) {
-    project = std::filesystem::temp_directory_path() / "ember-vale-edited-level";
+    project = std::filesystem::temp_directory_path() / ("ember-vale-edited-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(project);
     std::filesystem::create_directories(project / "Assets");
     std::filesystem::copy(std::filesystem::path(EV_SOURCE_ASSETS) / "conf", project / "Assets/conf",

@@ -20,6 +20,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace editor_test {
 
 // Four enemies: two ordinary, an elite and a boss, as the configuration names their categories.
@@ -36,8 +38,10 @@ protected:
         platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
         platform::Preferences::Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        project = std::filesystem::temp_directory_path() /
-                  (std::string("ember-vale-editor-") + test->test_suite_name() + "-" + test->name());
+        // Of this process too: the same test may run at once from another build.
+        project =
+            std::filesystem::temp_directory_path() / (std::string("ember-vale-editor-") + test->test_suite_name() +
+                                                      "-" + test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(project);
         std::filesystem::create_directories(project / "Assets/conf/combat");
         std::filesystem::create_directories(project / "Assets/conf/dungeon");

@@ -2,20 +2,12 @@
 // helper: the card covers the screen for two seconds and pays at the end; closed early it pays nothing.
 #include "game/ui/AdvertCard.h"
 
-#include "../state/StateFixture.h"
+#include "AdvertFixture.h"
 
 #include "game/app/AdsHelper.h"
-#include "game/ui/CanvasManager.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
 #include "hollowgate/advertisement/Advertisement.h"
-#include "hollowgate/core/HollowgateSettings.h"
-#include "hollowgate/lang/Lang.h"
-#include "platform/assets/AssetCatalogue.h"
-#include "platform/device/DesktopAdMediation.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/ScreenFit.h"
-#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -23,29 +15,17 @@ namespace {
 
 using namespace Game;
 
-class AdvertCardTest : public state_tests::StateTest {
+class AdvertCardTest : public ui_game_test::AdvertTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        platform::AssetCatalogue::SetRoot(platform::AssetCatalogue::DefaultRoot());
-        Hollowgate::HollowgateSettings::Override(
-            Hollowgate::HollowgateSettings::Parse(R"({"langs": ["EN", "RU"], "enableRewardedAd": true})", {}, {}));
-        AdvertCard::Install(dynamic_cast<platform::DesktopAdMediation&>(platform::DeviceServices::AdMediation()));
-        StartFramework();
-        StartGame();
-        Hollowgate::Lang::SetLocale(Hollowgate::Lang::Locale::EN);
-        platform::ScreenFit::SetSize(1080, 1920);
-        platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-        CanvasManager::Create();
-        RunFrames(5);
-        ASSERT_TRUE(Hollowgate::Advertisement::IsRewardedVideoAvailable());
+        StartWithAdverts();
     }
 
     void Watch() {
         AdsHelper::ShowRewardedVideo([this] { ++rewards; }, "Test");
         RunFrames(2, 0.01);
     }
-    static AdvertCard* Card() { return platform::SceneManager::FindObjectOfType<AdvertCard>(); }
 
     int rewards = 0;
 };

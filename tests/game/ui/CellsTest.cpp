@@ -188,6 +188,11 @@ TEST_F(CellsTest, AnEquipmentCellShowsItsShownItemsLevelStatsAndPips) {
     EXPECT_EQ(cell.m_FusionIcon2->Item, nullptr);
     EXPECT_TRUE(cell.m_AvatarPanel->ActiveSelf());
     EXPECT_FALSE(cell.m_Lock->ActiveSelf());
+    // An absent record is reported under the cell's name and changes nothing.
+    testing_support::ExpectLoggedError("[EquipmentSlot] Assign: null data arg");
+    cell.Assign(nullptr);
+    EXPECT_EQ(cell.Data, data);
+    EXPECT_EQ(cell.m_LevelLabel->GetText(), "7");
 
     const std::vector<std::tuple<int, std::vector<std::optional<std::string>>>> pips = {
         {0, {std::nullopt, std::nullopt, std::nullopt}},

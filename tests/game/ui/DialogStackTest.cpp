@@ -138,6 +138,8 @@ TEST_F(DialogTest, AMediatorThatFailsToStartTakesItsDialogAwayAndTheErrorReaches
                  std::runtime_error);
     ASSERT_EQ(BaseDialog::List().size(), 1u);
     EXPECT_TRUE(Active(below));
+    // The mediator hears that its dialog left, as on a close, and can undo what it had wired.
+    EXPECT_EQ(calls, (std::vector<std::string>{"init", "remove"}));
     RunFrames(1);
     EXPECT_EQ(manager->dialogRect->GetGameObject().ChildCount(), 2u);
     // A later scene change closes everything without tripping over the broken dialog.

@@ -68,7 +68,7 @@ std::vector<std::string> ExpectedKeys() {
                                 "upgrade", "lock", "info"});
     each("UI/Tutorial/Tutorial", {"hand_tap", "hand_hold"});
 
-    for (const char* page : {"loading", "region_map", "barracks", "forge", "blessing", "shop"}) {
+    for (const char* page : {"loading", "region_map", "region_map_high", "barracks", "forge", "blessing", "shop"}) {
         keys.push_back(std::string("Backdrops/") + page + ".png");
     }
     keys.emplace_back("App/icon.png");
@@ -259,7 +259,7 @@ TEST(BuiltSprites, EveryTableIdHasItsPicture) {
 
 TEST(BuiltSprites, BackdropsFillThePortraitFrame) {
     const fs::path root = fs::path(EV_BUILT_ASSETS) / "2D";
-    for (const char* page : {"loading", "region_map", "barracks", "forge", "blessing", "shop"}) {
+    for (const char* page : {"loading", "region_map", "region_map_high", "barracks", "forge", "blessing", "shop"}) {
         EXPECT_EQ(PngSize(root / "Backdrops" / (std::string(page) + ".png")), std::make_pair(1080, 1920)) << page;
     }
     EXPECT_EQ(PngSize(root / "App/icon.png"), std::make_pair(256, 256));

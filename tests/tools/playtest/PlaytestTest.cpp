@@ -24,15 +24,20 @@ namespace {
 TEST(PlaytestScript, ReadsEveryCommandAndRefusesBadLines) {
     const auto commands = ParseScript(
         "# a comment\n\nwait Play\ntap Play\nhold Card\ndrag cell:1,2 Sell\ntype  Aria Dawnblade\nadvance 1d2h\n"
-        "shot a.png\ntree\nscroll Run_Save\n");
-    ASSERT_EQ(commands.size(), 9u);
+        "shot a.png\ntree\nscroll Run_Save\ndrag-hold hero:a squad:3\nrelease\nclear\n");
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[8].kind, CommandKind::Scroll);
     EXPECT_EQ(commands[8].arguments[0], "Run_Save");
+    EXPECT_EQ(commands[9].kind, CommandKind::DragHold);
+    EXPECT_EQ(commands[9].arguments, (std::vector<std::string>{"hero:a", "squad:3"}));
+    EXPECT_EQ(commands[10].kind, CommandKind::Release);
+    EXPECT_EQ(commands[11].kind, CommandKind::Clear);
     EXPECT_EQ(commands[3].arguments, (std::vector<std::string>{"cell:1,2", "Sell"}));
     EXPECT_EQ(commands[4].arguments[0], "Aria Dawnblade");
     EXPECT_DOUBLE_EQ(commands[5].seconds, 93600.0);
     EXPECT_EQ(commands[0].line, 3);
-    for (const char* bad : {"jump Play", "tap", "tap a b", "advance soon", "advance 3", "drag a", "type", "scroll"})
+    for (const char* bad : {"jump Play", "tap", "tap a b", "advance soon", "advance 3", "drag a", "drag-hold a",
+                            "release a", "clear all", "type", "scroll"})
         EXPECT_THROW(ParseScript(bad), ScriptError) << bad;
     EXPECT_EQ(ParseDuration("90s"), 90.0);
     EXPECT_EQ(ParseDuration("h"), std::nullopt);
@@ -79,6 +84,8 @@ TEST(PlaytestDriver, ScrollsAViewByDraggingUntilTheTargetShows) {
     Driver driver(DriverOptions{});
     auto& canvas = platform::Canvas::CreateRoot("TestCanvas");
     canvas.SetSortOrder(30000);
+    // Kept while the game behind it moves on to its first screen.
+    platform::GameObject::DontDestroyOnLoad(canvas.GetGameObject());
     auto& view = platform::GameObject::Create<platform::RectTransform>("View", canvas.GetGameObject());
     view.GetComponent<platform::RectTransform>()->SetSizeDelta({400, 300});
     view.AddComponent<platform::Picture>();

@@ -5,6 +5,7 @@
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/skills/AbstractSkillAction.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/References.h"
 #include "platform/core/Numbers.h"
@@ -171,7 +172,9 @@ void ShieldShatterEffect::OnShieldDamage(int damage) { _damage = platform::Numbe
 void ShieldShatterEffect::OnShieldBreak(Unit& caster) {
     const int amount = Truncate(GetMechanic(EffectMechanic::ShieldShatter) / 100.0f * static_cast<float>(_damage));
     _damage = 0;
-    AbstractSkillAction::CastAreaDamage(caster, caster.OccupiedPosition(), amount, DamageScaling::Physical, _hitType);
+    AbstractSkillAction::CastAreaDamage(
+        caster, caster.OccupiedPosition(), amount, DamageScaling::Physical, _hitType,
+        UnitVFXPrefabs::HasInstance() ? UnitVFXPrefabs::Instance().GetShieldShatterVFXInstance() : nullptr);
 }
 
 TimeoutEffect::TimeoutEffect(std::shared_ptr<const VOCombatEffect> data, EffectDescPtr desc, EffectSource source)

@@ -18,6 +18,7 @@
 #include "game/screens/combat/CombatUI.h"
 #include "game/state/CombatEnv.h"
 #include "game/state/DungeonEnv.h"
+#include "game/ui/PressWidgets.h"
 #include "hollowgate/core/Hollowgate.h"
 #include "platform/animation/Sequence.h"
 #include "platform/animation/Tweens.h"
@@ -39,24 +40,6 @@ constexpr float FlightDuration = 1.5f;
 constexpr float FlightStagger = 0.25f;
 constexpr int FlightArcSamples = 12;
 constexpr float FlightArcStrength = 0.35f;
-
-// A quadratic curve from start to end whose middle leans sideways by the distance times the strength,
-// towards the side the end lies on.
-std::vector<glm::vec3> ArcPath(glm::vec3 start, glm::vec3 end, int samples, float strength) {
-    glm::vec3 control = (start + end) * 0.5f;
-    const float distance = glm::distance(start, end);
-    if (end.x > start.x) control.x += distance * strength;
-    else if (end.x < start.x)
-        control.x -= distance * strength;
-    std::vector<glm::vec3> points;
-    points.reserve(static_cast<std::size_t>(samples) + 1);
-    for (int i = 0; i <= samples; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(samples);
-        const float u = 1.0f - t;
-        points.push_back(u * u * start + 2.0f * u * t * control + t * t * end);
-    }
-    return points;
-}
 
 RegionBiome MapBiome(std::int32_t map) {
     std::shared_ptr<VORegionLevel> found;
@@ -201,8 +184,8 @@ platform::Task<void> CombatManager::FlyEnemyBuff(std::shared_ptr<BuffSource> ite
     if (std::fabs(end.x - start.x) > 1e-5f) turn = end.x < start.x ? -90.0f : 90.0f;
 
     auto sequence = platform::Tweens::CreateSequence();
-    sequence->Append(platform::Tweens::LocalPath(transform, ArcPath(start, end, FlightArcSamples, FlightArcStrength),
-                                                 FlightDuration));
+    sequence->Append(platform::Tweens::LocalPath(
+        transform, TweenHelpers::GetArcPath(start, end, FlightArcSamples, FlightArcStrength), FlightDuration));
     sequence->Join(platform::Tweens::Scale(transform, 0.5f, FlightDuration));
     sequence->Join(platform::Tweens::RotateBy(transform, glm::vec3(0.0f, turn, 0.0f), FlightDuration));
     sequence->SetEase(platform::Ease::InCubic);

@@ -1,9 +1,11 @@
 #include "game/combat/skills/AbstractSkill.h"
 
+#include "game/app/SoundManager.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/combat/skills/SkillActions.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/units/UnitAnimator.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/config/SpellRecords.h"
 #include "platform/core/Log.h"
@@ -22,6 +24,10 @@ bool RoundIsPlaying() { return CombatManager::HasInstance() && CombatManager::In
 bool IsSelfAction(const AbstractSkillAction& action) {
     const auto* target = dynamic_cast<const TargetSkillAction*>(&action);
     return target != nullptr && target->TargetSelf();
+}
+
+void PlaySound(const std::string& event) {
+    if (SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(event);
 }
 
 }  // namespace
@@ -50,11 +56,35 @@ void AbstractSkill::CopyTemplateTo(AbstractSkill& instance) const {
     instance.kind = kind;
     instance.skillAnimation = skillAnimation;
     instance.skillCooldown = skillCooldown;
+    instance.onCastSoundEvent = onCastSoundEvent;
+    instance.onHitSoundEvent = onHitSoundEvent;
 }
 
 void AbstractSkill::Execute(platform::CancellationToken token) {
     if (!_unit) throw std::runtime_error("AbstractSkill.Execute: unit is null");
     ExecuteSkill(std::move(token)).Forget();
+    PlaySound(onCastSoundEvent);
+}
+
+VFX::VFXSequence* AbstractSkill::CreateVFXInstance(const VFXTemplate& sequence) {
+    if (!sequence) return nullptr;
+    return &sequence->Instantiate(&GetGameObject());
+}
+
+platform::Task<void> AbstractSkill::ExecuteVFXInstance(const VFXTemplate& sequence,
+                                                       VFX::VFXSequenceProperties properties) {
+    auto* instance = CreateVFXInstance(sequence);
+    if (instance == nullptr) return platform::Task<void>::CompletedTask();
+    return instance->PlaySequence(std::move(properties));
+}
+
+platform::Task<void> AbstractSkill::ExecuteVFX(const VFXTemplate& sequence, PositionObject& root) {
+    return ExecuteVFXInstance(sequence, VFX::VFXSequenceProperties::Create(root, _playRate));
+}
+
+platform::Task<void> AbstractSkill::ExecuteVFX(const VFXTemplate& sequence, PositionObject& root,
+                                               PositionObject& target) {
+    return ExecuteVFXInstance(sequence, VFX::VFXSequenceProperties::Create(root, &target, _playRate));
 }
 
 platform::Task<void> AbstractSkill::WaitForAnimationComplete() const { return _animationCompletionSource->GetTask(); }
@@ -92,6 +122,8 @@ platform::Task<void> AbstractSkill::ExecuteAnimation(platform::Handle<Unit> cast
             skillAnimation == UnitSkillAnimation::Attack1
                 ? caster->PlayAttack1(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit))
                 : caster->PlayAttack2(std::move(turningTarget), token, static_cast<float>(ticks), std::move(hit));
+        // The animation was sped up to fit the cast ticks; the skill's effects keep pace with it.
+        if (auto* animator = caster ? caster->Animator() : nullptr) _playRate = animator->PlayRate();
         co_await play;
     } catch (const platform::OperationCanceled&) {
     } catch (const std::exception& error) {
@@ -102,10 +134,12 @@ platform::Task<void> AbstractSkill::ExecuteAnimation(platform::Handle<Unit> cast
 
 void AbstractSkill::HitTriggered() {
     _hitTriggered = true;
-    if (!_unit || !_conf) return;
-    if (_skillType == SkillType::Attack && _conf->Mana > 0) _unit->OnAttackHit(_conf->Mana);
-    else if (_skillType == SkillType::Ultimate)
-        _unit->OnUltimateHit();
+    if (_unit && _conf) {
+        if (_skillType == SkillType::Attack && _conf->Mana > 0) _unit->OnAttackHit(_conf->Mana);
+        else if (_skillType == SkillType::Ultimate)
+            _unit->OnUltimateHit();
+    }
+    PlaySound(onHitSoundEvent);
 }
 
 void AbstractSkill::CaptureActions(Unit& caster) {
@@ -155,72 +189,94 @@ void AbstractTargetSkill::Init(SkillType skillType, Unit& caster, std::shared_pt
 
 bool AbstractTargetSkill::TargetIsTargetable() const { return _target && _target->IsTargetable(); }
 
-platform::Task<void> AbstractTargetSkill::RunTargetCast(platform::CancellationToken token,
-                                                        bool completeAfterAnimation) {
+platform::Task<void> AbstractTargetSkill::RunTargetCast(platform::CancellationToken token, bool completeAfterAnimation,
+                                                        VFXTemplate casterSequence, bool casterAimsAtTarget) {
     auto turning = _target ? platform::Handle<platform::Transform>(&_target->GetTransform())
                            : platform::Handle<platform::Transform>();
-    co_await ExecuteAnimation(_unit, std::move(turning), std::move(token));
+    auto animation = ExecuteAnimation(_unit, std::move(turning), std::move(token));
+    if (_unit) {
+        if (casterAimsAtTarget && _target) ExecuteVFX(casterSequence, *_unit, *_target).Forget();
+        else
+            ExecuteVFX(casterSequence, *_unit).Forget();
+    }
+    co_await animation;
     if (completeAfterAnimation || !_hitTriggered) SignalSkillComplete();
+}
+
+bool AbstractTargetSkill::BeginTargetHit() {
+    if (!TargetIsTargetable() || !_unit) return false;
+    HitTriggered();
+    CaptureActions(*_unit);
+    if (_unit) ApplySelfActions(*_unit);
+    return true;
 }
 
 AbstractSkill& TargetSkill::Instantiate(platform::GameObject& object) const {
     auto& instance = object.AddComponent<TargetSkill>();
     CopyTemplateTo(instance);
+    instance.unitSkillVFXSequence = unitSkillVFXSequence;
+    instance.targetHitVFXSequence = targetHitVFXSequence;
     return instance;
 }
 
 platform::Task<void> TargetSkill::ExecuteSkill(platform::CancellationToken token) {
-    return RunTargetCast(std::move(token), true);
+    return RunTargetCast(std::move(token), true, unitSkillVFXSequence, true);
 }
 
 void TargetSkill::OnAnimationHitEvent() {
-    if (!TargetIsTargetable() || !_unit) return;
-    HitTriggered();
-    CaptureActions(*_unit);
-    if (_unit) ApplySelfActions(*_unit);
+    if (!BeginTargetHit()) return;
     if (_target) ApplyTargetActions(*_target);
+    if (_target) ExecuteVFX(targetHitVFXSequence, *_target).Forget();
 }
 
 AbstractSkill& TargetProjectileSkill::Instantiate(platform::GameObject& object) const {
     auto& instance = object.AddComponent<TargetProjectileSkill>();
     CopyTemplateTo(instance);
+    instance.unitSkillVFXSequence = unitSkillVFXSequence;
+    instance.projectileVFXSequence = projectileVFXSequence;
+    instance.targetHitVFXSequence = targetHitVFXSequence;
     return instance;
 }
 
 platform::Task<void> TargetProjectileSkill::ExecuteSkill(platform::CancellationToken token) {
-    return RunTargetCast(std::move(token), false);
+    return RunTargetCast(std::move(token), false, unitSkillVFXSequence, false);
 }
 
 void TargetProjectileSkill::OnAnimationHitEvent() {
-    if (!TargetIsTargetable() || !_unit) return;
-    HitTriggered();
-    CaptureActions(*_unit);
-    if (_unit) ApplySelfActions(*_unit);
+    if (!BeginTargetHit()) return;
     RunDetached(HandleProjectile());
 }
 
 platform::Task<void> TargetProjectileSkill::HandleProjectile() {
-    // The projectile lands on the next tick.
-    co_await Combat::WaitTicks(1, _lifetime.Token());
-    if (TargetIsTargetable()) ApplyTargetActions(*_target);
+    if (!projectileVFXSequence)
+        throw std::runtime_error("TargetProjectileSkill.HandleProjectile: projectileVFXSequence == null for " + kind);
+    if (!_unit || !_target) co_return;
+    // The actions land when the projectile does: ceil(distance x sqrt 3) ticks after its release, and not
+    // at all once the round it was shot in is over.
+    const auto round = Combat::HasInstance() ? Combat::Instance().GameplayToken() : platform::CancellationToken{};
+    co_await ExecuteVFX(projectileVFXSequence, *_unit, *_target);
+    if (_lifetime.Token().IsCancellationRequested() || round.IsCancellationRequested()) co_return;
+    if (!TargetIsTargetable()) co_return;
+    ApplyTargetActions(*_target);
+    if (_target) ExecuteVFX(targetHitVFXSequence, *_target).Forget();
 }
 
 AbstractSkill& TargetChainSkill::Instantiate(platform::GameObject& object) const {
     auto& instance = object.AddComponent<TargetChainSkill>();
     CopyTemplateTo(instance);
+    instance.unitSkillVFXSequence = unitSkillVFXSequence;
+    instance.chainVFXSequence = chainVFXSequence;
     instance.chainDelay = chainDelay;
+    instance.targetHitVFXSequence = targetHitVFXSequence;
     return instance;
 }
 
 platform::Task<void> TargetChainSkill::ExecuteSkill(platform::CancellationToken token) {
-    return RunTargetCast(std::move(token), false);
+    return RunTargetCast(std::move(token), false, unitSkillVFXSequence, false);
 }
 
 void TargetChainSkill::OnAnimationHitEvent() {
-    if (!TargetIsTargetable() || !_unit) return;
-    HitTriggered();
-    CaptureActions(*_unit);
-    if (_unit) ApplySelfActions(*_unit);
+    if (!BeginTargetHit()) return;
     std::shared_ptr<ChainDamageSkillAction> chain;
     for (const auto& action : _actions)
         if ((chain = std::dynamic_pointer_cast<ChainDamageSkillAction>(action))) break;
@@ -246,6 +302,8 @@ platform::Task<void> TargetChainSkill::HandleChain(std::shared_ptr<ChainDamageSk
         if (struck == nullptr) break;
         platform::Handle<Unit> struckHandle(struck);
         ApplyTargetActions(*struck);
+        if (previous && struckHandle) ExecuteVFX(chainVFXSequence, *previous, *struckHandle).Forget();
+        if (struckHandle) ExecuteVFX(targetHitVFXSequence, *struckHandle).Forget();
         previous = struckHandle;
         --strikesLeft;
         if (!struckHandle) break;

@@ -6,6 +6,7 @@
 
 #include "game/combat/board/Hexagonal.h"
 #include "game/combat/skills/SkillType.h"
+#include "game/combat/vfx/VFXSequence.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/scene/Component.h"
@@ -31,6 +32,8 @@ enum class UnitSkillAnimation : int { None = 0, Attack1 = 1, Attack2 = 2 };
 class AbstractSkill : public platform::Component {
 public:
     using ActionList = std::vector<std::shared_ptr<AbstractSkillAction>>;
+    // A visual-effect sequence of the template; unset shows nothing.
+    using VFXTemplate = std::shared_ptr<const VFX::VFXSequenceTemplate>;
 
     const std::string& Kind() const { return kind; }
     void Init(SkillType skillType, Unit& caster, std::shared_ptr<const VOCombatPlayerSpell> conf, ActionList actions);
@@ -48,6 +51,17 @@ public:
     std::string kind;
     UnitSkillAnimation skillAnimation = UnitSkillAnimation::Attack1;
     float skillCooldown = 1.0f;
+    // Sound events of the cast's start and of its hit; empty plays nothing.
+    std::string onCastSoundEvent;
+    std::string onHitSoundEvent;
+
+    // Makes and plays one copy of a sequence at the skill's play rate, from the root (toward the target).
+    platform::Task<void> ExecuteVFX(const VFXTemplate& sequence, PositionObject& root);
+    platform::Task<void> ExecuteVFX(const VFXTemplate& sequence, PositionObject& root, PositionObject& target);
+    // Makes one copy and plays it; an unset template gives a completed task.
+    platform::Task<void> ExecuteVFXInstance(const VFXTemplate& sequence, VFX::VFXSequenceProperties properties);
+    // A hidden copy of the sequence under this skill's object, so that it goes with the skill; none when unset.
+    VFX::VFXSequence* CreateVFXInstance(const VFXTemplate& sequence);
 
 protected:
     virtual void OnAwake() {}
@@ -92,7 +106,12 @@ public:
 
 protected:
     bool TargetIsTargetable() const;
-    platform::Task<void> RunTargetCast(platform::CancellationToken token, bool completeAfterAnimation);
+    // The cast: the animation with the caster's sequence (aimed at the target, or not), then the
+    // completion when asked for or when no hit came.
+    platform::Task<void> RunTargetCast(platform::CancellationToken token, bool completeAfterAnimation,
+                                       VFXTemplate casterSequence, bool casterAimsAtTarget);
+    // The common steps of a hit; false when the target can no longer be hit and nothing happened.
+    bool BeginTargetHit();
 
     platform::Handle<Unit> _target;
 };
@@ -100,6 +119,8 @@ protected:
 class TargetSkill : public AbstractTargetSkill {
 public:
     AbstractSkill& Instantiate(platform::GameObject& object) const override;
+    VFXTemplate unitSkillVFXSequence;
+    VFXTemplate targetHitVFXSequence;
 
 protected:
     void OnAnimationHitEvent() override;
@@ -116,13 +137,21 @@ protected:
 
 private:
     platform::Task<void> HandleProjectile();
+
+public:
+    VFXTemplate unitSkillVFXSequence;
+    VFXTemplate projectileVFXSequence;
+    VFXTemplate targetHitVFXSequence;
 };
 
 class TargetChainSkill : public AbstractTargetSkill {
 public:
     AbstractSkill& Instantiate(platform::GameObject& object) const override;
+    VFXTemplate unitSkillVFXSequence;
+    VFXTemplate chainVFXSequence;
     // Seconds between two strikes.
     float chainDelay = 0.25f;
+    VFXTemplate targetHitVFXSequence;
 
 protected:
     void OnAnimationHitEvent() override;
@@ -156,6 +185,13 @@ public:
     AbstractSkill& Instantiate(platform::GameObject& object) const override;
     bool IsValidTarget(const Unit& unit) const;
 
+    VFXTemplate unitSkillVFXSequence;
+    VFXTemplate areaHighlightVFXSequence;
+    // The area hit shows on every cell of the area rather than once, turned, on its anchor.
+    bool isSpawnVFXPerHex = false;
+    VFXTemplate areaHitVFXSequence;
+    VFXTemplate targetHitVFXSequence;
+
 protected:
     void OnAnimationHitEvent() override;
     platform::Task<void> ExecuteSkill(platform::CancellationToken token) override;
@@ -165,11 +201,17 @@ protected:
     void ApplyInstantTargetActionsOnly();
     platform::Task<void> RunAllOverTime();
     platform::Task<void> OverTimeHandler(std::shared_ptr<AbstractSkillAction> action, float duration);
+    // One copy of the highlight on every area cell off the bench.
+    void PlayHighlightVFX();
+    // The area hit's copies, started: one per cell, or one on the anchor turned toward the main target.
+    std::vector<platform::Handle<VFX::VFXSequence>> PlayAreaHit();
+    void CopyAreaTemplateTo(AreaSkill& instance) const;
 };
 
 class AreaProjectileSkill : public AreaSkill {
 public:
     AbstractSkill& Instantiate(platform::GameObject& object) const override;
+    VFXTemplate projectileVFXSequence;
 
 protected:
     void OnAnimationHitEvent() override;

@@ -3,8 +3,11 @@
 #include "game/combat/board/ArenaManager.h"
 #include "game/combat/board/HexAStar.h"
 #include "game/combat/board/Hexagonal.h"
+#include "game/combat/board/HexagonalCell.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/combat/vfx/VFXSequence.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +15,8 @@
 namespace Game {
 
 void AbstractSkillAction::CastAreaDamage(Unit& caster, CellPosition cell, int damage, DamageScaling scaling,
-                                         VOSpellHitType hitType) {
+                                         VOSpellHitType hitType, VFX::VFXSequence* effectInstance) {
+    const platform::Handle<VFX::VFXSequence> effect(effectInstance);
     std::vector<CellPosition> area{cell};
     const auto& dirs = Hexagonal::IsOddColumn(cell.x) ? Hexagonal::OddQDirs : Hexagonal::EvenQDirs;
     for (const auto& dir : dirs) {
@@ -21,7 +25,18 @@ void AbstractSkillAction::CastAreaDamage(Unit& caster, CellPosition cell, int da
                                         : HexAStar::InBounds(next, ArenaManager::DefaultArenaSize))
             area.push_back(next);
     }
-    if (!UnitManager::HasInstance()) return;
+    if (UnitManager::HasInstance()) HitArea(caster, area, damage, scaling, hitType);
+    if (!effect) return;
+    auto* centre = ArenaManager::HasInstance() ? ArenaManager::Instance().GetCellAt(cell) : nullptr;
+    if (centre == nullptr) {
+        platform::Object::Destroy(effect->GetGameObject());
+        return;
+    }
+    effect->PlaySequence(VFX::VFXSequenceProperties::Create(*centre, 1.0f)).Forget();
+}
+
+void AbstractSkillAction::HitArea(Unit& caster, const std::vector<CellPosition>& area, int damage,
+                                  DamageScaling scaling, VOSpellHitType hitType) {
     // A copy of the unit list: a hit may kill and so change the board while we walk it.
     const std::vector<std::shared_ptr<Unit>> units = UnitManager::Instance().GetUnitsShared();
     for (const auto& unit : units) {

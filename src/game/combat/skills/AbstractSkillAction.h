@@ -19,6 +19,9 @@ namespace Game {
 
 class Unit;
 class VOCombatSpellAction;
+namespace VFX {
+class VFXSequence;
+}
 
 class AbstractSkillAction {
 public:
@@ -41,11 +44,15 @@ public:
     static bool GetCritical(const Unit& caster, int& amount);
 
     // Every targetable unit of another team on the cell or one of its neighbours on the board takes a
-    // direct, non-critical, non-evadable hit from the caster.
+    // direct, non-critical, non-evadable hit from the caster; then the effect (a fresh copy, or none)
+    // plays on the centre cell.
     static void CastAreaDamage(Unit& caster, CellPosition cell, int damage, DamageScaling scaling,
-                               VOSpellHitType hitType);
+                               VOSpellHitType hitType, VFX::VFXSequence* effectInstance);
 
 private:
+    static void HitArea(Unit& caster, const std::vector<CellPosition>& area, int damage, DamageScaling scaling,
+                        VOSpellHitType hitType);
+
     VOSpellHitType _hitType = VOSpellHitType::None;
 };
 

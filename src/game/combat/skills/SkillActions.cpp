@@ -3,6 +3,7 @@
 #include "game/combat/effects/CombatEffects.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/units/Unit.h"
+#include "game/combat/vfx/UnitVFXPrefabs.h"
 #include "game/config/ArgumentOutOfRangeError.h"
 #include "game/config/ModelUtils.h"
 #include "game/config/SpellRecords.h"
@@ -146,7 +147,10 @@ bool HolyDamageSkillAction::Apply(SkillType type, Unit& target) {
     caster.ApplyDamage(&target, hit);
     if (hit.DamageApplied <= 0) return true;
     const auto [detonated, damage] = target.ApplyHolyStack(caster, Need(_data).HolyStacks, hit.DamageApplied);
-    if (detonated) CastAreaDamage(caster, target.OccupiedPosition(), damage, DamageScaling::Holy, HitType());
+    if (detonated)
+        CastAreaDamage(caster, target.OccupiedPosition(), damage, DamageScaling::Holy, HitType(),
+                       UnitVFXPrefabs::HasInstance() ? UnitVFXPrefabs::Instance().GetHolyStackDetonateVFXInstance()
+                                                     : nullptr);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "game/combat/passives/AbstractUnitPassive.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/skills/AbstractSkill.h"
+#include "game/combat/units/UnitAnimator.h"
 #include "game/combat/units/UnitMaterialHandler.h"
 #include "game/combat/units/UnitSource.h"
 #include "game/combat/vfx/UnitVFXPrefabs.h"
@@ -27,6 +28,8 @@ Unit::Unit() {
 }
 
 namespace {
+const int InterruptTrigger = platform::Animator::StringToHash("Interrupt");
+
 EffectPtr FreshCopy(const EffectPtr& effect) {
     return EffectFactory::Create(effect->Desc(), effect->Source().Type, effect->Source().Source);
 }
@@ -124,6 +127,8 @@ void Unit::RenewIncapacitationSource() {
 }
 
 void Unit::Incapacitate() {
+    // The stagger plays at its own length, whatever the speed of the last attack.
+    if (auto* animator = Animator()) animator->PlayAnimationTicksUnscaled(InterruptTrigger, "Interrupt").Forget();
     _isIncapacitated = true;
     RenewIncapacitationSource();
 }

@@ -1,6 +1,7 @@
 #include "game/combat/units/UnitAnimator.h"
 
 #include "game/combat/run/Combat.h"
+#include "game/ui/AnimationAwaiter.h"
 #include "platform/core/Log.h"
 #include "platform/render/ModelData.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -24,13 +25,6 @@ bool Approximately(float a, float b) {
 int CeilTicks(float value) { return static_cast<int>(std::ceil(value)); }
 
 }  // namespace
-
-// A watch for the animator leaving a state of one tag; it ends on that exit or when cancelled.
-struct UnitAnimator::ExitWatch {
-    int tagHash = 0;
-    bool ended = false;
-    platform::Subscription subscription;
-};
 
 void UnitAnimator::SetMotionSpeed(float value) {
     if (Approximately(_motionSpeed, value)) return;
@@ -68,29 +62,8 @@ UnitAnimator::TickPlan UnitAnimator::PlanTicks(std::string_view stateTag) const 
     return plan;
 }
 
-std::shared_ptr<UnitAnimator::ExitWatch> UnitAnimator::WatchForExit(int tagHash) {
-    auto watch = std::make_shared<ExitWatch>();
-    watch->tagHash = tagHash;
-    if (AnimatorValid()) {
-        std::weak_ptr<ExitWatch> weak = watch;
-        watch->subscription = animator->StateExited().Subscribe(*this, [weak](const platform::AnimatorStateInfo& info) {
-            auto held = weak.lock();
-            if (!held || info.tagHash != held->tagHash) return;
-            held->ended = true;
-            held->subscription.Reset();
-        });
-    }
-    std::erase_if(_exitWatches, [](const auto& w) { return w->ended; });
-    _exitWatches.push_back(watch);
-    return watch;
-}
-
 void UnitAnimator::CancelAllAwaiters() {
-    for (const auto& watch : _exitWatches) {
-        watch->ended = true;
-        watch->subscription.Reset();
-    }
-    _exitWatches.clear();
+    if (AnimatorValid()) AnimationAwaiter::CancelAll(*animator);
 }
 
 void UnitAnimator::OnDestroy() { CancelAllAwaiters(); }
@@ -127,7 +100,11 @@ platform::Task<void> UnitAnimator::PlayAnimationTicks(int trigger, std::string s
             if (counting->currentTick >= plan.targetTicks) counting->done.TrySetResult();
         });
 
-    auto watch = WatchForExit(platform::Animator::StringToHash(stateTag));
+    // However the watch ends (the state was left, or the waits were cancelled), the state counts as
+    // having ended by itself.
+    auto endedByItself = std::make_shared<bool>(false);
+    if (AnimatorValid())
+        AnimationAwaiter::WaitForExit(*animator, stateTag).OnCompleted([endedByItself] { *endedByItself = true; });
     const auto lifetime = AnimatorValid() ? animator->GetGameObject().LifetimeToken() : LifetimeToken();
     auto registration = lifetime.Register([counting] { counting->done.TrySetCanceled(); });
     bool completed = false;
@@ -139,7 +116,7 @@ platform::Task<void> UnitAnimator::PlayAnimationTicks(int trigger, std::string s
         platform::Log::Error("UnitAnimator {}: {}", DisplayText(), e.what());
     }
     tick.Reset();
-    if (completed && !watch->ended && AnimatorValid()) {
+    if (completed && !*endedByItself && AnimatorValid()) {
         animator->CrossFadeInFixedTime("Motion", 0.05f);
         CancelAllAwaiters();
     }

@@ -53,7 +53,7 @@ public:
     int ComputeTicksFromTagAndPlayRate(std::string_view stateTag, float playRate) const;
     // The clips' own hit events arrive here and are ignored: hits are timed by ticks.
     void OnAnimationHit() {}
-    // Ends every pending watch for a state's exit.
+    // Cancels every pending wait for a state of the unit's animator.
     void CancelAllAwaiters();
 
     // The state machine of a figure of this body plan: Idle by default, Motion while "MotionSpeed" is
@@ -73,12 +73,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct ExitWatch;
-    std::shared_ptr<ExitWatch> WatchForExit(int tagHash);
-
     float _motionSpeed = 0.0f;
     float _playRate = 1.0f;
-    std::vector<std::shared_ptr<ExitWatch>> _exitWatches;
 };
 
 }  // namespace Game

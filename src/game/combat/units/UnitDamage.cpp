@@ -1,6 +1,7 @@
 // The unit's side of hits, healing, shield and mana, death and resurrection, holy stacks, shield
 // shatter, cleanse and stealth.
 
+#include "game/app/SoundManager.h"
 #include "game/combat/effects/CombatEffects.h"
 #include "game/combat/effects/EffectFactory.h"
 #include "game/combat/passives/AbstractUnitPassive.h"
@@ -155,14 +156,17 @@ void Unit::TakeDamage(Unit& attacker, UnitDamageData& data) {
     if (auto* log = Log()) log->AddDamageTaken(*this, data);
     for (const auto& passive : PassivesOf(*this)) passive->OnDamageTaken(attacker, *this);
     if (data.IsDot) _accumulatedDotDamage[data.DotType] += data.DamageApplied;
-    if (data.IsDirectHit)
+    if (data.IsDirectHit && CanvasManager::HasInstance()) {
         ShowFlyText(fmt::format("{0}{1}", data.DamageApplied, data.IsCriticalHit ? "!" : ""), FlyTextType::Damage,
                     ShareOfHealth(data.DamageApplied, _balance.MaxHealth()));
+        if (SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(SoundEvents::UnitHit);
+    }
     if (data.ShieldDamageApplied > 0) ApplyShieldShatterDamage(data.ShieldDamageApplied, _balance.Shield() == 0);
     if (data.HealthDamageApplied > 0) RunOnTakeDamageEffects(*this);
     if (!IsDead()) {
         _threatTable.AddDamageThreat(attacker.ObjectIndex(), static_cast<float>(data.DamageApplied),
                                      static_cast<float>(_balance.MaxHealth()));
+        if (data.IsDirectHit) PlayHit();
         return;
     }
     ShowDotDamage();

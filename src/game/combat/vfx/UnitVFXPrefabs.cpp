@@ -61,6 +61,8 @@ std::vector<platform::Handle<platform::GameObject>> UnitVFXPrefabs::GetPrewarmLi
     if (_prewarmObjects.empty()) {
         std::vector<Template> order{vfxResurrect, vfxUpgrade, vfxDeath, vfxHolyStackDetonate, vfxShieldShatter};
         for (const auto& entry : vfxList) order.push_back(entry.Sequence);
+        // The spawn effect plays as every unit comes onto the board, so it is warmed as well.
+        order.push_back(vfxSpawn);
         for (const auto& sequence : order)
             if (sequence) _prewarmObjects.emplace_back(sequence->Instantiate(&GetGameObject()).GetGameObject());
     }

@@ -50,7 +50,7 @@ public:
     VFX::VFXSequence* GetHolyStackDetonateVFXInstance(platform::GameObject* parent = nullptr) const;
     VFX::VFXSequence* GetShieldShatterVFXInstance(platform::GameObject* parent = nullptr) const;
     // The templates as hidden objects, for warming their particle assets before play: resurrect,
-    // upgrade, death, holy-stack detonation, shield shatter, then every loop in list order.
+    // upgrade, death, holy-stack detonation, shield shatter, then every loop in list order, then spawn.
     std::vector<platform::Handle<platform::GameObject>> GetPrewarmList();
 
 private:

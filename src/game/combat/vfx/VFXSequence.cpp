@@ -121,7 +121,7 @@ Task<void> AbstractVFX::PlayVFX(VFXSequenceProperties properties, VFXSequenceSet
         LogFailure(*this, e);
     }
     if (root == nullptr) co_return;
-    Transform* previousParent = ApplyRoot(&own, root);
+    const Handle<Transform> previousParent(ApplyRoot(&own, root));
     FixScale(root->LossyScale());
     const CancellationToken ct = root->GetGameObject().LifetimeToken();
     try {
@@ -140,7 +140,13 @@ Task<void> AbstractVFX::PlayVFX(VFXSequenceProperties properties, VFXSequenceSet
     }
     if (IsDestroyed()) co_return;
     GetGameObject().SetActive(false);
-    ApplyRoot(&own, previousParent);
+    // A sequence that went while its element played (with the skill that made it) leaves nothing to
+    // return to: the element goes too rather than linger hidden at the scene's root.
+    if (!previousParent) {
+        platform::Object::Destroy(GetGameObject());
+        co_return;
+    }
+    ApplyRoot(&own, previousParent.TryGet());
 }
 
 Task<void> AbstractVFX::PlayEffect(Handle<platform::ParticleSystem> player, float playRate, CancellationToken ct) {

@@ -47,7 +47,11 @@ AlertDialog& AlertDialog::Build(GameObject& parent, bool isGreenNo) {
 
 void AlertDialog::Assign(const std::string& header, const std::string& body, std::function<void()> onClose,
                          std::function<void()> onNo, std::function<void()> onYes) {
-    if (auto* label = m_HeaderLabel.TryGet()) label->SetText(header);
+    if (auto* label = m_HeaderLabel.TryGet()) {
+        label->SetText(header);
+        // A question without a header goes without the empty ribbon over it.
+        if (auto* ribbon = label->GetGameObject().Parent()) ribbon->SetActive(!header.empty());
+    }
     if (auto* label = m_BodyLabel.TryGet()) label->SetText(body);
     const auto wire = [](UIButton* button, std::uint64_t& id, std::function<void()> action) {
         if (button == nullptr) return;

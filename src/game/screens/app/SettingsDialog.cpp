@@ -2,8 +2,10 @@
 
 #include "game/app/MainManager.h"
 #include "game/app/SoundManager.h"
+#include "game/app/StatisticsManager.h"
 #include "game/app/TutorialManager.h"
 #include "game/combat/run/Combat.h"
+#include "game/state/SaveManager.h"
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/DialogAnimator.h"
@@ -30,6 +32,13 @@ namespace {
 
 constexpr glm::vec2 ToggleSize{216, 96};
 constexpr float KnobSize = 84;
+constexpr float PipSize = 36;
+// The centre of the knob at either end of the track.
+constexpr float KnobEnd = 6 + KnobSize * 0.5f;
+std::string ToggleAtlas() {
+    return std::string(AddressableImage::RootFolderPath) + "/UI/SettingsIcons/SettingsIcons" +
+           AddressableImage::DotAndAtlasFileExt;
+}
 
 }  // namespace
 
@@ -51,12 +60,22 @@ SettingsToggle& SettingsToggle::Build(const std::string& name, GameObject& paren
     filler->SetFillMethod(Picture::FillMethod::Horizontal);
     toggle.m_Filler = Handle<Picture>(filler);
 
+    // The positions: a pip at each end that the knob slides over, each half of the track tapping its own.
+    auto& area = Theme::Fill("Handles", track.GetGameObject());
+    toggle.m_HandleArea = Handle<platform::RectTransform>(&area);
+    toggle.m_EmptyHandleRefSprite = {ToggleAtlas(), "toggle_handle_empty"};
+    toggle.m_FilledHandleRefSprite = {ToggleAtlas(), "toggle_handle_filled"};
     for (int i = 0; i < 2; ++i) {
-        auto& half = Theme::Rect(i == 0 ? "Off" : "On", track.GetGameObject());
-        half.SetAnchors({i * 0.5f, 0}, {i * 0.5f + 0.5f, 1});
-        half.SetSizeDelta({0, 0});
+        auto& half = Theme::Rect(i == 0 ? "Off" : "On", area.GetGameObject());
+        half.SetAnchors({0, 0.5f}, {0, 0.5f});
+        half.SetSizeDelta({ToggleSize.x * 0.5f, ToggleSize.y});
+        half.SetAnchoredPosition({i == 0 ? KnobEnd : ToggleSize.x - KnobEnd, 0});
         auto& hit = half.GetGameObject().AddComponent<Picture>();
         hit.SetColor(glm::vec4(0));
+        auto& pipRect = Theme::Rect("Pip", half.GetGameObject());
+        pipRect.SetSizeDelta({PipSize, PipSize});
+        auto& pip = pipRect.GetGameObject().AddComponent<AddressableImage>();
+        pip.SetRaycastTarget(false);
         auto& handle = half.GetGameObject().AddComponent<UIButton>();
         handle.SetTargetGraphic(&hit);
         handle.SetPressSink(0);
@@ -126,12 +145,17 @@ void SettingsToggle::Assign(int activeIndex, std::vector<bool> locks) {
 
 void SettingsToggle::Refresh() {
     const int count = static_cast<int>(m_Handles.size());
-    if (auto* selector = m_HandleSelector.TryGet(); selector != nullptr && count > 0) {
-        const float inner = ToggleSize.x - KnobSize - 12;
-        const float x = 6 + KnobSize * 0.5f +
-                        inner * (count > 1 ? static_cast<float>(_activeIndex) / static_cast<float>(count - 1) : 0.0f);
-        selector->SetAnchoredPosition({x, selector->AnchoredPosition().y});
+    for (int i = 0; i < count; ++i) {
+        auto* handle = m_Handles[static_cast<std::size_t>(i)].TryGet();
+        auto* image = handle != nullptr ? handle->GetComponentInChildren<AddressableImage>(true) : nullptr;
+        if (image != nullptr) image->Load(IsLocked(i) ? m_EmptyHandleRefSprite : m_FilledHandleRefSprite);
     }
+    auto* active = _activeIndex >= 0 && _activeIndex < count
+                       ? m_Handles[static_cast<std::size_t>(_activeIndex)].TryGet()
+                       : nullptr;
+    if (auto* selector = m_HandleSelector.TryGet(); selector != nullptr && active != nullptr)
+        selector->SetAnchoredPosition(
+            {active->GetRectTransform().AnchoredPosition().x, selector->AnchoredPosition().y});
     if (auto* filler = m_Filler.TryGet())
         filler->SetFillAmount(count > 1 ? static_cast<float>(_activeIndex) / static_cast<float>(count - 1) : 0.0f);
 }
@@ -188,6 +212,10 @@ SettingsDialog& SettingsDialog::Build(GameObject& parent) {
     auto& copy = Theme::Button("CopyIdButton", panel.GetGameObject(), ButtonKind::Advert, "lb_copy_id");
     auto& support = Theme::Button("SupportButton", panel.GetGameObject(), ButtonKind::Main, "lb_support");
     auto& exit = Theme::Button("ExitCombatButton", panel.GetGameObject(), ButtonKind::Danger, "lb_exit_run");
+    // The game's version, quietly at the foot.
+    auto& version = Theme::Label("VersionLabel", panel.GetGameObject(), "", TextRole::Quiet);
+    Theme::Size(version.GetGameObject(), 0, 48);
+    version.GetGameObject().AddComponent<AppVersionLabel>().m_Label = Handle<platform::Text>(&version);
 
     auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
     close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
@@ -245,8 +273,8 @@ void SettingsMediator::ShowContactSupportEmailWindow() {
 }
 
 void SettingsMediator::ResetGame() {
-    // Only administrators may wipe a game; the save service that does it is not part of the screens.
-    if (!Hollowgate::Hollowgate::IsAdmin()) return;
+    // Only administrators may wipe a game; the wipe runs on by itself.
+    if (Hollowgate::Hollowgate::IsAdmin() && SaveManager::HasInstance()) SaveManager::Instance().ResetGame().Forget();
 }
 
 void SettingsMediator::OnInit(SettingsDialog& dialog) {
@@ -263,9 +291,13 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
     listen(dialog.m_CopyIdButton.TryGet(), [] {
         const std::string id = Hollowgate::Hollowgate::SupportID();
         CopyToClipboard(id);
+        StatisticsManager::SendFactToStat(Placement, "CopyToClipboard", std::nullopt, false, {});
         platform::Log::Info("copied id to clipboard, id: {}", id);
     });
-    listen(dialog.m_SupportButton.TryGet(), [] { ShowContactSupportEmailWindow(); });
+    listen(dialog.m_SupportButton.TryGet(), [] {
+        StatisticsManager::SendFactToStat(Placement, "SendSupportMessage", std::nullopt, false, {});
+        ShowContactSupportEmailWindow();
+    });
     listen(dialog.m_ExitCombatButton.TryGet(), [] {
         if (!CanvasManager::HasInstance()) return;
         const auto& lang = Hollowgate::Lang::Instance();
@@ -280,11 +312,15 @@ void SettingsMediator::OnInit(SettingsDialog& dialog) {
         _toggleSubscriptions.push_back(toggle->Clicked().Subscribe([view](SettingsToggle&, int p, bool) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetMusicSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshMusicToggle();
+            StatisticsManager::SendFactToStat(Placement, "SetMusicSwitch", std::nullopt, false,
+                                              {{"index", std::to_string(p)}});
         }));
     if (auto* toggle = dialog.m_SoundToggle.TryGet())
         _toggleSubscriptions.push_back(toggle->Clicked().Subscribe([view](SettingsToggle&, int p, bool) {
             if (SoundManager::HasInstance()) SoundManager::Instance().SetSoundSwitch(p == 1);
             if (auto* held = view.TryGet()) held->RefreshSoundToggle();
+            StatisticsManager::SendFactToStat(Placement, "SetSoundSwitch", std::nullopt, false,
+                                              {{"index", std::to_string(p)}});
         }));
     // The tutorial's overlay would cover the dialog and catch its taps.
     if (TutorialManager::HasInstance()) TutorialManager::Instance().SetActive(false);

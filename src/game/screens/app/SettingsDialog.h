@@ -3,6 +3,7 @@
 // mail to support and, in a run after the castle tutorial, leaving the run. SettingsToggle is the
 // sliding switch of its rows.
 
+#include "game/ui/AddressableImage.h"
 #include "game/ui/BaseDialog.h"
 
 #include <string>
@@ -20,9 +21,13 @@ class UIButton;
 class SettingsToggle : public platform::UIBehaviour {
 public:
     platform::Handle<platform::Picture> m_Filler;
+    platform::Handle<platform::RectTransform> m_HandleArea;
     std::vector<platform::Handle<UIButton>> m_Handles;
     platform::Handle<platform::RectTransform> m_HandleSelector;
     platform::Handle<UIButton> m_Button;
+    // What a handle shows: empty while it is locked, filled otherwise.
+    SpriteReference m_EmptyHandleRefSprite;
+    SpriteReference m_FilledHandleRefSprite;
 
     int ActiveIndex() const { return _activeIndex; }
     bool IsLocked(int index) const;

@@ -139,6 +139,23 @@ StoragePanel& StoragePanel::Build(GameObject& parent) {
     detailsRect.SetPivot({0, 0.5f});
     detailsRect.SetSizeDelta({DetailsWidth, 0});
     detailsRect.SetAnchoredPosition({0, 0});
+    auto& empty = Theme::Panel("EmptyNotice", body.GetGameObject(), PanelKind::Raised);
+    auto& emptyRect = empty.GetRectTransform();
+    emptyRect.SetAnchors({0, 0}, {0, 1});
+    emptyRect.SetPivot({0, 0.5f});
+    emptyRect.SetSizeDelta({DetailsWidth, 0});
+    empty.SetRaycastTarget(false);
+    auto& emptyIcon =
+        Theme::Icon("Icon", empty.GetGameObject(),
+                    AddressableImage::GetAtlasedSpritePath("Barrack/BarrackIcon/BarrackIcon", "icon_item_random"), 120);
+    emptyIcon.GetRectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    emptyIcon.GetRectTransform().SetPivot({0.5f, 1});
+    emptyIcon.GetRectTransform().SetAnchoredPosition({0, -Theme::Gap});
+    auto& emptyText = Theme::Label("Text", empty.GetGameObject(), "lb_storage_empty", TextRole::Body);
+    emptyText.SetAutoSize(true, 22, Theme::SmallSize);
+    emptyText.GetRectTransform().SetOffsetMin({Theme::Gap, Theme::Gap});
+    emptyText.GetRectTransform().SetOffsetMax({-Theme::Gap, -(120 + Theme::Gap * 2)});
+    empty.GetGameObject().SetActive(false);
     auto& well = Theme::Panel("GridWell", body.GetGameObject(), PanelKind::Well);
     well.GetRectTransform().Stretch();
     well.GetRectTransform().SetOffsetMin({DetailsWidth + Theme::Gap, 0});
@@ -172,6 +189,7 @@ StoragePanel& StoragePanel::Build(GameObject& parent) {
     panel.m_SelectedEquipmentPanel = Handle<SelectedEquipmentPanel>(&details);
     panel.m_CurrentSortingLabel = Handle<UIText>(sorting.Label());
     panel.m_CompareEquipmentBtActive = Handle<GameObject>(&compareGlow.GetGameObject());
+    panel.m_EmptyNotice = Handle<GameObject>(&empty.GetGameObject());
     root.GetGameObject().SetActive(false);
     return panel;
 }
@@ -218,6 +236,7 @@ void StoragePanel::RefreshSelectedEquipmentPanel() {
     const auto entry = Data ? Data->GetSelectEquipmentSlot() : nullptr;
     const bool shown = Data && Data->SelectEquipment && entry;
     details->GetGameObject().SetActive(shown);
+    if (auto* empty = m_EmptyNotice.TryGet()) empty->SetActive(Data && !shown);
     if (!shown) return;
     auto slot = std::make_shared<EquipmentSlotData>();
     slot->Equipment = entry->GetFakeOrRealSource();

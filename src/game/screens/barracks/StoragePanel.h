@@ -68,6 +68,8 @@ public:
     platform::Handle<Game::SelectedEquipmentPanel> m_SelectedEquipmentPanel;
     platform::Handle<UIText> m_CurrentSortingLabel;
     platform::Handle<platform::GameObject> m_CompareEquipmentBtActive;
+    // Stands in the details' place while the storage holds nothing of the slot's type.
+    platform::Handle<platform::GameObject> m_EmptyNotice;
     std::shared_ptr<StoragePanelData> Data;
 
     platform::Event<int> NewItemRendered;

@@ -3,6 +3,7 @@
 #include "game/config/EquipmentRecords.h"
 #include "game/config/VOCost.h"
 #include "game/screens/barracks/BarracksLayout.h"
+#include "game/screens/castle/MainBottomMenu.h"
 #include "game/state/Equipment.h"
 #include "game/ui/EquipmentSlot.h"
 #include "game/ui/ItemSlot.h"
@@ -117,6 +118,7 @@ UpgradePanel& UpgradePanel::Build(GameObject& parent) {
     panel.m_ReqResSlotPrefab = [](GameObject& at) -> ItemSlot& {
         auto& slot = ItemSlot::Build(at, CostSize, "CostSlot");
         slot.m_HasNotEnoughTextColor = true;
+        slot.AddNotEnoughShopButton();
         return slot;
     };
     root.GetGameObject().SetActive(false);
@@ -196,9 +198,16 @@ void UpgradePanel::RefreshReqResSlots(const std::vector<std::shared_ptr<VOHaveCo
         cells.push_back(std::move(cell));
     }
     container->SetActive(!cells.empty());
+    // Short gold leads to the shop, once the shop has opened.
+    std::shared_ptr<const VORequirement> shopLock;
+    const bool shopOpen = MainBottomMenu::CheckShopAvailable(shopLock);
     ItemPoolUtils::RefreshItemPool<ItemSlot, ItemSlotDataPtr>(
-        _reqResSlots, cells, m_ReqResSlotPrefab, *container,
-        [](ItemSlot& slot, const ItemSlotDataPtr& data) { slot.Assign(data); });
+        _reqResSlots, cells, m_ReqResSlotPrefab, *container, [shopOpen](ItemSlot& slot, const ItemSlotDataPtr& data) {
+            slot.m_HasNotEnoughShopButton = shopOpen;
+            if (auto* shop = slot.m_NotEnoughShopButton.TryGet(); shop != nullptr && !shopOpen)
+                shop->GetGameObject().SetActive(false);
+            slot.Assign(data);
+        });
 }
 
 }  // namespace Game

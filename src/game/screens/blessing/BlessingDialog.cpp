@@ -338,11 +338,7 @@ BlessingDialog& BlessingDialog::Build(GameObject& parent) {
         Handle<UIButton>(&cheat("CheatActivateToPreMaxMainBonus", "To max - 1"));
     cheats.GetGameObject().AddComponent<DebugElement>();
 
-    auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
-    close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-12, -12});
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    dialog.CloseBt = Handle<platform::Button>(&Theme::CloseButton(panel.GetGameObject()));
 
     // The pieces are in place: the dialog lists its cards and its rows now, as it would on waking.
     dialog.Wake();

@@ -10,6 +10,7 @@
 #include "game/ui/Hints.h"
 #include "game/ui/LangHelper.h"
 #include "game/ui/ResourceView.h"
+#include "game/ui/ScreenFitting.h"
 #include "game/ui/SmallWidgets.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
@@ -34,6 +35,11 @@ using platform::Picture;
 
 namespace {
 
+// Where the dungeon and blessing buttons stand: either side of the play button, level with its top.
+constexpr float FlankX = 352;
+constexpr float FlankCaptionWidth = 160;
+constexpr float FlankBottom = 288;
+
 std::string CastleIcon(const std::string& icon) {
     return AddressableImage::GetAtlasedSpritePath("UI/CastleIcons/CastleIcons", icon);
 }
@@ -53,7 +59,8 @@ GameObject& Dot(const std::string& name, GameObject& parent) {
 }
 
 // A round HUD button with a picture and a caption under it.
-UIButton& HudButton(const std::string& name, GameObject& parent, const std::string& icon, const std::string& key) {
+UIButton& HudButton(const std::string& name, GameObject& parent, const std::string& icon, const std::string& key,
+                    float captionShift = 0, float captionWidth = 180) {
     auto& button = Theme::IconButton(name, parent, ButtonKind::Main, "", 136);
     if (auto* glyph = button.GetGameObject().GetComponentInChildren<UIText>()) glyph->GetGameObject().SetActive(false);
     auto& picture = Theme::Icon("Icon", button.GetGameObject(), CastleIcon(icon), 96);
@@ -66,10 +73,10 @@ UIButton& HudButton(const std::string& name, GameObject& parent, const std::stri
         auto& rect = caption.GetRectTransform();
         rect.SetAnchors({0.5f, 0}, {0.5f, 0});
         rect.SetPivot({0.5f, 1});
-        // The buttons stand at the screen's right edge: the caption keeps clear of it, shrinking a
-        // long word (Russian "dungeon" is one) rather than losing its last letters.
-        rect.SetSizeDelta({180, 40});
-        rect.SetAnchoredPosition({-10, 4});
+        // A long word (Russian "dungeon" is one) shrinks rather than losing its last letters; a button at
+        // the screen's edge shifts its caption clear of it.
+        rect.SetSizeDelta({captionWidth, 40});
+        rect.SetAnchoredPosition({captionShift, 4});
     }
     return button;
 }
@@ -230,6 +237,8 @@ MainBottomMenu& CastleUI::MainMenu() const { return *mainMenu; }
 CastleUI& CastleUI::Build(GameObject& parent) {
     auto& root = Theme::Fill("CastleUI", parent);
     auto& hud = root.GetGameObject().AddComponent<CastleUI>();
+    // Clear of notches and rounded corners.
+    root.GetGameObject().AddComponent<PinToSafeArea>();
 
     // Labels sit under everything else of the HUD.
     auto& labels = Theme::Fill("Labels", root.GetGameObject());
@@ -284,8 +293,9 @@ CastleUI& CastleUI::Build(GameObject& parent) {
     settings.GetRectTransform().SetAnchors({0, 1}, {0, 1});
     settings.GetRectTransform().SetAnchoredPosition({96, -96});
     hud.settingsButton = Handle<UIButton>(&settings);
-    // Top middle: what the player owns; gold can be bought in the shop.
-    for (const auto& [kind, x, shop] : {std::tuple{"gold_coin", -138.0f, true}, {"crystal", 138.0f, false}}) {
+    // Top middle: what the player owns; gold can be bought in the shop, by the button at the gold's right
+    // end, which stands clear of the crystals' icon.
+    for (const auto& [kind, x, shop] : {std::tuple{"gold_coin", -160.0f, true}, {"crystal", 160.0f, false}}) {
         auto& counter = ResourceView::Build(std::string("ResourceView_") + kind, root.GetGameObject(), kind, shop)
                             .GetRectTransform();
         counter.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -295,29 +305,42 @@ CastleUI& CastleUI::Build(GameObject& parent) {
     auto& side = Theme::Rect("SideButtons", root.GetGameObject());
     side.SetAnchors({1, 1}, {1, 1});
     side.SetPivot({1, 1});
-    side.SetSizeDelta({168, 600});
+    side.SetSizeDelta({168, 200});
     side.SetAnchoredPosition({-12, -36});
     auto& column = Theme::Column(side.GetGameObject(), 60, {0, 0, 0, 0});
     column.SetChildAlignment(platform::Alignment::UpperCenter);
-    auto& hub = HudButton("HubButton", side.GetGameObject(), "scroll-quill", "lb_hub");
+    auto& hub = HudButton("HubButton", side.GetGameObject(), "scroll-quill", "lb_hub", -10);
     Theme::Size(hub.GetGameObject(), 136, 136);
     hud.hubButton = Handle<UIButton>(&hub);
     hud.hubNotification = Handle<GameObject>(&Dot("Notification", hub.GetGameObject()));
-    auto& dungeon = HudButton("DungeonButton", side.GetGameObject(), "dungeon-gate", "lb_dungeon");
-    Theme::Size(dungeon.GetGameObject(), 136, 136);
+    // The dungeon and the blessing flank the play button, clear of the roster's figures, as both lead into
+    // a run as well.
+    auto flank = [](UIButton& button, float side) {
+        auto& rect = button.GetRectTransform();
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetSizeDelta({136, 136});
+        rect.SetAnchoredPosition({side * FlankX, FlankBottom});
+    };
+    // Tries left today: a warm halo behind the dungeon button.
+    auto& activeRect = Theme::Rect("DungeonActive", root.GetGameObject());
+    activeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    activeRect.SetSizeDelta({136 + 96, 136 + 96});
+    activeRect.SetAnchoredPosition({-FlankX, FlankBottom + 68});
+    auto& dungeon =
+        HudButton("DungeonButton", root.GetGameObject(), "dungeon-gate", "lb_dungeon", 0, FlankCaptionWidth);
+    flank(dungeon, -1);
     hud.dungeonButton = Handle<UIButton>(&dungeon);
     hud.dungeonNotification = Handle<GameObject>(&Dot("Notification", dungeon.GetGameObject()));
-    auto& activeRect = Theme::Rect("Active", dungeon.GetGameObject());
-    activeRect.SetAnchors({0, 0}, {1, 1});
-    activeRect.SetSizeDelta({16, 16});
-    activeRect.GetGameObject().SetAsFirstSibling();
     auto& activeGlow = activeRect.GetGameObject().AddComponent<Picture>();
-    activeGlow.SetColor(Hex(0xFFD36B, 0.45f));
+    if (auto sprite = Theme::Sprite("glow")) activeGlow.SetSprite(sprite);
+    activeGlow.SetColor(Hex(0xFFD36B, 0.9f));
     activeGlow.SetRaycastTarget(false);
     hud.dungeonActive = Handle<GameObject>(&activeRect.GetGameObject());
     hud.dungeonHintTrigger = Handle<HintTrigger>(&dungeon.GetGameObject().AddComponent<HintTrigger>());
-    auto& blessing = HudButton("BlessingsButton", side.GetGameObject(), "angel-wings", "lb_blessing");
-    Theme::Size(blessing.GetGameObject(), 136, 136);
+    auto& blessing =
+        HudButton("BlessingsButton", root.GetGameObject(), "angel-wings", "lb_blessing", 0, FlankCaptionWidth);
+    flank(blessing, 1);
     hud.blessingsButton = Handle<UIButton>(&blessing);
     hud.blessingsNotification = Handle<GameObject>(&Dot("Notification", blessing.GetGameObject()));
 
@@ -422,7 +445,8 @@ void CastleUI::SyncLockIcons(const std::vector<CastleCell>& unitCells, const std
 void CastleUI::PlaceAt(UnitIconView& label, const CastleCell& cell) {
     auto* hex = cell.Cell.TryGet();
     if (hex == nullptr) return;
-    const glm::vec3 point = CanvasManager::Instance().WorldToScreenPosition(hex->GetTransform().Position(), nullptr);
+    auto* parent = dynamic_cast<platform::RectTransform*>(label.GetRectTransform().Parent());
+    const glm::vec3 point = CanvasManager::Instance().WorldToScreenPosition(hex->GetTransform().Position(), parent);
     label.GetRectTransform().SetLocalPosition({point.x, point.y, 0.0f});
 }
 

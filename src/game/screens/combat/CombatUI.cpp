@@ -13,6 +13,7 @@
 #include "game/ui/AddressableImage.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/PressWidgets.h"
+#include "game/ui/ScreenFitting.h"
 #include "game/ui/StarsPanel.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
@@ -293,6 +294,8 @@ void FinalStagePanel::Hide() { GetGameObject().SetActive(false); }
 CombatUI& CombatUI::Build(GameObject& canvas) {
     auto& root = Theme::Fill("CombatUI", canvas);
     auto& ui = root.GetGameObject().AddComponent<CombatUI>();
+    // Clear of notches and rounded corners.
+    root.GetGameObject().AddComponent<PinToSafeArea>();
     auto& bars = Theme::Fill("HealthBars", root.GetGameObject());
     ui.healthBarRect = Handle<RectTransform>(&bars);
 

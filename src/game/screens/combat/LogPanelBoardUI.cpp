@@ -1,5 +1,6 @@
 #include "game/screens/combat/LogPanelBoardUI.h"
 
+#include "game/admin/AdminOptions.h"
 #include "game/combat/run/Combat.h"
 #include "game/combat/run/CombatManager.h"
 #include "game/config/ArgumentOutOfRangeError.h"
@@ -229,9 +230,11 @@ void LogPanelBoardUI::Refresh() {
         default: throw ArgumentOutOfRangeError("_currentTab", "");
     }
     _work.clear();
+    // Administrators may list the enemies too.
+    const bool fullLog = AdminOptions::FullCombatLog();
     int maxValue = 0;
     for (const auto& [index, record] : *source) {
-        if (!log.PlayerUnitsList().contains(index)) continue;
+        if (!fullLog && !log.PlayerUnitsList().contains(index)) continue;
         const int total = record.PhysicalDamage + record.MagicalDamage;
         maxValue = std::max(maxValue, total);
         _work.emplace_back(index, record, total);

@@ -179,11 +179,7 @@ GetEnergyDialog& GetEnergyDialog::Build(GameObject& parent) {
     dialog.m_CheatIncButton = Handle<UIButton>(&inc);
     cheats.GetGameObject().AddComponent<DebugElement>();
 
-    auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
-    close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-12, -12});
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    dialog.CloseBt = Handle<platform::Button>(&Theme::CloseButton(panel.GetGameObject()));
     dialog.Wake();
     return dialog;
 }

@@ -119,11 +119,7 @@ HubDialog& HubDialog::Build(GameObject& parent) {
     for (auto* each : std::initializer_list<platform::Component*>{&quests, &rewards, &weeklyQuests})
         each->GetGameObject().SetActive(false);
 
-    auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
-    close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-12, -12});
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    dialog.CloseBt = Handle<platform::Button>(&Theme::CloseButton(panel.GetGameObject()));
     return dialog;
 }
 

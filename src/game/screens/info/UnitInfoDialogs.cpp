@@ -94,7 +94,8 @@ std::shared_ptr<ItemInfoPanelData> ItemData(const std::shared_ptr<IBuffData>& it
     if (const auto& base = item->BaseEffect()) {
         data->BaseEffectConf = base->EffectData();
         const float value = base->EffectMechanics().empty() ? 0.0f : base->EffectMechanics().front().second;
-        data->BaseEffectMechanicValue = platform::Numbers::Format(value * static_cast<float>(efficacy) / 100.0f);
+        data->BaseEffectMechanicValue =
+            platform::Numbers::Format(std::ceil(value * static_cast<float>(efficacy) / 100.0f));
     }
     auto bonus = std::make_shared<std::vector<std::shared_ptr<const EffectDesc>>>();
     for (const auto& effect : item->Effects())

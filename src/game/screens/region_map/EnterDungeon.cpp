@@ -223,11 +223,7 @@ EnterDungeonDialog& EnterDungeonDialog::Build(GameObject& parent) {
     Theme::Size(cheatLevel.GetGameObject(), 860, 40);
     dialog.CheatDungeonLevel = Handle<UIText>(&cheatLevel);
 
-    auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
-    close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-12, -12});
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    dialog.CloseBt = Handle<platform::Button>(&Theme::CloseButton(panel.GetGameObject()));
     return dialog;
 }
 

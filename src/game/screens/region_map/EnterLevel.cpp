@@ -130,11 +130,7 @@ EnterLevelDialog& EnterLevelDialog::Build(GameObject& parent) {
     dialog.m_EnterButton = Handle<UIButton>(&enter);
     dialog.m_EnterPriceLabel = Handle<UIText>(&priceLabel);
 
-    auto& close = Theme::IconButton("CloseButton", panel.GetGameObject(), ButtonKind::Danger, "\u2715", 108);
-    close.GetGameObject().GetComponent<platform::LayoutElement>()->SetIgnoreLayout(true);
-    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
-    close.GetRectTransform().SetAnchoredPosition({-12, -12});
-    dialog.CloseBt = Handle<platform::Button>(&close);
+    dialog.CloseBt = Handle<platform::Button>(&Theme::CloseButton(panel.GetGameObject()));
     return dialog;
 }
 

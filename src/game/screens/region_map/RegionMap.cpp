@@ -44,11 +44,17 @@ constexpr float ColumnWidth = platform::ScreenFit::ReferenceWidth;
 constexpr int SideCopies = 2;
 constexpr glm::vec4 SideShade = Hex(0xA79FC4);
 constexpr float PointSize = 148;
-// Where the road's stops lie on one picture of the valley, from the bottom edge up.
-constexpr std::array<glm::vec2, 6> RoadStops{glm::vec2{344, 216}, glm::vec2{637, 462},  glm::vec2{740, 717},
-                                             glm::vec2{362, 961}, glm::vec2{395, 1202}, glm::vec2{718, 1456}};
+// The valley in two pictures, one above the other: from the castle gate to the pass, and from the pass on
+// to the beacon under the highest peaks. Where each picture's road stops lie, from its bottom edge up.
+constexpr std::array<const char*, 2> ValleyPictures{"Backdrops/region_map.png", "Backdrops/region_map_high.png"};
+constexpr std::array<std::array<glm::vec2, 6>, 2> RoadStops{{
+    {glm::vec2{344, 216}, glm::vec2{637, 462}, glm::vec2{740, 717}, glm::vec2{362, 961}, glm::vec2{395, 1202},
+     glm::vec2{718, 1456}},
+    {glm::vec2{697, 216}, glm::vec2{655, 513}, glm::vec2{359, 688}, glm::vec2{433, 976}, glm::vec2{689, 1204},
+     glm::vec2{541, 1480}},
+}};
 
-// The campaign's first region: the valley road from the castle gate to the peaks, climbed twice.
+// The campaign's first region: the valley road from the castle gate over the pass to the beacon.
 RegionContent& BuildFirstRegion(GameObject& parent) {
     auto& root = Theme::Rect("Region1", parent);
     root.SetAnchors({0, 0}, {1, 0});
@@ -74,7 +80,7 @@ RegionContent& BuildFirstRegion(GameObject& parent) {
             image.SetFittingMode(STRETCH_EXPAND);
             image.SetRaycastTarget(false);
             if (column != 0) image.SetColor(SideShade);
-            image.Load("Backdrops/region_map.png");
+            image.Load(ValleyPictures[static_cast<std::size_t>(tile)]);
         }
     auto& points = Theme::Rect("LevelPoints", root.GetGameObject());
     points.SetAnchors({0, 0}, {1, 1});
@@ -82,10 +88,10 @@ RegionContent& BuildFirstRegion(GameObject& parent) {
     content.m_LevelPointsContainer = Handle<platform::RectTransform>(&points);
     for (int i = 0; i < 12; ++i) {
         auto& point = LevelPoint::Build(fmt::format("LevelPoint{}", i + 1), points.GetGameObject());
-        const glm::vec2 stop = RoadStops[static_cast<std::size_t>(i) % RoadStops.size()];
+        const auto tile = static_cast<std::size_t>(i) / RoadStops[0].size();  // which picture of the valley
+        const glm::vec2 stop = RoadStops[tile][static_cast<std::size_t>(i) % RoadStops[0].size()];
         auto& rect = point.GetRectTransform();
         rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-        const int tile = i / static_cast<int>(RoadStops.size());  // which picture of the valley
         rect.SetAnchoredPosition({stop.x - ColumnWidth / 2, stop.y + TileHeight * static_cast<float>(tile)});
         content.m_LevelPoints.emplace_back(&point);
     }
@@ -104,10 +110,10 @@ LevelPoint& LevelPoint::Build(const std::string& name, GameObject& parent) {
     auto& point = root.GetGameObject().AddComponent<LevelPoint>();
     // The next level glows gold behind its stone.
     auto& glow = Theme::Rect("Highlight", root.GetGameObject());
-    glow.SetSizeDelta({PointSize + 44, PointSize + 44});
+    glow.SetSizeDelta({PointSize + 120, PointSize + 120});
     auto& glowPicture = glow.GetGameObject().AddComponent<Picture>();
-    if (auto sprite = Theme::Sprite("badge")) glowPicture.SetSprite(sprite);
-    glowPicture.SetColor(Hex(0xFFD36B, 0.8f));
+    if (auto sprite = Theme::Sprite("glow")) glowPicture.SetSprite(sprite);
+    glowPicture.SetColor(Hex(0xFFD36B, 1.0f));
     glowPicture.SetRaycastTarget(false);
     point.m_Highlight = Handle<GameObject>(&glow.GetGameObject());
     auto& button = Theme::IconButton("Button", root.GetGameObject(), ButtonKind::Main, "", PointSize);
@@ -216,14 +222,20 @@ RegionMapDialog& RegionMapDialog::Build(GameObject& parent) {
     header.SetAnchors({0, 1}, {1, 1});
     header.SetPivot({0.5f, 1});
     header.SetSizeDelta({0, 300});
-    auto& shade = header.GetGameObject().AddComponent<Picture>();
-    shade.SetColor(Hex(0x0E0B1C, 0.45f));
-    shade.SetRaycastTarget(false);
+    // A panel of the theme's own, its top and sides past the screen's edges, so that only its rounded,
+    // outlined lower edge shows over the map.
+    auto& band = Theme::Panel("Band", header.GetGameObject(), PanelKind::Raised);
+    band.GetRectTransform().Stretch();
+    band.GetRectTransform().SetOffsetMin({-Theme::Inset, 0});
+    band.GetRectTransform().SetOffsetMax({Theme::Inset, Theme::Inset});
+    band.SetRaycastTarget(false);
+    // The region's name on its ribbon along the band's lower half, under the energy and the close button.
     auto& title = Theme::Title("Title", header.GetGameObject(), "lb_region_1");
-    title.GetRectTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    title.GetRectTransform().SetPivot({0.5f, 1});
-    title.GetRectTransform().SetSizeDelta({640, Theme::RibbonHeight});
-    title.GetRectTransform().SetAnchoredPosition({0, -140});
+    auto& ribbon = *title.GetGameObject().Parent()->GetComponent<platform::RectTransform>();
+    ribbon.SetAnchors({0.5f, 0}, {0.5f, 0});
+    ribbon.SetPivot({0.5f, 0});
+    ribbon.SetSizeDelta({640, Theme::RibbonHeight});
+    ribbon.SetAnchoredPosition({0, Theme::Gap});
     auto& energy = EnergyBlock::Build("EnergyBlock", header.GetGameObject());
     energy.GetRectTransform().SetAnchors({0, 1}, {0, 1});
     energy.GetRectTransform().SetPivot({0, 1});

@@ -10,8 +10,6 @@
 #include "game/ui/Theme.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIText.h"
-#include "platform/core/Time.h"
-#include "platform/input/PointerHitFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
@@ -36,23 +34,6 @@ std::string Lower(std::string text) {
 }
 constexpr int CellsPerLine = 4;
 constexpr int VisibleLines = 3;
-
-// Lets the dialog's button take no touch for a moment after the dialog appears. A quick double tap on
-// whatever opened it would otherwise close it with its second tap, before the player has seen what
-// came; that tap falls on the panel instead, which swallows it.
-class OpeningTapGuard : public platform::UIBehaviour, public platform::IPointerHitFilter {
-public:
-    static constexpr double Seconds = 0.35;
-    bool AcceptsPointerHit(glm::vec2, const platform::Camera*) const override {
-        return platform::Time::UnscaledNow() - _shownAt >= Seconds;
-    }
-
-protected:
-    void OnEnable() override { _shownAt = platform::Time::UnscaledNow(); }
-
-private:
-    double _shownAt = 0;
-};
 
 struct Frame {
     platform::RectTransform* root;
@@ -80,7 +61,6 @@ Frame BuildFrame(const std::string& name, GameObject& parent, const std::string&
     grid.m_CellPrefab = cell;
     Theme::Size(view.GetGameObject(), 0, CellSize);
     auto& button = Theme::Button("OkButton", panel.GetGameObject(), ButtonKind::Confirm, "you_received_ok_bt");
-    button.GetGameObject().AddComponent<OpeningTapGuard>();
     // Taking the rewards sends their icons flying to the counters on screen, once it knows of some.
     button.GetGameObject().AddComponent<UniversalRewardButton>().SetEnabled(false);
     return {&root, &panel.GetGameObject(), &title, &button, &grid};
@@ -98,6 +78,7 @@ Dialog& AddReceivedDialog(const Frame& frame) {
     auto& dialog = frame.root->GetGameObject().AddComponent<Dialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
+    dialog.IgnoresOpeningTaps = true;
     dialog.CloseBt = Handle<platform::Button>(frame.button);
     dialog.m_TitleLabel = Handle<UIText>(frame.title);
     dialog.m_ButtonLabel = Handle<UIText>(frame.button->Label());
@@ -203,6 +184,7 @@ ShopOpenChestDialog& ShopOpenChestDialog::Build(GameObject& parent) {
     auto& dialog = frame.root->GetGameObject().AddComponent<ShopOpenChestDialog>();
     dialog.ShowBackground = true;
     dialog.ShowNextSibling = true;
+    dialog.IgnoresOpeningTaps = true;
     dialog.CloseBt = Handle<platform::Button>(frame.button);
     // The opened chest, or the gold pile, above the loot.
     auto& picture = Theme::Rect("Picture", *frame.panel);

@@ -225,8 +225,8 @@ void ShopMediator::OnGoldPackBuyClick(GoldPack& card) {
         NotEnough(pack.Price->Kind);
         return;
     }
-    user.ChangeCost(*pack.Price, true);
-    const CostList given = UnpackAndAddRewards(pack.Reward, false, false);
+    const CostPtr reward = pack.Reward;
+    const CostList given = PaidDelivery(*pack.Price, [reward] { return UnpackAndAddRewards(reward, false, false); });
     CanvasManager::Instance().ShowYouReceivedDialog(given);
 }
 
@@ -303,9 +303,11 @@ void ShopMediator::OnOfferOpenForPriceClicked(Offer& card) {
         if (conf->Price) NotEnough(conf->Price->Kind);
         return;
     }
-    user.ChangeCost(*conf->Price, true);
-    const CostList given = UnpackAndAddRewards(conf->Rewards.value_or(CostList{}), true, false);
-    shop.PurchaseChest(kind);
+    const CostList given = PaidDelivery(*conf->Price, [&] {
+        CostList unpacked = UnpackAndAddRewards(conf->Rewards.value_or(CostList{}), true, false);
+        shop.PurchaseChest(kind);
+        return unpacked;
+    });
     if (auto* dialog = OpenDialog()) {
         dialog->Data.ChestOffers = GetChestOfferDatas();
         dialog->AssignChestOffers();
@@ -324,6 +326,18 @@ void ShopMediator::OnOfferInfoClicked(Offer& card) {
 }
 
 // ---- Unpacking ----
+
+CostList ShopMediator::PaidDelivery(const VOCost& price, const std::function<CostList()>& deliver) {
+    auto& user = UserEnv::Instance();
+    user.ChangeCost(price, true);
+    try {
+        return deliver();
+    } catch (...) {
+        // A delivery that cannot be made (a fault in the tables) keeps nothing of what was paid for it.
+        user.ChangeCost(price, false);
+        throw;
+    }
+}
 
 CostList ShopMediator::UnpackAndAddRewards(const CostList& rewards, bool analyzeUser, bool onlyUnpacking) {
     CostList result;

@@ -9,6 +9,7 @@
 #include "game/screens/shop/ShopDialog.h"
 #include "game/state/ShopEnv.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,6 +71,8 @@ public:
     static CostList UnpackAndAddRewards(const CostPtr& reward, bool analyzeUser, bool onlyUnpacking);
 
 private:
+    // Takes the price and runs the delivery; a delivery that fails gives the price back, then fails on.
+    static CostList PaidDelivery(const VOCost& price, const std::function<CostList()>& deliver);
     // The open shop's view, or none once it has closed: a late advert reward refreshes nothing.
     ShopDialog* OpenDialog() const;
     template <typename T>

@@ -100,7 +100,13 @@ std::pair<CostPtr, std::optional<std::int32_t>> ShopMediator::GetLootBoxOpenPric
 
 void ShopMediator::OpenLootBox(const std::shared_ptr<VOShopLootBox>& conf, ShopEnv::OpenLootBoxReason reason) {
     auto& user = UserEnv::Instance();
-    CostPtr paid;
+    const auto open = [&conf, reason, &user] {
+        const CostList rewards =
+            ShopEnv::Instance().OpenLootBox(conf->Group, conf->Kind, reason, user.GetCurrentTimeSeconds());
+        if (rewards.empty()) platform::Log::Error("OpenL..Box: empty rw, lb: '{}'", conf->Kind);
+        return UnpackAndAddRewards(rewards, true, false);
+    };
+    CostList given;
     if (reason == ShopEnv::OpenLootBoxReason::Price) {
         const CostPtr price = GetLootBoxOpenPrice(*conf).first;
         if (!price) throw std::logic_error("loot box '" + conf->Kind + "' has no price");
@@ -109,19 +115,9 @@ void ShopMediator::OpenLootBox(const std::shared_ptr<VOShopLootBox>& conf, ShopE
             UIHelper::FlightText(Hollowgate::Lang::Instance().GetString("lb_not_enough_" + price->Kind));
             return;
         }
-        user.ChangeCost(*price, true);
-        paid = price;
-    }
-    CostList given;
-    try {
-        const CostList rewards =
-            ShopEnv::Instance().OpenLootBox(conf->Group, conf->Kind, reason, user.GetCurrentTimeSeconds());
-        if (rewards.empty()) platform::Log::Error("OpenL..Box: empty rw, lb: '{}'", conf->Kind);
-        given = UnpackAndAddRewards(rewards, true, false);
-    } catch (...) {
-        // A box that cannot be opened (a fault in its table) keeps nothing of what was paid for it.
-        if (paid) user.ChangeCost(*paid, false);
-        throw;
+        given = PaidDelivery(*price, open);
+    } else {
+        given = open();
     }
     if (auto* dialog = OpenDialog()) {
         auto* card = dialog->FindLootBoxCard(conf->Kind);

@@ -29,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,21 @@ protected:
     void Tap(const platform::Component& widget) {
         const auto corners = static_cast<const platform::RectTransform&>(widget.GetTransform()).WorldCorners();
         Tap(platform::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
+    }
+    // Scrolls the page a control sits on, from its top, until the control's middle is in view.
+    void Reveal(const platform::Component& widget) {
+        auto* scroll = widget.GetGameObject().GetComponentInParent<platform::ScrollRect>();
+        if (scroll == nullptr) return;
+        const auto& rect = static_cast<const platform::RectTransform&>(widget.GetTransform());
+        const auto& view = static_cast<const platform::RectTransform&>(scroll->GetTransform());
+        for (int step = 0; step <= 20; ++step) {
+            scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(step) / 20.0f);
+            RunFrames(1, 0.05);
+            const auto corners = rect.WorldCorners();
+            const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+            const auto bounds = view.WorldCorners();
+            if (middle.y >= bounds[0].y && middle.y <= bounds[2].y) return;
+        }
     }
     // A tap on a figure of the board, a little above its feet, through the board's camera.
     void Tap(const Game::Unit& unit) {

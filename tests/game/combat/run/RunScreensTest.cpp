@@ -220,6 +220,7 @@ TEST_F(CombatHudTest, TheUnitDialogTakesOneItemOrEveryItemOffAHeroOntoTheBench) 
     ASSERT_EQ(dialog->Items().size(), 3u);
 
     // The bow's panel: only the bow comes off.
+    Reveal(*dialog->Items()[1]->m_DeleteButton);
     Tap(*dialog->Items()[1]->m_DeleteButton);
     RunFrames(10, 0.05);
     ASSERT_EQ(CanvasManager::FindDialog<HeroDialog>(0), dialog) << "the dialog stays open for the rest";
@@ -233,6 +234,7 @@ TEST_F(CombatHudTest, TheUnitDialogTakesOneItemOrEveryItemOffAHeroOntoTheBench) 
     ASSERT_TRUE(dialog->unequipAllButton->GetGameObject().ActiveInHierarchy());
 
     // Everything else: the hero stands bare, the bench holds all three, and the dialog has nothing to take off.
+    Reveal(*dialog->unequipAllButton);
     Tap(*dialog->unequipAllButton);
     RunFrames(10, 0.05);
     ASSERT_EQ(CanvasManager::FindDialog<HeroDialog>(0), dialog);

@@ -227,8 +227,9 @@ TEST_F(VFXSequenceTest, EveryElementHasItsOwnLookAndTheRegistryHandsOutCopies) {
     ASSERT_TRUE(one && two);
     EXPECT_NE(one, two);
     const auto prewarm = registry.GetPrewarmList();
-    EXPECT_EQ(prewarm.size(), 5u + registry.vfxList.size());
+    EXPECT_EQ(prewarm.size(), 6u + registry.vfxList.size());
     EXPECT_EQ(prewarm.front()->Name(), "Resurrect");
+    EXPECT_EQ(prewarm.back()->Name(), registry.vfxSpawn->name);
 }
 
 TEST_F(VFXSequenceTest, WarmUpReportsProgressAndSkipsWhatItAlreadyWarmed) {

@@ -61,11 +61,14 @@ TEST_F(BarracksTest, SlotsOpenSwitchAndCloseTheStorageWithTheWornOrFirstItemSele
     TapSlot(EquipmentType::Weapon);
     EXPECT_FALSE(Storage().IsShown());
 
-    // Nothing owned of a type: no details, nothing to equip or upgrade.
+    // With items of the type the details stand where the empty-storage notice would.
+    EXPECT_FALSE(Storage().m_EmptyNotice->ActiveSelf());
+    // Nothing owned of a type: the notice in place of the details, nothing to equip or upgrade.
     TapSlot(EquipmentType::Boots);
     ASSERT_TRUE(Storage().IsShown());
     EXPECT_FALSE(Storage().Data->SelectEquipment);
     EXPECT_FALSE(Shown(Storage().m_SelectedEquipmentPanel.TryGet()));
+    EXPECT_TRUE(Storage().m_EmptyNotice->ActiveSelf());
     EXPECT_FALSE(Storage().EquipButton()->Interactable());
     EXPECT_FALSE(Storage().UpgradeButton()->Interactable());
 }
@@ -82,6 +85,8 @@ TEST_F(BarracksTest, EquippingAnItemAnotherHeroWearsAsksFirstAndTakesItOff) {
     Tap(*Storage().EquipButton());
     auto* alert = OpenAlert();
     ASSERT_NE(alert, nullptr);
+    // The question has no header, and so no empty ribbon over it.
+    EXPECT_FALSE(alert->m_HeaderLabel->GetGameObject().Parent()->ActiveSelf());
     // No leaves everything as it was.
     Tap(*alert->m_NoButton);
     RunFrames(2);
@@ -112,6 +117,7 @@ TEST_F(BarracksTest, EquippingALowerItemCanTakeOverTheWornItemsLevel) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(TextOf(alert->m_HeaderLabel.TryGet()),
               Hollowgate::Lang::Instance().GetString("ask_transfer_level_equip_header"));
+    EXPECT_TRUE(alert->m_HeaderLabel->GetGameObject().Parent()->ActiveSelf());
     Tap(*alert->m_YesButton);
     RunFrames(2);
     EXPECT_EQ(worn->Level, 1);

@@ -16,6 +16,8 @@ class RunDialogsTest : public screens_test::DialogBench {
 protected:
     void SetUp() override {
         DialogBench::SetUp();
+        // Each test offers only the masteries it adds, whatever table an earlier test loaded.
+        Game::Conf::CombatMasteries.clear();
         manager = &platform::GameObject::Create("CombatManager").AddComponent<Game::CombatManager>();
         RunFrames(1);
     }

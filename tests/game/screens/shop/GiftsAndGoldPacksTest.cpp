@@ -113,3 +113,40 @@ TEST_F(ShopTest, AGoldPackIsPaidInCrystalsOrTheShopSaysWhatIsMissing) {
 }
 
 }  // namespace shop_test
+
+namespace shop_test {
+
+// A bundle that cannot be unpacked (a random item of a category the tables do not know) fails its delivery;
+// whatever was paid for it comes back, and nothing counts as bought.
+TEST_F(ShopTest, EveryPaidDeliveryThatFailsGivesThePriceBack) {
+    const auto broken = std::make_shared<VOCost>("equip_randomly", 1);
+    auto& page = Open();
+    SetCount("crystal", 500);
+    SetCount("key_lb_chest_2", 0);
+    const int gold = Count("gold_coin");
+
+    auto& pack = *page.GoldPacks()[0];
+    pack.Data->Reward = broken;
+    EXPECT_ANY_THROW(Press(*pack.BuyButton()));
+    EXPECT_EQ(Count("crystal"), 500) << "gold pack";
+
+    auto& offer = *page.ChestOffers()[0];
+    offer.Data->Conf->Rewards = CostList{std::make_shared<VOCost>("gold_coin", 1000), broken};
+    EXPECT_ANY_THROW(Press(*offer.m_OpenForPriceButton));
+    EXPECT_EQ(Count("crystal"), 500) << "chest offer";
+    EXPECT_TRUE(shop->PurchasedChests().empty());
+
+    auto& chest = *Card("lb_chest_2").Data->Conf;
+    chest.InitReward = broken;
+    chest.NormalReward = {broken};
+    chest.CoolReward = broken;
+    EXPECT_ANY_THROW(Press(*Card("lb_chest_2").m_OpenForPriceButton));
+    EXPECT_EQ(Count("crystal"), 500) << "loot box";
+
+    // Nothing of the broken bundles was given either.
+    EXPECT_EQ(Count("gold_coin"), gold);
+    Settle();
+    EXPECT_EQ(CanvasManager::FindYouReceivedDialog(), nullptr);
+}
+
+}  // namespace shop_test

@@ -314,3 +314,26 @@ TEST_F(ShopTest, ASpellCardBoxShowsItsCardsRarestFirst) {
 }
 
 }  // namespace shop_test
+
+namespace shop_test {
+
+// The chest's info dialog lets go of its card through whichever shop is open when it closes: a shop that
+// closed under it is not kept alive for it.
+TEST_F(ShopTest, AChestInfoClosingAfterTheShopKeepsNothingOfThatShop) {
+    auto& page = Open();
+    const std::weak_ptr<BaseDialogMediator> firstShop = page.Mediator;
+    ASSERT_FALSE(firstShop.expired());
+    Press(*Card("lb_chest_2").m_InfoButton);
+    Settle();
+    auto* info = Find<ShopInfoChestDialog>();
+    ASSERT_NE(info, nullptr);
+    page.Close();
+    Settle();
+    EXPECT_TRUE(firstShop.expired());
+    EXPECT_EQ(Top(), info->GetGameObject().Name());
+    info->Close();
+    Settle();
+    EXPECT_EQ(Find<ShopInfoChestDialog>(), nullptr);
+}
+
+}  // namespace shop_test
